@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    engine::Log::SetMainThread();
+    // Keep test output readable: only errors are echoed; tests read the log through listeners.
+    engine::Log::SetEchoLevel(engine::LogType::Error);
+    return RUN_ALL_TESTS();
+}
