@@ -1,0 +1,28 @@
+// Resource path rules of the battle: models, effects, bullets, monsters, maps, heroes, behaviour trees
+// and materials. Rules shared with the client-wide ones are answered by BaseLib::ResPathUtils.
+#pragma once
+
+#include <string>
+
+#include "BaseLib/ResLoader/ResPathUtils.h"
+
+namespace Game {
+
+class GameResPathUtils {
+public:
+    using Name = BaseLib::ZString::Arg;
+
+    static std::string GetBehaviourPath(Name name);  // "Behaviour/" + name + ".asset"
+    static std::string GetMaterialPath(Name name);   // "Material/" + name + ".mat"
+    static std::string GetModelPath(Name name) { return BaseLib::ResPathUtils::GetModelPrefab(name); }
+    static std::string GetEffectPrefab(Name name) { return BaseLib::ResPathUtils::GetEffectPrefab(name); }
+    static std::string GetBulletPrefab(Name name);   // "Bullet/" + name + ".prefab"
+    static std::string GetMonsterPrefab(Name name);  // "Monster/" + name + ".prefab"
+    static std::string GetMapPrefab(Name name);      // "Map/" + name + ".prefab"
+    static std::string GetHeroPrefab(Name name) { return BaseLib::ResPathUtils::GetRolePrefab(name); }
+
+    // Other name of GetMapPrefab, used by the game layers.
+    static std::string GetMapResourcePath(Name name) { return GetMapPrefab(name); }
+};
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BaseLib/ResLoader/ResPathUtils.h"
+#include "Game/Common/GameResPathUtils.h"
+
+using BaseLib::ResPathUtils;
+using Game::GameResPathUtils;
+
+TEST(GameResPathUtils, PathRules) {
+    struct Rule {
+        const char* name;
+        std::string (*path)(GameResPathUtils::Name);
+        const char* forName;
+        const char* forMissing;
+    };
+    const Rule rules[] = {
+        {"GetBehaviourPath", &GameResPathUtils::GetBehaviourPath, "Behaviour/m1.asset", "Behaviour/.asset"},
+        {"GetMaterialPath", &GameResPathUtils::GetMaterialPath, "Material/m1.mat", "Material/.mat"},
+        {"GetModelPath", &GameResPathUtils::GetModelPath, "Model/m1.prefab", "Model/.prefab"},
+        {"GetEffectPrefab", &GameResPathUtils::GetEffectPrefab, "Effect/m1.prefab", "Effect/.prefab"},
+        {"GetBulletPrefab", &GameResPathUtils::GetBulletPrefab, "Bullet/m1.prefab", "Bullet/.prefab"},
+        {"GetMonsterPrefab", &GameResPathUtils::GetMonsterPrefab, "Monster/m1.prefab", "Monster/.prefab"},
+        {"GetMapPrefab", &GameResPathUtils::GetMapPrefab, "Map/m1.prefab", "Map/.prefab"},
+        {"GetHeroPrefab", &GameResPathUtils::GetHeroPrefab, "Hero/m1.prefab", "Hero/.prefab"},
+        {"GetMapResourcePath", &GameResPathUtils::GetMapResourcePath, "Map/m1.prefab", "Map/.prefab"},
+    };
+    const char* nullName = nullptr;
+    for (const Rule& r : rules) {
+        EXPECT_EQ(r.path("m1"), r.forName) << r.name;
+        EXPECT_EQ(r.path(""), r.forMissing) << r.name;
+        EXPECT_EQ(r.path(nullName), r.forMissing) << r.name;
+    }
+}
+
+TEST(GameResPathUtils, SharedRulesMatchTheClientWideOnes) {
+    for (const char* name : {"door", "", "1001_spine"}) {
+        EXPECT_EQ(GameResPathUtils::GetModelPath(name), ResPathUtils::GetModelPrefab(name));
+        EXPECT_EQ(GameResPathUtils::GetEffectPrefab(name), ResPathUtils::GetEffectPrefab(name));
+        EXPECT_EQ(GameResPathUtils::GetHeroPrefab(name), ResPathUtils::GetRolePrefab(name));
+        EXPECT_EQ(GameResPathUtils::GetMapResourcePath(name), GameResPathUtils::GetMapPrefab(name));
+    }
+}
