@@ -1,0 +1,18 @@
+#include "BaseLib/Module/UpdateBase.h"
+
+namespace BaseLib {
+
+void UpdateBase::Dispose() {
+    OnDispose();
+    m_enabled = false;
+}
+
+void UpdateBase::OnInitialize() { m_enabled = true; }
+
+void UpdateBase::OnDispose() {}
+
+void UpdateBase::Update(float deltaTime) {
+    if (m_enabled) OnUpdate(deltaTime);
+}
+
+}  // namespace BaseLib
