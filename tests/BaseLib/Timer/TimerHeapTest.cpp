@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BaseLib/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "BaseLib/LogCapture.h"
+#include "support/LogCapture.h"
 #include "BaseLib/Utils/ClassPoolsManager.h"
 
 namespace {

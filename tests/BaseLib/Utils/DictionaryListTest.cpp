@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "BaseLib/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

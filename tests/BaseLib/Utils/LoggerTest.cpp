@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "BaseLib/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

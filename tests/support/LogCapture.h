@@ -36,6 +36,11 @@ public:
         return static_cast<int>(
             std::count_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.text == text; }));
     }
+    int CountContaining(const std::string& part) const {
+        std::lock_guard lk(m_mu);
+        return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
+                                              [&](const Entry& e) { return e.text.find(part) != std::string::npos; }));
+    }
     void Clear() {
         std::lock_guard lk(m_mu);
         m_entries.clear();
