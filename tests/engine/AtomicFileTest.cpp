@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 namespace {
 

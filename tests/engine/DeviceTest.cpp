@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 #include "engine/Paths.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 #include "engine/Paths.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "BaseLib/Utils/Logger.h"
 #include "BaseLib/Utils/FileUtil.h"
 
 #include <algorithm>
@@ -18,8 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Refused or failed operations. Goes through the engine log until the BaseLib logger takes over.
-void LogMagenta(std::string_view text) { engine::Log::Info(text); }
+void LogMagenta(std::string_view text) { Logger::LogMagenta(text); }
 
 fs::path P(std::string_view s) { return fs::path(std::string(s)); }
 

@@ -1,3 +1,4 @@
+#include "BaseLib/Utils/Logger.h"
 #include "BaseLib/Utils/StringExtensions.h"
 
 #include <charconv>
@@ -10,8 +11,7 @@ namespace BaseLib {
 
 namespace {
 
-// Refused or failed operations. Goes through the engine log until the BaseLib logger takes over.
-void LogMagenta(std::string_view text) { engine::Log::Info(text); }
+void LogMagenta(std::string_view text) { Logger::LogMagenta(text); }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 #include "engine/Paths.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 #include "engine/Paths.h"
 #include "engine/Preferences.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseLib/Utils/StringUtil.h"
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 namespace {
 
