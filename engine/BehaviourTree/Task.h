@@ -1,0 +1,66 @@
+// A task: a leaf of a behaviour tree, made by its registered type name (TaskRegistry) once per tree
+// instance. The tree calls, on the main thread:
+//   OnLoad(fields)  once, right after creation, with the node's fields (read fields only; the same
+//                   call also validates the asset on a throw-away instance, without a tree)
+//   OnAwake()       once per task object, the first time its tree is ticked
+//   OnStart()       each time execution enters the task
+//   OnUpdate()      each tick while it runs; Running keeps it running, Success/Failure finish it
+//   OnEnd()         when it finished, or when it is aborted while running (conditional abort, parallel
+//                   failure, tree disabled or destroyed); always paired with an OnStart
+// A task may disable or destroy its own tree (or another) from any hook: the rest of that tree's tick
+// is abandoned and its running tasks get OnEnd once the hook has returned.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine::bt {
+
+class BehaviourTree;
+class IBehaviourOwner;
+class TaskFields;
+class VariableTable;
+
+enum class TaskStatus : uint8_t { Failure, Success, Running };
+
+// "Failure", "Success" or "Running".
+const char* TaskStatusName(TaskStatus status);
+
+class Task {
+public:
+    Task() = default;
+    virtual ~Task() = default;
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+
+    // Conditionals answer Success/Failure at once and are what conditional aborts re-evaluate.
+    virtual bool IsConditional() const { return false; }
+
+    virtual void OnLoad(const TaskFields& fields) { (void)fields; }
+    virtual void OnAwake() {}
+    virtual void OnStart() {}
+    virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
+    virtual void OnEnd() {}
+
+    // The tree this task belongs to (not available inside OnLoad of the validation instance).
+    BehaviourTree& Tree() const { return *m_tree; }
+    bool HasTree() const { return m_tree != nullptr; }
+    IBehaviourOwner* Owner() const;
+    template <class T>
+    T* OwnerAs() const {
+        return dynamic_cast<T*>(Owner());
+    }
+    VariableTable& Variables() const;
+    // The registered type name and the node's "name" (may be empty).
+    const std::string& TypeName() const;
+    const std::string& NodeName() const;
+    // Between OnStart and OnEnd.
+    bool IsRunning() const;
+
+private:
+    friend class BehaviourTree;
+    BehaviourTree* m_tree = nullptr;
+    int32_t m_node = -1;
+};
+
+}  // namespace engine::bt

@@ -1,0 +1,60 @@
+// The shared variables of one behaviour tree, by name. The asset's declarations give the defaults;
+// code and tasks read and write them by name or through the SharedVariable pointers they resolved.
+// Variables are never removed, so such pointers stay valid as long as the tree.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/BehaviourTree/SharedVariable.h"
+
+namespace engine::bt {
+
+class VariableTable {
+public:
+    VariableTable() = default;
+    VariableTable(const VariableTable&) = delete;
+    VariableTable& operator=(const VariableTable&) = delete;
+
+    SharedVariable* Find(std::string_view name) const;
+    // nullptr when absent or of another type.
+    SharedVariable* Find(std::string_view name, VariableType type) const;
+    // The variable of that name and type, created with the zero value when absent; nullptr (logged)
+    // when a variable of that name has another type.
+    SharedVariable* Add(std::string_view name, VariableType type);
+    // Makes the variable of `v`'s name hold `v`'s type and value, creating it when absent.
+    SharedVariable& Put(const SharedVariable& v);
+
+    size_t Count() const { return m_vars.size(); }
+    SharedVariable& At(size_t index) const { return *m_vars[index]; }
+
+    // Typed access by name. A setter creates the variable when absent and answers false (logged) when
+    // one of that name has another type; a getter answers `def` when absent or of another type.
+    bool SetInt(std::string_view name, int32_t value);
+    bool SetFloat(std::string_view name, float value);
+    bool SetBool(std::string_view name, bool value);
+    bool SetString(std::string_view name, std::string value);
+    bool SetVector3(std::string_view name, Vector3 value);
+    template <class T>
+    bool SetObject(std::string_view name, T* object) {
+        SharedVariable* v = Add(name, VariableType::Object);
+        return v && v->SetObject(object);
+    }
+    int32_t GetInt(std::string_view name, int32_t def = 0) const;
+    float GetFloat(std::string_view name, float def = 0.0f) const;
+    bool GetBool(std::string_view name, bool def = false) const;
+    std::string GetString(std::string_view name, std::string_view def = {}) const;
+    Vector3 GetVector3(std::string_view name, Vector3 def = {}) const;
+    template <class T>
+    T* GetObject(std::string_view name) const {
+        SharedVariable* v = Find(name, VariableType::Object);
+        return v ? v->GetObject<T>() : nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<SharedVariable>> m_vars;
+};
+
+}  // namespace engine::bt
