@@ -41,6 +41,14 @@ public:
         return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
                                               [&](const Entry& e) { return e.text.find(part) != std::string::npos; }));
     }
+    // Error lines that contain `part`.
+    int CountErrors(const std::string& part) const {
+        std::lock_guard lk(m_mu);
+        return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+            return e.type == engine::LogType::Error && e.text.find(part) != std::string::npos;
+        }));
+    }
+    bool Contains(const std::string& part) const { return CountContaining(part) > 0; }
     void Clear() {
         std::lock_guard lk(m_mu);
         m_entries.clear();
@@ -53,3 +61,7 @@ private:
 };
 
 }  // namespace BaseLibTest
+
+namespace testsupport {
+using BaseLibTest::LogCapture;
+}
