@@ -47,8 +47,9 @@ void Time::Loop::BeginFrame(float unscaledDelta) {
 void Time::Loop::BeginPhysicsStep() {
     Clock& c = C();
     c.inPhysics = true;
-    c.delta = c.fixedDelta * c.scale;
-    c.fixedTime += c.delta;
+    // Steps are taken per fixed step of scaled time, so one step is one fixed step long.
+    c.delta = c.fixedDelta;
+    c.fixedTime += c.fixedDelta;
 }
 
 void Time::Loop::EndPhysicsStep() {

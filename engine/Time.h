@@ -7,7 +7,8 @@ namespace engine {
 
 class Time {
 public:
-    // Scaled frame delta in seconds; inside a physics step, the fixed step scaled by the time scale.
+    // Scaled frame delta in seconds; inside a physics step, the fixed step (physics steps are due
+    // per fixed step of scaled time, so a time scale of 0 runs none).
     static float DeltaTime();
     // Real frame delta in seconds, whatever the time scale.
     static float UnscaledDeltaTime();
@@ -26,7 +27,7 @@ public:
     // Written by the frame loop.
     struct Loop {
         static void BeginFrame(float unscaledDelta);  // advances both clocks and the frame count
-        static void BeginPhysicsStep();               // delta becomes the scaled fixed step
+        static void BeginPhysicsStep();               // delta becomes the fixed step
         static void EndPhysicsStep();                 // delta back to the frame's
         static void Reset();                          // everything back to the start values
     };
