@@ -1,0 +1,127 @@
+#include "BaseLib/AssetBundle/AssetBundleUtils.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "BaseLib/AssetBundle/AssetBundleConst.h"
+#include "engine/Content/ContentPath.h"
+#include "engine/Log.h"
+
+namespace BaseLib {
+
+namespace {
+
+std::string_view TrimSpace(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r\n\v\f");
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n\v\f");
+    return s.substr(b, e - b + 1);
+}
+
+bool StaysInside(const GameAbInfo& info) {
+    if (!engine::ContentPath::IsSafeRelative(info.AbName)) return false;
+    for (const auto& f : info.IncludeFiles())
+        if (!engine::ContentPath::IsSafeRelative(f)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<ResVersion> AssetBundleUtils::GetResVersion(std::string_view text) {
+    return ResVersion::DeserializeObject(text);
+}
+
+std::optional<ResVersion> AssetBundleUtils::GetFileResVersion(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error(fmt::format("AssetBundleUtils.GetFileResVersion() => cannot read {}", path.string()));
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ResVersion::DeserializeObject(ss.str());
+}
+
+std::vector<uint8_t> AssetBundleUtils::EncodeStringPair(const GameAbInfoDic& infos, bool /*security*/) {
+    std::string text;
+    for (const auto& info : infos) {
+        if (info.AbMd5.empty()) continue;
+        text += info.AbName;
+        text += '|';
+        text += info.AbMd5;
+        text += '|';
+        text += std::to_string(info.FileSize);
+        text += '|';
+        text += info.FileVer;
+        text += '|';
+        text += info.IncludeFileToString();
+        text += '\n';
+    }
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+GameAbInfoDic AssetBundleUtils::DecodeStringPair(std::span<const uint8_t> bytes, bool /*security*/) {
+    GameAbInfoDic dic;
+    if (bytes.empty()) return dic;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark is not part of a name
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string_view raw = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        start = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
+        std::string_view line = TrimSpace(raw);
+        if (line.empty()) continue;
+        GameAbInfo info;
+        if (!info.Parse(line)) {
+            engine::Log::Info(fmt::format("[AssetBundleUtil.DecodeStringPair() => 解析GameAbInfo出错，value:{}]", line));
+            continue;
+        }
+        if (!StaysInside(info)) {
+            engine::Log::Error(fmt::format(
+                "[AssetBundleUtil.DecodeStringPair() => refused a line whose package name or asset path leaves "
+                "the content folder, value:{}]",
+                line));
+            continue;
+        }
+        std::string name = info.AbName;
+        if (!dic.Add(std::move(info)))
+            engine::Log::Warning(fmt::format(
+                "[AssetBundleUtil.DecodeStringPair() => package {} listed twice; the first line is kept, value:{}]",
+                name, line));
+    }
+    return dic;
+}
+
+std::vector<std::string> AssetBundleUtils::SplitFileList(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!line.empty()) lines.emplace_back(line);
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+std::string AssetBundleUtils::GetBundleZipName(std::string_view targetName, std::string_view fromVersion,
+                                               std::string_view toVersion) {
+    std::string name = fmt::format("{}_{}_App_{}_Res_{}", AssetBundleConst::ProductName(), targetName,
+                                   AssetBundleConst::ApplicationVersion(), fromVersion);
+    if (toVersion != fromVersion) {
+        name += '_';
+        name += toVersion;
+    }
+    name += ".zip";
+    if (name.find('/') != std::string::npos || !engine::ContentPath::IsSafeRelative(name)) {
+        engine::Log::Error(fmt::format("AssetBundleUtils.GetBundleZipName() => refused archive name \"{}\"", name));
+        return {};
+    }
+    return name;
+}
+
+}  // namespace BaseLib

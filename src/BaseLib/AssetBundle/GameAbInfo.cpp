@@ -1,0 +1,70 @@
+#include "BaseLib/AssetBundle/GameAbInfo.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace BaseLib {
+
+namespace {
+
+std::string_view TrimSpace(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r\n\v\f");
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n\v\f");
+    return s.substr(b, e - b + 1);
+}
+
+bool ParseInt64(std::string_view s, int64_t& out) {
+    s = TrimSpace(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+void GameAbInfo::AddFile(const std::string& file) {
+    if (std::find(m_includeFiles.begin(), m_includeFiles.end(), file) != m_includeFiles.end()) return;
+    m_includeFiles.push_back(file);
+    if (m_includeFileToString.empty())
+        m_includeFileToString = file;
+    else
+        m_includeFileToString += "," + file;
+}
+
+bool GameAbInfo::Parse(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    for (;;) {
+        size_t bar = line.find('|', start);
+        fields.push_back(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    if (fields.size() < 5) return false;
+    int64_t size = 0;
+    if (!ParseInt64(fields[2], size)) return false;
+    AbName = std::string(fields[0]);
+    AbMd5 = std::string(fields[1]);
+    FileSize = size;
+    FileVer = std::string(fields[3]);
+    m_includeFiles.clear();
+    m_includeFileToString.clear();
+    std::string_view list = fields[4];
+    start = 0;
+    for (;;) {
+        size_t comma = list.find(',', start);
+        std::string_view item = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        if (!item.empty()) {
+            m_includeFiles.emplace_back(item);
+            if (!m_includeFileToString.empty()) m_includeFileToString += ',';
+            m_includeFileToString += item;
+        }
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return true;
+}
+
+}  // namespace BaseLib

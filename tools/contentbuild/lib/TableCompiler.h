@@ -1,0 +1,44 @@
+// Compiles a table source to its byte file, driven by the table's schema. Every cell is checked as
+// it is written: a number out of its type's range, text that is not UTF-8 or too long, a list cell
+// whose JSON form the client would reject or that holds a value of the wrong type, a repeated ID,
+// an unknown column. Each problem names the table, the row and the column; any error fails the
+// table.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/contentbuild/lib/BuildReport.h"
+#include "tools/contentbuild/lib/TableSchema.h"
+#include "tools/contentbuild/lib/TableSource.h"
+
+namespace contentbuild {
+
+class TableCompiler {
+public:
+    struct Table {
+        std::string name;
+        std::vector<uint8_t> bytes;
+    };
+
+    static std::optional<std::vector<uint8_t>> Compile(const TableSchema& schema, const TableSource& source,
+                                                       BuildReport& report);
+    // Every schema of `tablesDir`/schema/*.json with its source `tablesDir`/<Name>.json or .csv,
+    // by table name. A schema without a source, a source without a schema, or both a JSON and a
+    // CSV source are errors.
+    static std::optional<std::vector<Table>> CompileFolder(const std::filesystem::path& tablesDir, BuildReport& report);
+
+    // Checks a cell of the cell notation the way the client reads it (ConfigHelper and the JSON
+    // reader). `error` gets the problem; `warning` a problem the client only logs (an empty value
+    // inside an object).
+    static bool CheckListCell(const std::string& cell, const std::string& element, std::string& error);
+    static bool CheckObjCell(const std::string& cell, const std::string& fields, const std::string& types,
+                             std::string& error, std::string& warning);
+    static bool CheckMapCell(const std::string& cell, const std::string& fields, const std::string& types,
+                             std::string& error, std::string& warning);
+};
+
+}  // namespace contentbuild
