@@ -1,5 +1,8 @@
 #include "BaseLib/Utils/GameLogTool.h"
 
+#include "engine/Device.h"
+#include "engine/Time.h"
+
 #include <fmt/format.h>
 
 #include "BaseLib/Utils/Logger.h"
@@ -79,5 +82,11 @@ void GameLogTool::Clear() {
     _dictLogData.clear();
     _dictLogIndex.clear();
 }
+
+void GameLogTool::Update() {
+    FrameUpdate(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime(), engine::Time::TimeScale());
+}
+
+void GameLogTool::CopyToClipboard() const { engine::Device::SetClipboardText(BuildCopyText()); }
 
 }  // namespace BaseLib

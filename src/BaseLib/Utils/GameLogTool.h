@@ -14,12 +14,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ComponentT.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 
 namespace BaseLib {
 
-class GameLogTool {
+// A scene component: it starts at its first frame and counts frames in its frame update.
+class GameLogTool : public engine::ComponentT<GameLogTool> {
 public:
     struct LogInfoData {
         engine::LogType LOGType = engine::LogType::Log;
@@ -71,10 +73,16 @@ public:
     // The list's labels in entry order, and the copy buffer (the same lines joined, no separator).
     std::vector<ListLine> Lines() const;
     std::string BuildCopyText() const;
+    // The "Copy" button: puts the copy buffer on the system clipboard.
+    void CopyToClipboard() const;
     // The "Clear" button: empties the list.
     void Clear();
 
     const std::vector<LogInfoData>& Entries() const { return _dictLogData; }
+
+protected:
+    void Start() override { StartTool(); }
+    void Update() override;
 
 private:
     // Entries in the order of first arrival, with an index by key.

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "BaseLib/Utils/Logger.h"
+#include "engine/Application.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -143,3 +148,23 @@ TEST_F(GameLogToolTest, ToggleContent) {
 }
 
 }  // namespace
+
+namespace {
+class GameLogToolComponentTest : public EngineFixture {};
+}  // namespace
+
+TEST_F(GameLogToolComponentTest, StartsAtItsFirstFrameAndCountsFramesOnTheFrameClock) {
+    BaseLib::Logger::EnableLog = false;
+    auto* go = engine::GameObject::Create("SetUp");
+    auto* tool = go->AddComponent<BaseLib::GameLogTool>();
+    EXPECT_FALSE(tool->IsInit());
+    engine::Application::RunFrame(0.01f);
+    EXPECT_TRUE(tool->IsInit());
+    EXPECT_TRUE(BaseLib::Logger::EnableLog);
+    engine::Time::SetTimeScale(0);  // the counter still runs on unscaled time
+    engine::Application::RunFrames(60, 0.01f);
+    EXPECT_EQ(tool->FpsText(), "FPS:100.00");
+    engine::Log::Info("copied line");
+    tool->CopyToClipboard();
+    EXPECT_NE(engine::Device::ClipboardText().find("Log:copied line --- Count:0"), std::string::npos);
+}
