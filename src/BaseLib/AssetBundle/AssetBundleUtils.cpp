@@ -1,4 +1,5 @@
 #include "BaseLib/AssetBundle/AssetBundleUtils.h"
+#include "BaseLib/Utils/Logger.h"
 
 #include <fstream>
 #include <sstream>
@@ -36,7 +37,7 @@ std::optional<ResVersion> AssetBundleUtils::GetResVersion(std::string_view text)
 std::optional<ResVersion> AssetBundleUtils::GetFileResVersion(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        engine::Log::Error(fmt::format("AssetBundleUtils.GetFileResVersion() => cannot read {}", path.string()));
+        Logger::LogError(fmt::format("AssetBundleUtils.GetFileResVersion() => cannot read {}", path.string()));
         return std::nullopt;
     }
     std::ostringstream ss;
@@ -76,11 +77,11 @@ GameAbInfoDic AssetBundleUtils::DecodeStringPair(std::span<const uint8_t> bytes,
         if (line.empty()) continue;
         GameAbInfo info;
         if (!info.Parse(line)) {
-            engine::Log::Info(fmt::format("[AssetBundleUtil.DecodeStringPair() => 解析GameAbInfo出错，value:{}]", line));
+            Logger::LogMagenta(fmt::format("[AssetBundleUtil.DecodeStringPair() => 解析GameAbInfo出错，value:{}]", line));
             continue;
         }
         if (!StaysInside(info)) {
-            engine::Log::Error(fmt::format(
+            Logger::LogError(fmt::format(
                 "[AssetBundleUtil.DecodeStringPair() => refused a line whose package name or asset path leaves "
                 "the content folder, value:{}]",
                 line));
@@ -88,7 +89,7 @@ GameAbInfoDic AssetBundleUtils::DecodeStringPair(std::span<const uint8_t> bytes,
         }
         std::string name = info.AbName;
         if (!dic.Add(std::move(info)))
-            engine::Log::Warning(fmt::format(
+            Logger::LogWarning(fmt::format(
                 "[AssetBundleUtil.DecodeStringPair() => package {} listed twice; the first line is kept, value:{}]",
                 name, line));
     }
@@ -118,7 +119,7 @@ std::string AssetBundleUtils::GetBundleZipName(std::string_view targetName, std:
     }
     name += ".zip";
     if (name.find('/') != std::string::npos || !engine::ContentPath::IsSafeRelative(name)) {
-        engine::Log::Error(fmt::format("AssetBundleUtils.GetBundleZipName() => refused archive name \"{}\"", name));
+        Logger::LogError(fmt::format("AssetBundleUtils.GetBundleZipName() => refused archive name \"{}\"", name));
         return {};
     }
     return name;

@@ -1,4 +1,5 @@
 #include "BaseLib/AssetBundle/ResVersion.h"
+#include "BaseLib/Utils/Logger.h"
 
 #include <limits>
 
@@ -13,7 +14,7 @@ namespace BaseLib {
 namespace {
 
 bool Malformed(std::string_view why) {
-    engine::Log::Error(fmt::format("ResVersion.DeserializeObject() => {}", why));
+    Logger::LogError(fmt::format("ResVersion.DeserializeObject() => {}", why));
     return false;
 }
 

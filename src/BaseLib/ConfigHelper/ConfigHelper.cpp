@@ -1,4 +1,5 @@
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
+#include "BaseLib/Utils/Logger.h"
 
 #include <charconv>
 #include <cmath>
@@ -84,11 +85,11 @@ void AppendObj(std::string& out, std::string_view input, std::string_view fields
         size_t at = i++;
         if (!ok) return;
         if (value.empty()) {
-            engine::Log::Error(fmt::format("input=[{}], fields=[{}], types=[{}]", input, fields, types));
+            Logger::LogError(fmt::format("input=[{}], fields=[{}], types=[{}]", input, fields, types));
             return;
         }
         if (at >= names.size() || at >= kinds.size()) {
-            engine::Log::Error(fmt::format(
+            Logger::LogError(fmt::format(
                 "ConfigHelper.FormatObj() => more values than fields: input=[{}], fields=[{}], types=[{}]", input,
                 fields, types));
             ok = false;
@@ -189,7 +190,7 @@ std::string ConfigHelper::FormatMap(std::string_view input, std::string_view fie
 }
 
 void ConfigHelper::ReportJsonError(std::string_view what, std::string_view json, std::string_view error) {
-    engine::Log::Error(fmt::format("ConfigHelper => cannot read cell [{}] as JSON [{}]: {}", what, json, error));
+    Logger::LogError(fmt::format("ConfigHelper => cannot read cell [{}] as JSON [{}]: {}", what, json, error));
 }
 
 }  // namespace BaseLib

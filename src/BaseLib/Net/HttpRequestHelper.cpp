@@ -1,4 +1,5 @@
 #include "BaseLib/Net/HttpRequestHelper.h"
+#include "BaseLib/Utils/Logger.h"
 
 #include <utility>
 
@@ -19,8 +20,7 @@ namespace BaseLib {
 
 namespace {
 
-// Log front end stand-in until the Logger arrives.
-void LogError(std::string_view text) { engine::Log::Error(text); }
+void LogError(std::string_view text) { Logger::LogError(text); }
 
 struct State {
     std::optional<std::string> serverUrl;

@@ -1,4 +1,5 @@
 #include "BaseLib/Net/MD5Util.h"
+#include "BaseLib/Utils/Logger.h"
 
 #include <openssl/evp.h>
 
@@ -13,8 +14,7 @@ namespace BaseLib {
 
 namespace {
 
-// Log front end stand-in until the Logger arrives.
-void LogError(std::string_view text) { engine::Log::Error(text); }
+void LogError(std::string_view text) { Logger::LogError(text); }
 
 struct CtxDeleter {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }

@@ -1,4 +1,5 @@
 #include "BaseLib/Net/SocketHelper.h"
+#include "BaseLib/Utils/Logger.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,14 +11,8 @@
 namespace BaseLib {
 
 namespace {
-// Log front end stand-in until the Logger arrives.
-void LogError(std::string_view text) { engine::Log::Error(text); }
+void LogError(std::string_view text) { Logger::LogError(text); }
 }  // namespace
-
-SocketHelper& SocketHelper::Instance() {
-    static SocketHelper helper;
-    return helper;
-}
 
 SocketHelper::SocketHelper() : _socketData(std::make_unique<SocketData>()) {
     m_hookToken = engine::AddFrameHook(engine::FramePhase::Update, [this] { DispatchCompletions(); });

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "BaseLib/Module/SingleInstance.h"
 #include "BaseLib/Net/ConcurrentQueue.h"
 #include "BaseLib/Net/SocketData.h"
 #include "BaseLib/Net/SocketError.h"
@@ -24,12 +25,10 @@
 
 namespace BaseLib {
 
-class SocketHelper : private TcpHelper::Receiver {
+class SocketHelper : public SingleInstance<SocketHelper>, private TcpHelper::Receiver {
 public:
     using SocketDataHandler = std::function<void(uint16_t protocol, const std::string& body)>;
     using SocketErrorHandler = std::function<void(const SocketError& error)>;
-
-    static SocketHelper& Instance();
 
     SocketHelper();
     ~SocketHelper() override;

@@ -1,4 +1,5 @@
 #include "BaseLib/Net/TcpHelper.h"
+#include "BaseLib/Utils/Logger.h"
 
 #ifndef ASIO_STANDALONE
 #define ASIO_STANDALONE
@@ -16,8 +17,7 @@
 namespace BaseLib {
 
 namespace {
-// Log front end stand-in until the Logger arrives.
-void LogError(std::string_view text) { engine::Log::Error(text); }
+void LogError(std::string_view text) { Logger::LogError(text); }
 }  // namespace
 
 struct TcpHelper::Impl {

@@ -1,12 +1,12 @@
 #include "BaseLib/Net/WebRequestExtensions.h"
+#include "BaseLib/Utils/Logger.h"
 
 #include "engine/Log.h"
 
 namespace BaseLib {
 
 namespace {
-// Log front end stand-in until the Logger arrives.
-void LogError(std::string_view text) { engine::Log::Error(text); }
+void LogError(std::string_view text) { Logger::LogError(text); }
 }  // namespace
 
 void WebRequestExtensions::SendWebRequest(const std::shared_ptr<WebRequest>& request, std::function<void()> onSuccess,
