@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "BaseLib/HotfixInit/HotFixManager.h"
+#include "BaseLib/HotfixInit/SetupHotfixModule.h"
+#include "BaseLib/Module/ModuleManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -87,4 +89,14 @@ TEST_F(HotFixManagerTest, WithoutAnEntryTheForwardingObjectDoesNothing) {
     engine::Application::Advance(0.1f);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(HotFixManager::Entry(), nullptr);
+}
+
+TEST_F(HotFixManagerTest, HandOverModuleLoadsTheEntryAndEndsTheSequence) {
+    auto& mm = BaseLib::ModuleManager::Instance();
+    mm.AppendModule(std::make_shared<BaseLib::SetupHotfixModule>());
+    mm.Run();
+    EXPECT_EQ(calls, (std::vector<std::string>{"created"}));
+    EXPECT_EQ(mm.CurrentModule(), nullptr);
+    EXPECT_EQ(mm.WaitingCount(), 0);
+    BaseLib::ModuleManager::ResetForTests();
 }
