@@ -1,5 +1,8 @@
 #include "engine/Application.h"
 
+#include "engine/Routines.h"
+#include "engine/Tweens.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -154,6 +157,9 @@ void Application::Reset() {
         Log::Error("Application.Reset: called inside a frame or a callback; ignored");
         return;
     }
+    // routines and tweens first: they may refer to objects of the world
+    Routines::Reset();
+    Tweens::KillAll(false);
     SceneManager::Loop::Reset();
     SceneWorld::Get().ResetAll();
     Time::Loop::Reset();

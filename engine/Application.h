@@ -14,6 +14,7 @@
 // Components are called in object creation order, then in the order they were added to their
 // object; a component added during a pass joins from the next pass on.
 //
+// Reset drops every pending routine and tween, every object and scene, and the clocks.
 // Headless use (tests, tools): RunFrame / Advance / RunFrames / RunUntil step a virtual clock as fast
 // as the CPU allows. RunRealtime paces frames to Time::TargetFrameRate on the steady clock.
 #pragma once
