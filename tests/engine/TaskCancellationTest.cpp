@@ -12,34 +12,17 @@
 #include "engine/Routines.h"
 #include "engine/Time.h"
 #include "engine/support/FrameDriver.h"
+#include "engine/support/RoutineFixture.h"
 
 using namespace engine;
 using engine::test::FrameDriver;
+using engine::test::Probe;
+using engine::test::RoutineFixture;
 
 namespace {
 
-struct Probe {
-    explicit Probe(int& live) : m_live(live) { ++m_live; }
-    ~Probe() { --m_live; }
-    int& m_live;
-};
-
-class TaskCancellationTest : public ::testing::Test {
+class TaskCancellationTest : public RoutineFixture {
 protected:
-    void SetUp() override {
-        Time::Loop::Reset();
-        Routines::Reset();
-        m_token = Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
-            if (type == LogType::Error) errors.push_back(text);
-        });
-    }
-    void TearDown() override {
-        Routines::Reset();
-        Log::Unsubscribe(m_token);
-        Time::Loop::Reset();
-    }
-    std::vector<std::string> errors;
-    int m_token = 0;
     int live = 0;
     std::vector<std::string> resumed;
 };

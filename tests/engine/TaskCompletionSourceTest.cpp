@@ -10,28 +10,16 @@
 #include "engine/Routines.h"
 #include "engine/Time.h"
 #include "engine/support/FrameDriver.h"
+#include "engine/support/RoutineFixture.h"
 
 using namespace engine;
 using engine::test::FrameDriver;
+using engine::test::Probe;
+using engine::test::RoutineFixture;
 
 namespace {
 
-class TaskCompletionSourceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Time::Loop::Reset();
-        Routines::Reset();
-        m_token = Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
-            if (type == LogType::Error) errors.push_back(text);
-        });
-    }
-    void TearDown() override {
-        Routines::Reset();
-        Log::Unsubscribe(m_token);
-    }
-    std::vector<std::string> errors;
-    int m_token = 0;
-};
+class TaskCompletionSourceTest : public RoutineFixture {};
 
 TEST_F(TaskCompletionSourceTest, WaitersResumeInTheOrderTheyBeganWaiting) {
     CompletionSource<std::string> source;

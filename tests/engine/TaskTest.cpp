@@ -12,36 +12,16 @@
 #include "engine/Routines.h"
 #include "engine/Time.h"
 #include "engine/support/FrameDriver.h"
+#include "engine/support/RoutineFixture.h"
 
 using namespace engine;
 using engine::test::FrameDriver;
+using engine::test::Probe;
+using engine::test::RoutineFixture;
 
 namespace {
 
-// Counts live instances; a frame that is freed destroys its locals.
-struct Probe {
-    explicit Probe(int& live) : m_live(live) { ++m_live; }
-    ~Probe() { --m_live; }
-    int& m_live;
-};
-
-class TaskTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Time::Loop::Reset();
-        Routines::Reset();
-        m_token = Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
-            if (type == LogType::Error) errors.push_back(text);
-        });
-    }
-    void TearDown() override {
-        Routines::Reset();
-        Log::Unsubscribe(m_token);
-        Time::Loop::Reset();
-    }
-    std::vector<std::string> errors;
-    int m_token = 0;
-};
+class TaskTest : public RoutineFixture {};
 
 Task<int> Immediate(int v) { co_return v; }
 

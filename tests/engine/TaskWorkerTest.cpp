@@ -14,9 +14,12 @@
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "engine/support/FrameDriver.h"
+#include "engine/support/RoutineFixture.h"
 
 using namespace engine;
 using engine::test::FrameDriver;
+using engine::test::Probe;
+using engine::test::RoutineFixture;
 
 namespace {
 
@@ -26,26 +29,13 @@ struct Probe {
     std::atomic<int>& m_live;
 };
 
-class TaskWorkerTest : public ::testing::Test {
+class TaskWorkerTest : public RoutineFixture {
 protected:
-    void SetUp() override {
-        Time::Loop::Reset();
-        Routines::Reset();
-        m_token = Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
-            if (type == LogType::Error) errors.push_back(text);
-        });
-    }
-    void TearDown() override {
-        Routines::Reset();
-        Log::Unsubscribe(m_token);
-    }
     // Lets the workers finish, then runs one frame (returns to the main thread happen in Update).
     static void Settle() {
         Routines::WaitForWorkers();
         FrameDriver::Step(0.01f);
     }
-    std::vector<std::string> errors;
-    int m_token = 0;
     const std::thread::id main = std::this_thread::get_id();
 };
 
