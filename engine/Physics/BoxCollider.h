@@ -1,0 +1,33 @@
+// A box collider: centre and size in the object's local space (size (1, 1, 1) by default).
+#pragma once
+
+#include "engine/ComponentT.h"
+#include "engine/Physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public ComponentT<BoxCollider, Collider> {
+public:
+    BoxCollider() = default;
+    BoxCollider(const BoxCollider&) = default;
+
+    Vector3 Size() const { return m_size; }
+    void SetSize(Vector3 s) { m_size = s; }
+
+    // The box in world space.
+    OrientedBox WorldBox() const;
+
+    engine::Bounds Bounds() const override;
+    Vector3 ClosestPoint(Vector3 point) const override;
+    bool HasVolume() const override;
+    bool OverlapsSphere(Vector3 center, float radius) const override;
+    bool OverlapsBox(const OrientedBox& box) const override;
+
+protected:
+    bool RaycastShape(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const override;
+
+private:
+    Vector3 m_size = Vector3::One();
+};
+
+}  // namespace engine
