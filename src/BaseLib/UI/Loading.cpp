@@ -6,6 +6,8 @@ namespace BaseLib {
 // view and every call does nothing.
 class Loading::LoadingView {};
 
+std::unique_ptr<Loading::LoadingView> Loading::_loadingView;
+
 void Loading::InitLoadingView() {}
 void Loading::ShowLoading(const std::string&, float, bool) {}
 void Loading::UpdateProgress(float, bool, float) {}

@@ -26,7 +26,8 @@ public:
     static void ResetForTests();
 
 private:
-    static inline std::unique_ptr<LoadingView> _loadingView;
+    // Defined in Loading.cpp, where LoadingView is complete (other files may include this header).
+    static std::unique_ptr<LoadingView> _loadingView;
 };
 
 }  // namespace BaseLib
