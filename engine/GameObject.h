@@ -69,6 +69,8 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component);
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // The same into `out` (cleared first), so that a caller can reuse its buffer.
+    template <class T> void GetComponents(std::vector<T*>& out) const;
     // Self first, then descendants depth first; objects inactive in the hierarchy are skipped unless
     // `includeInactive`.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -156,6 +158,14 @@ std::vector<T*> GameObject::GetComponents() const {
         if (c)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    for (const auto& c : m_components)
+        if (c)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
 }
 
 template <class T>

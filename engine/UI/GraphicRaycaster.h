@@ -1,0 +1,37 @@
+// Makes a root canvas hit-testable: touches reach the canvas's elements only through a raycaster on
+// it. The hit test walks the canvas tree in draw order (depth first, later siblings on top) and
+// reports every graphic under the point that catches touches, topmost first. Skipped: objects that
+// are inactive, subtrees of a disabled nested canvas, elements under a canvas group that does not
+// block raycasts, and everything below a mask whose rectangle does not contain the point.
+#pragma once
+
+#include <vector>
+
+#include "engine/ComponentT.h"
+#include "engine/Math.h"
+#include "engine/UI/RaycastResult.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Transform;
+
+class GraphicRaycaster : public ComponentT<GraphicRaycaster> {
+public:
+    // Appends the hits at a screen point, topmost first. Nothing when the raycaster is not on an
+    // enabled root canvas.
+    void Raycast(Vector2 screen, std::vector<RaycastResult>& out) const;
+
+    // Every enabled raycaster on an object active in the hierarchy.
+    static const std::vector<GraphicRaycaster*>& All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Walk;
+};
+
+}  // namespace engine

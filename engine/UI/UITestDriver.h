@@ -1,0 +1,90 @@
+// Drives the UI headlessly the way a player would, for tests of any layer: taps, presses, drags and
+// wheel scrolls go through engine::Input and the event system, frame by frame on the virtual clock
+// (Application::RunFrame with `FrameDelta` seconds), and getters read what the screen shows.
+//
+// Paths name objects from a root of the active scene (then of the kept objects), inactive ones
+// included: "UIRoot/UICanvas/TopRoot/Dialog/BtnOk".
+//
+// The path forms (TapPath, DragPath, ScrollPath, TypeText) refuse, returning false with the reason
+// in LastError() (also logged as a warning), a gesture that a player could not make: no such object,
+// the object or a parent inactive, no enabled canvas, a canvas group with alpha 0 above it, its
+// centre off the screen or outside a mask above it, touches passing through it (a canvas group that
+// does not block), or another element on top at its centre (named in the message). They act at the
+// centre of the element's rectangle.
+//
+// Visibility, three separate questions:
+//   ActiveSelf   the object's own active flag
+//   IsShown      active in the hierarchy (it and every parent active)
+//   IsVisible    shown, under an enabled canvas, every canvas group above with alpha above 0, and
+//                (when it has a graphic) the graphic enabled with its own alpha above 0
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Application.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class UITestDriver {
+public:
+    // Forgets pointers, queued input and the event system's state.
+    explicit UITestDriver(float frameDelta = Application::kDefaultFrameDelta);
+
+    float FrameDelta() const { return m_frameDelta; }
+    void RunFrames(int count = 1);
+
+    // The object at a path, inactive ones included; nullptr when there is none.
+    static GameObject* Find(std::string_view path);
+    // "Root/Child/Grandchild" of an object.
+    static std::string PathOf(const GameObject* go);
+
+    // ---- gestures at screen points (pixels, origin bottom-left); each runs frames ----
+    void Press(Vector2 point, int pointerId = 0);    // one frame
+    void MoveTo(Vector2 point, int pointerId = 0);   // one frame
+    void Release(Vector2 point, int pointerId = 0);  // one frame
+    void Tap(Vector2 point, int pointerId = 0);      // press frame, release frame
+    // Press at `from`, `frames` frames moving evenly to `to`, then (with `release`) a release frame.
+    void Drag(Vector2 from, Vector2 to, int frames, bool release = true, int pointerId = 0);
+    // A wheel scroll of `delta` with the pointer at `at` (one frame).
+    void Scroll(Vector2 at, Vector2 delta);
+
+    // ---- gestures on elements (refused when a player could not make them) ----
+    bool TapPath(std::string_view path);
+    bool PressPath(std::string_view path);
+    bool DragPath(std::string_view path, Vector2 delta, int frames, bool release = true);
+    bool ScrollPath(std::string_view path, Vector2 delta);
+    // Taps the input field, types `text` (one frame) and, with `submit`, presses Return.
+    bool TypeText(std::string_view path, std::string_view text, bool submit = true);
+    // The check alone: empty when a tap at the element's centre would reach it, else the reason.
+    std::string WhyNotTappable(std::string_view path) const;
+    const std::string& LastError() const { return m_lastError; }
+
+    // ---- reading ----
+    // Centre of the element's rectangle on the screen.
+    std::optional<Vector2> ScreenPoint(std::string_view path) const;
+    std::optional<std::string> Text(std::string_view path) const;        // text, rich text or input field
+    std::optional<std::string> SpriteName(std::string_view path) const;  // "atlas/name", "" without sprite
+    std::optional<float> Fill(std::string_view path) const;
+    std::optional<Color> GetColor(std::string_view path) const;          // the graphic's colour
+    std::optional<Vector2> AnchoredPosition(std::string_view path) const;
+    std::optional<Vector3> WorldPosition(std::string_view path) const;
+    std::optional<Vector2> Size(std::string_view path) const;            // rect width, height
+
+    bool ActiveSelf(std::string_view path) const;
+    bool IsShown(std::string_view path) const;
+    bool IsVisible(std::string_view path) const;
+    static bool IsVisible(const GameObject* go);
+
+private:
+    bool Refuse(const char* gesture, std::string_view path, const std::string& why);
+
+    float m_frameDelta;
+    std::string m_lastError;
+};
+
+}  // namespace engine
