@@ -31,7 +31,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Material.h"
+#include "engine/Rendering/Material.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
 #include "engine/UI/RectOffset.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/ComponentT.h"
-#include "engine/Material.h"
+#include "engine/Rendering/Material.h"
 #include "engine/UI/TextGraphic.h"
 
 namespace engine {
