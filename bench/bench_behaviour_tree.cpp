@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/AllocCounter.h"
+
 #include "engine/BehaviourTree/Action.h"
 #include "engine/BehaviourTree/BehaviourManager.h"
 #include "engine/BehaviourTree/Conditional.h"
@@ -14,22 +16,6 @@
 #include "engine/BehaviourTree/TaskRegistry.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-
-namespace {
-std::atomic<size_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC pairs the replaced new with these frees when it inlines both, and warns wrongly.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -111,9 +97,9 @@ void BM_Tick500TreesOf15Nodes(benchmark::State& state) {
     }
     for (int i = 0; i < 100; ++i) manager.Tick();  // warm-up: every task awake, every branch visited
 
-    const size_t before = g_allocations.load();
+    const size_t before = g_allocs.load();
     for (auto _ : state) manager.Tick();
-    const size_t allocations = g_allocations.load() - before;
+    const size_t allocations = g_allocs.load() - before;
 
     state.SetItemsProcessed(state.iterations() * kTrees);
     state.counters["allocs_per_tick"] =

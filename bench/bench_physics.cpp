@@ -1,6 +1,7 @@
 // Collider queries: 10,000 queries per iteration over a lane of N mixed colliders (box, sphere,
 // capsule, some rotated, on two layers), and heap allocations per query (should be 0 for the forms
 // that fill a caller's vector).
+#include "support/AllocCounter.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -17,20 +18,6 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/SphereCollider.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

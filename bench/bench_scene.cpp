@@ -1,4 +1,5 @@
 // Frame-loop cost with 500 moving objects, and heap allocations per frame (should be 0).
+#include "support/AllocCounter.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,21 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// Counting replacements of the global allocation functions (malloc/free underneath by design).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

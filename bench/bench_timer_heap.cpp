@@ -1,6 +1,7 @@
 // Timer heap and keyed priority queue at 10,000 pending entries. The tick benchmarks also count heap
 // allocations per tick (operator new is counted in this program), which must stay 0 for a steady set
 // of repeating timers.
+#include "support/AllocCounter.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,21 +14,6 @@
 #include "BaseLib/Timer/KeyedPriorityQueue.h"
 #include "BaseLib/Timer/TimerHeap.h"
 
-namespace {
-std::atomic<uint64_t> g_allocs{0};
-}
-
-// The counting operator new below pairs with a free()-based operator delete; GCC's check cannot see
-// that pairing through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 // UI costs with a 500-element layout: parsing and validating it, instantiating it, hit tests over
 // it, and an idle frame (canvas updates, layout pass, event system) with heap allocations per frame.
+#include "support/AllocCounter.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -19,20 +20,6 @@
 #include "engine/UI/LayoutAsset.h"
 #include "engine/UI/Layouts.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
