@@ -1,18 +1,34 @@
-// The client, headless: loads the first scene, whose start-up object runs the start-up modules and
-// hands the program over to the game side's entry object.
+// The client, headless: loads the first scene "Start", whose start-up object "SetUp" brings the
+// system up, checks (and, when allowed, updates) the content and hands the program over to the
+// game side's entry object; "Loading" is the loading view.
 //
-//   client [--max-seconds N]     give up (exit code 2) when start-up has not ended after N seconds
+//   client [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]
+//
+//   --settings PATH   the settings file (default: client.json in the content root)
+//   --set key=value   overrides one setting of the file (see BaseLib/Module/ClientSettings.h)
+//   --content DIR     the built-in content folder (default: $LB_CONTENT_DIR, else <exe dir>/content,
+//                     else the build tree's <exe dir>/../content)
+//   --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)
+//   --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds
+// Exit codes: 0 handed over, 1 start-up failed (settings, first scene), 2 not ended in time or
+// bad arguments.
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "BaseLib/HotfixInit/HotFixManager.h"
+#include "BaseLib/Module/ClientSettings.h"
+#include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Utils/Logger.h"
-#include "ClientStartup.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -28,21 +44,105 @@ public:
     }
 };
 
+struct Arguments {
+    double maxSeconds = 30;
+    std::optional<std::string> settingsPath;
+    std::vector<std::string> overrides;
+    std::optional<std::string> contentDir;
+    std::optional<std::string> dataDir;
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: client [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] "
+                 "[--max-seconds N]\n");
+    return 2;
+}
+
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string value = argv[++i];
+        if (arg == "--max-seconds") {
+            char* end = nullptr;
+            a.maxSeconds = std::strtod(value.c_str(), &end);
+            if (!end || *end != '\0' || !(a.maxSeconds > 0)) return std::nullopt;
+        } else if (arg == "--settings") {
+            a.settingsPath = value;
+        } else if (arg == "--set") {
+            a.overrides.push_back(value);
+        } else if (arg == "--content") {
+            a.contentDir = value;
+        } else if (arg == "--data") {
+            a.dataDir = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+// Without a setting, the built-in content sits next to the executable; in the build tree it is
+// <build>/content beside <build>/app.
+void ChooseContentRoot(const Arguments& a) {
+    namespace fs = std::filesystem;
+    if (a.contentDir) {
+        engine::Paths::SetContentRoot(*a.contentDir);
+        return;
+    }
+    const char* env = std::getenv("LB_CONTENT_DIR");
+    if (env && *env) return;
+    std::error_code ec;
+    if (fs::exists(fs::path(engine::Paths::ContentRoot()) / "Android", ec)) return;
+    const fs::path buildTree = fs::path(engine::Paths::ExecutableDirectory()) / ".." / "content";
+    if (fs::exists(buildTree / "Android", ec)) engine::Paths::SetContentRoot(buildTree.lexically_normal().string());
+}
+
+// The loading view's objects, for the loading front end to find: the text line, the bar and the
+// splash content.
+void BuildLoadingView() {
+    engine::GameObject* loading = engine::GameObject::CreateUI("Loading");
+    engine::GameObject::CreateUI("ContentText", loading->transform());
+    engine::GameObject* progress = engine::GameObject::CreateUI("Progress", loading->transform());
+    engine::GameObject::CreateUI("Bar", progress->transform());
+    engine::GameObject::CreateUI("FirstNode", loading->transform());
+}
+
+bool BuildStartScene(const BaseLib::ClientSettings& settings) {
+    BuildLoadingView();
+    auto config = std::make_unique<BaseLib::SetUpConfig>();
+    settings.ApplyTo(*config);
+    engine::GameObject::Create("SetUp")->AddComponent(std::move(config));
+    return BaseLib::SetUpConfig::Instance() != nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    double maxSeconds = 30;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--max-seconds") == 0 && i + 1 < argc) maxSeconds = std::atof(argv[++i]);
-    }
+    std::optional<Arguments> args = ParseArguments(argc, argv);
+    if (!args) return Usage();
     engine::Log::SetMainThread();
-    engine::Time::SetTargetFrameRate(60);
+    ChooseContentRoot(*args);
+    if (args->dataDir) engine::Paths::SetDataRoot(*args->dataDir);
+
+    std::optional<BaseLib::ClientSettings> settings = BaseLib::ClientSettings::Load(
+        args->settingsPath.value_or(BaseLib::ClientSettings::DefaultPath()), args->settingsPath.has_value(),
+        args->overrides);
+    if (!settings || !settings->ApplyServices()) {
+        engine::Log::Error("client: the settings are not usable");
+        return 1;
+    }
+
+    engine::Time::SetTargetFrameRate(BaseLib::SetUpConfig::kTargetFrameRate);
     BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<HandOverEntry>(); });
-    engine::SceneManager::AddScene("Start", client::BuildStartScene);
+    engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
     if (!engine::SceneManager::LoadScene("Start")) {
         engine::Log::Error("client: the first scene cannot be loaded");
         return 1;
     }
+    const double maxSeconds = args->maxSeconds;
     bool ended = engine::Application::RunRealtime(
         [&] { return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds; });
     if (!engine::Device::QuitRequested()) {

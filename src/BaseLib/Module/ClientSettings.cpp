@@ -1,0 +1,191 @@
+#include "BaseLib/Module/ClientSettings.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "BaseLib/AssetBundle/AssetBundleConst.h"
+#include "BaseLib/Module/SetUpConfig.h"
+#include "BaseLib/Net/HttpRequestHelper.h"
+#include "BaseLib/Utils/Logger.h"
+#include "engine/Paths.h"
+
+namespace BaseLib {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kBoolKeys = {"openDebug", "showFPS", "useRemoteAssetBundle"};
+constexpr std::array<std::string_view, 6> kStringKeys = {"gameAssetRemoteUrl", "appStoreUpdateUrl", "version",
+                                                         "serverUrl",          "signingKey",        "archivePassword"};
+
+template <size_t N>
+bool In(const std::array<std::string_view, N>& keys, std::string_view key) {
+    for (std::string_view k : keys)
+        if (k == key) return true;
+    return false;
+}
+
+// A key as it may appear in the log.
+std::string Shown(std::string_view key) {
+    std::string out;
+    for (char c : key.substr(0, 64)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    return out;
+}
+
+std::optional<bool> ReadBool(std::string_view text) {
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ClientSettings::DefaultPath() { return engine::Paths::ContentRoot() + "/" + kFileName; }
+
+bool ClientSettings::IsKnownKey(std::string_view key) { return In(kBoolKeys, key) || In(kStringKeys, key); }
+
+bool ClientSettings::IsSecretKey(std::string_view key) { return key == "signingKey" || key == "archivePassword"; }
+
+std::optional<ClientSettings> ClientSettings::Load(const std::string& path, bool mustExist,
+                                                   const std::vector<std::string>& overrides) {
+    std::optional<ClientSettings> settings;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        if (mustExist) {
+            Logger::LogError("ClientSettings => the settings file " + path + " does not exist");
+            return std::nullopt;
+        }
+        Logger::LogWarning("ClientSettings => no settings file at " + path + "; the built-in settings are used");
+        settings.emplace();
+    } else {
+        const auto size = std::filesystem::file_size(path, ec);
+        if (ec || size > kMaxFileBytes) {
+            Logger::LogError("ClientSettings => the settings file " + path + " cannot be read or is too large");
+            return std::nullopt;
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            Logger::LogError("ClientSettings => the settings file " + path + " cannot be read");
+            return std::nullopt;
+        }
+        settings = Parse(text.str(), path);
+        if (!settings) return std::nullopt;
+    }
+    for (const std::string& o : overrides)
+        if (!settings->ApplyOverride(o)) return std::nullopt;
+    return settings;
+}
+
+std::optional<ClientSettings> ClientSettings::Parse(std::string_view json, const std::string& origin) {
+    nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Logger::LogError("ClientSettings => " + origin + " is not a JSON object");
+        return std::nullopt;
+    }
+    ClientSettings s;
+    bool ok = true;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const std::string& key = it.key();
+        const nlohmann::json& v = it.value();
+        if (!IsKnownKey(key)) {
+            Logger::LogWarning("ClientSettings => " + origin + ": unknown key \"" + Shown(key) + "\" is ignored");
+            continue;
+        }
+        if (v.is_null()) continue;
+        if (In(kBoolKeys, key)) {
+            if (!v.is_boolean()) {
+                Logger::LogError("ClientSettings => " + origin + ": \"" + key + "\" must be true or false");
+                ok = false;
+                continue;
+            }
+            s.SetBool(key, v.get<bool>());
+        } else {
+            if (!v.is_string()) {
+                Logger::LogError("ClientSettings => " + origin + ": \"" + key + "\" must be a text");
+                ok = false;
+                continue;
+            }
+            s.SetString(key, v.get<std::string>());
+        }
+    }
+    if (!ok) return std::nullopt;
+    return s;
+}
+
+bool ClientSettings::ApplyOverride(std::string_view keyValue) {
+    const size_t eq = keyValue.find('=');
+    if (eq == std::string_view::npos || eq == 0) {
+        Logger::LogError("ClientSettings => an override must be key=value");
+        return false;
+    }
+    const std::string_view key = keyValue.substr(0, eq), value = keyValue.substr(eq + 1);
+    if (!IsKnownKey(key)) {
+        Logger::LogWarning("ClientSettings => unknown override key \"" + Shown(key) + "\" is ignored");
+        return true;
+    }
+    if (In(kBoolKeys, key)) {
+        std::optional<bool> b = ReadBool(value);
+        if (!b) {
+            Logger::LogError("ClientSettings => the override of \"" + std::string(key) + "\" must be true or false");
+            return false;
+        }
+        return SetBool(key, *b);
+    }
+    return SetString(key, std::string(value));
+}
+
+bool ClientSettings::SetBool(std::string_view key, bool value) {
+    if (key == "openDebug") openDebug = value;
+    else if (key == "showFPS") showFPS = value;
+    else if (key == "useRemoteAssetBundle") useRemoteAssetBundle = value;
+    else return false;
+    return true;
+}
+
+bool ClientSettings::SetString(std::string_view key, std::string value) {
+    if (key == "gameAssetRemoteUrl") gameAssetRemoteUrl = std::move(value);
+    else if (key == "appStoreUpdateUrl") appStoreUpdateUrl = std::move(value);
+    else if (key == "version") version = std::move(value);
+    else if (key == "serverUrl") serverUrl = std::move(value);
+    else if (key == "signingKey") signingKey = std::move(value);
+    else if (key == "archivePassword") archivePassword = std::move(value);
+    else return false;
+    return true;
+}
+
+void ClientSettings::ApplyTo(SetUpConfig& config) const {
+    config.openDebug = openDebug;
+    config.showFPS = showFPS;
+    config.useRemoteAssetBundle = useRemoteAssetBundle;
+    config.gameAssetRemoteUrl = gameAssetRemoteUrl;
+    config.appStoreUpdateUrl = appStoreUpdateUrl;
+    config.version = version;
+}
+
+bool ClientSettings::ApplyServices() const {
+    bool ok = true;
+    if (serverUrl && !HttpRequestHelper::SetDefaultServerUrl(*serverUrl)) {
+        Logger::LogError("ClientSettings => the server address is refused");
+        ok = false;
+    }
+    if (signingKey && !HttpRequestHelper::SetSigningKey(*signingKey)) {
+        Logger::LogError("ClientSettings => the signing key is refused");
+        ok = false;
+    }
+    if (archivePassword) {
+        if (archivePassword->empty()) {
+            Logger::LogError("ClientSettings => the archive password is refused: it is empty");
+            ok = false;
+        } else {
+            AssetBundleConst::SetArchivePassword(*archivePassword);
+        }
+    }
+    return ok;
+}
+
+}  // namespace BaseLib

@@ -1,0 +1,237 @@
+// The start-up object and the content module: the start-up order, the loading of the local
+// content before the hand-over, when the remote content is (not) asked, and the frame clock of
+// the timer heap.
+#include "BaseLib/Module/SetUpConfig.h"
+
+#include <gtest/gtest.h>
+
+#include "BaseLib/AssetBundle/ContentFolderFixture.h"
+#include "BaseLib/Download/DownloadMgr.h"
+#include "BaseLib/Download/UpdateTestSupport.h"
+#include "BaseLib/HotfixInit/SetupHotfixModule.h"
+#include "BaseLib/Module/AssetBundleUpdateModule.h"
+#include "BaseLib/Module/ModuleManager.h"
+#include "BaseLib/ResLoader/BundleResLoader.h"
+#include "BaseLib/SDK/AdSDK.h"
+#include "BaseLib/SDK/MiniGameSDK.h"
+#include "BaseLib/Timer/TimerHeap.h"
+#include "BaseLib/UI/Loading.h"
+#include "BaseLib/Utils/GameLogTool.h"
+#include "engine/Paths.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using BaseLib::AssetBundleMgr;
+using BaseLib::ModuleManager;
+using BaseLib::SetUpConfig;
+
+// What the game side saw when it was handed the program.
+struct HandOver {
+    std::vector<std::string> events;
+    std::string contentVersion;
+    bool bundleLoader = false;
+    bool checkingUpdate = true;
+};
+
+class RecordingEntry : public BaseLib::HotfixBaseEntry {
+public:
+    explicit RecordingEntry(HandOver& h) : m_h(h) {}
+    void OnCreated() override {
+        m_h.events.push_back("created");
+        m_h.contentVersion = AssetBundleMgr::Instance().LatestAssetVersion();
+        m_h.bundleLoader = dynamic_cast<BaseLib::BundleResLoader*>(BaseLib::ResourceManager::GetLoader()) != nullptr;
+        m_h.checkingUpdate = SetUpConfig::Instance() && SetUpConfig::Instance()->IsCheckingUpdate();
+    }
+    void OnFirstFrame() override { m_h.events.push_back("first frame"); }
+
+private:
+    HandOver& m_h;
+};
+
+struct Settings {
+    bool openDebug = true;
+    bool showFPS = false;
+    bool remote = false;
+    std::string url;
+
+    static Settings Debug(bool openDebug, bool showFPS) {
+        Settings s;
+        s.openDebug = openDebug;
+        s.showFPS = showFPS;
+        return s;
+    }
+    static Settings Remote(bool remote, std::string url) {
+        Settings s;
+        s.remote = remote;
+        s.url = std::move(url);
+        return s;
+    }
+};
+
+class SetUpConfigTest : public contentfolder::ContentFixture {
+protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        ResetStartUp();
+        engine::Paths::SetContentRoot(builtIn);
+        engine::Paths::SetDataRoot(writable);
+        contentfolder::FolderLayout layout;
+        layout.resVersion = "1.0.0";
+        layout.packages = {{"common", {}, {{"text/welcome", engine::AssetKind::Text, "hi"}}, "", ""}};
+        contentfolder::WriteFolder(builtIn, layout);
+        BaseLib::HotFixManager::SetEntryFactory([this] { return std::make_unique<RecordingEntry>(handOver); });
+    }
+    void TearDown() override {
+        engine::Application::Reset();
+        ResetStartUp();
+        engine::Time::SetTimeScale(1);
+        engine::HttpClient::Instance().Shutdown();
+        engine::Paths::ResetToDefaults();
+        ContentFixture::TearDown();
+    }
+    static void ResetStartUp() {
+        SetUpConfig::ResetForTests();
+        ModuleManager::ResetForTests();
+        BaseLib::HotFixManager::ResetForTests();
+        BaseLib::DownloadMgr::ResetForTests();
+        BaseLib::AdSDK::ResetForTests();
+        BaseLib::MiniGameSDK::ResetForTests();
+        BaseLib::TimerHeap::Reset();
+        BaseLib::Loading::ResetForTests();
+    }
+
+    // The first scene as the client builds it: the loading view, then the start-up object.
+    SetUpConfig* StartScene(const Settings& s) {
+        engine::GameObject* loading = engine::GameObject::CreateUI("Loading");
+        engine::GameObject::CreateUI("ContentText", loading->transform());
+        engine::GameObject::CreateUI("Bar", engine::GameObject::CreateUI("Progress", loading->transform())->transform());
+        engine::GameObject::CreateUI("FirstNode", loading->transform());
+        return AddStartUpObject(s);
+    }
+    SetUpConfig* AddStartUpObject(const Settings& s) {
+        auto config = std::make_unique<SetUpConfig>();
+        config->openDebug = s.openDebug;
+        config->showFPS = s.showFPS;
+        config->useRemoteAssetBundle = s.remote;
+        config->gameAssetRemoteUrl = s.url;
+        return static_cast<SetUpConfig*>(engine::GameObject::Create("SetUp")->AddComponent(std::move(config)));
+    }
+    bool RunToHandOver() {
+        return updatetest::PumpUntil([&] { return handOver.events.size() >= 2; });
+    }
+
+    HandOver handOver;
+    testsupport::LogCapture log;
+};
+
+TEST_F(SetUpConfigTest, StartUpRunsInItsFixedOrderAndHandsOverAfterTheLocalContent) {
+    SetUpConfig* config = StartScene(Settings::Debug(false, false));
+    ASSERT_NE(config, nullptr);
+    // Init has run inside the creation of the start-up object.
+    EXPECT_EQ(SetUpConfig::Instance(), config);
+    EXPECT_TRUE(log.Contains("MiniGameSDK.Init() => the analytics SDK started"));
+    EXPECT_TRUE(BaseLib::AdSDK::Instance().IsInitialized());
+    EXPECT_FALSE(BaseLib::Logger::EnableLog);
+    EXPECT_EQ(config->hotFixType, BaseLib::LoadDllType::Direct);
+    EXPECT_TRUE(config->useAssetBundle);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_EQ(config->gameObject()->GetScene(), engine::SceneManager::KeptScene());
+    EXPECT_EQ(BaseLib::AssetBundleConst::BuiltInFolder(), builtIn);
+    EXPECT_EQ(BaseLib::AssetBundleConst::WritableFolder(), writable);
+    EXPECT_EQ(config->gameObject()->GetComponent<BaseLib::GameLogTool>(), nullptr);
+    // The content module runs; the hand-over module waits for it.
+    auto& modules = ModuleManager::Instance();
+    EXPECT_NE(dynamic_cast<BaseLib::AssetBundleUpdateModule*>(modules.CurrentModule()), nullptr);
+    EXPECT_EQ(modules.WaitingCount(), 1);
+    EXPECT_TRUE(config->IsCheckingUpdate());
+    EXPECT_TRUE(handOver.events.empty());
+
+    ASSERT_TRUE(RunToHandOver());
+    EXPECT_EQ(handOver.events, (std::vector<std::string>{"created", "first frame"}));
+    EXPECT_EQ(handOver.contentVersion, "1.0.0");  // the local content was ready before the hand-over
+    EXPECT_TRUE(handOver.bundleLoader);
+    EXPECT_FALSE(handOver.checkingUpdate);
+    EXPECT_EQ(modules.CurrentModule(), nullptr);
+    EXPECT_EQ(modules.WaitingCount(), 0);
+    EXPECT_NE(engine::GameObject::Find("HotFixMono"), nullptr);
+    EXPECT_FALSE(BaseLib::Logger::EnableLog);
+}
+
+TEST_F(SetUpConfigTest, TheOnScreenToolSwitchesTheLogBackOnWhenItStarts) {
+    SetUpConfig* config = StartScene(Settings::Debug(false, true));
+    EXPECT_NE(config->gameObject()->GetComponent<BaseLib::GameLogTool>(), nullptr);
+    EXPECT_FALSE(BaseLib::Logger::EnableLog);  // off from the logger step until the tool starts
+    engine::Application::RunFrame(engine::Application::kDefaultFrameDelta);
+    EXPECT_TRUE(BaseLib::Logger::EnableLog);
+}
+
+TEST_F(SetUpConfigTest, TheRemoteContentIsAskedOnlyWhenSwitchedOnAndTheDeviceHasANetwork) {
+    struct Case {
+        const char* what;
+        bool remote;
+        engine::NetworkReachability network;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"remote content off", false, engine::NetworkReachability::ViaLocalArea, false},
+        {"no network", true, engine::NetworkReachability::NotReachable, false},
+        {"remote content on over the carrier", true, engine::NetworkReachability::ViaCarrier, true},
+        {"remote content on", true, engine::NetworkReachability::ViaLocalArea, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        updatetest::ContentServer server;
+        BaseLib::ResVersion remote;
+        remote.SetVersion("1.0.0");
+        server.Put("/Android/Ver.dis", remote.SerializeObject());
+        engine::Device::SetInternetReachability(c.network);
+        log.Clear();
+        SetUpConfig* config = StartScene(Settings::Remote(c.remote, server.BaseUrl()));
+        ASSERT_TRUE(RunToHandOver());
+        EXPECT_EQ(server.TotalRequests(), c.asked ? 1 : 0);
+        EXPECT_EQ(log.CountOf("DownloadMgr.CheckRemote() => 当前已是最新的资源,不需要更新!"), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_GT(config->CheckUpdateTime(), 0.0f);  // the check spanned frames
+        }
+        engine::Application::Reset();
+        ResetStartUp();
+        AssetBundleMgr::ResetForTests();
+        engine::Device::ResetForTests();
+        handOver = {};
+        BaseLib::HotFixManager::SetEntryFactory([this] { return std::make_unique<RecordingEntry>(handOver); });
+    }
+}
+
+TEST_F(SetUpConfigTest, ASecondStartUpObjectIsRefusedAndStaysInert) {
+    SetUpConfig* first = StartScene({});
+    SetUpConfig* second = AddStartUpObject({});
+    EXPECT_EQ(log.CountErrors("SetUpConfig is a singleton, can not bind to GameObject more than one."), 1);
+    EXPECT_EQ(SetUpConfig::Instance(), first);
+    EXPECT_FALSE(second->useAssetBundle);  // no Init for it
+    // Only the first one drives the timer heap: a timer due at 80 ms has not fired after 50 ms.
+    int fired = 0;
+    BaseLib::TimerHeap::AddTimer(80, 0, [&] { ++fired; });
+    engine::Application::RunFrames(3);
+    EXPECT_EQ(fired, 0);
+    engine::Application::RunFrames(3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(second->DeltaTime(), 0.0f);
+}
+
+TEST_F(SetUpConfigTest, TimersRunOnTheScaledFrameClockOfTheStartUpObject) {
+    StartScene({});
+    int fired = 0;
+    BaseLib::TimerHeap::AddTimer(100, 0, [&] { ++fired; });
+    engine::Time::SetTimeScale(0);
+    engine::Application::Advance(1.0);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(SetUpConfig::Instance()->DeltaTime(), 0.0f);
+    engine::Time::SetTimeScale(1);
+    engine::Application::Advance(0.2);
+    EXPECT_EQ(fired, 1);
+}
+
+}  // namespace
