@@ -24,7 +24,10 @@
 #include "BaseLib/Module/ClientSettings.h"
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Utils/Logger.h"
+#include "BaseLib/UI/RegisterUIComponents.h"
 #include "engine/Application.h"
+#include "engine/UI/LayoutContentLoader.h"
+#include "engine/UI/Layouts.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -100,9 +103,17 @@ void ChooseContentRoot(const Arguments& a) {
     if (fs::exists(buildTree / "Android", ec)) engine::Paths::SetContentRoot(buildTree.lexically_normal().string());
 }
 
-// The loading view's objects, for the loading front end to find: the text line, the bar and the
-// splash content.
-void BuildLoadingView() {
+// The first scene's screen root "UIRoot" (camera, canvas, layer roots and the loading view "Loading")
+// from the built-in layouts, kept across scene loads. Without them the bare loading view objects
+// are made, so the loading front end still finds its parts.
+void BuildScreenRoot() {
+    engine::InstallLayoutContentLoader();
+    BaseLib::RegisterUIComponents();
+    if (engine::GameObject* root = engine::Layouts::Instantiate("UIRoot")) {
+        engine::DontDestroyOnLoad(root);
+        return;
+    }
+    engine::Log::Error("client: the layout \"UIRoot\" is missing; using a bare loading view");
     engine::GameObject* loading = engine::GameObject::CreateUI("Loading");
     engine::GameObject::CreateUI("ContentText", loading->transform());
     engine::GameObject* progress = engine::GameObject::CreateUI("Progress", loading->transform());
@@ -111,7 +122,7 @@ void BuildLoadingView() {
 }
 
 bool BuildStartScene(const BaseLib::ClientSettings& settings) {
-    BuildLoadingView();
+    BuildScreenRoot();
     auto config = std::make_unique<BaseLib::SetUpConfig>();
     settings.ApplyTo(*config);
     engine::GameObject::Create("SetUp")->AddComponent(std::move(config));
