@@ -18,6 +18,8 @@
 #include "engine/Content/ContentPackageWriter.h"
 #include "engine/Content/ContentPath.h"
 #include "engine/Log.h"
+#include "engine/UI/FontAsset.h"
+#include "engine/UI/SpriteAtlas.h"
 #include "tools/contentbuild/lib/FileHash.h"
 #include "tools/contentbuild/lib/TableCompiler.h"
 
@@ -148,6 +150,25 @@ bool ReadAssets(const json& list, const fs::path& source, const std::string& pac
         }
     }
     return ok;
+}
+
+// Atlases and fonts are read by the client as JSON descriptions: one that the client would refuse
+// fails the build.
+bool CheckAsset(const AssetSource& a, const std::string& package, BuildReport& report) {
+    if (a.kind != engine::AssetKind::Atlas && a.kind != engine::AssetKind::Font) return true;
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(a.file, bytes)) {
+        report.Error(fmt::format("cannot read {}", a.file.string()));
+        return false;
+    }
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string error;
+    const bool good = a.kind == engine::AssetKind::Atlas ? engine::SpriteAtlas::Parse(a.path, text, error) != nullptr
+                                                         : engine::FontAsset::Parse(a.path, text, error) != nullptr;
+    if (!good)
+        report.Error(fmt::format("package {}: {} {} ({}) is refused: {}", package, engine::AssetKindName(a.kind), a.path,
+                                 a.file.string(), error));
+    return good;
 }
 
 // Replaces `final` with the finished `staging` folder. An existing `final` is only removed when it
@@ -282,6 +303,10 @@ bool ContentBuilder::Build(const Options& options, BuildReport& report) {
                 ok = false;
             }
         }
+
+    for (const auto& pkg : packages)
+        for (const auto& a : pkg.assets)
+            if (!a.file.empty() && !CheckAsset(a, pkg.name, report)) ok = false;
 
     engine::ContentManifest::DirectList direct;
     for (const auto& pkg : packages) direct.emplace_back(pkg.name, pkg.dependencies);

@@ -16,7 +16,9 @@
 // A "file" asset is one source file; a "folder" asset adds every file below the folder as
 // path + "/" + its relative path without extension. "tables" puts every compiled table of
 // content/tables (TableCompiler) into that package as path + "/" + lower-case table name, kind
-// "bytes". Asset paths are stored in lower case.
+// "bytes". Asset paths are stored in lower case. Assets of the kinds "atlas" and "font" are checked
+// as the client reads them (engine::SpriteAtlas, engine::FontAsset); one it would refuse fails the
+// build.
 //
 // The folder is built next to its final place and swapped in when complete, so a failed build
 // leaves the previous one as it was.

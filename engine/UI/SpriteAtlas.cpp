@@ -1,0 +1,152 @@
+#include "engine/UI/SpriteAtlas.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Content/AssetLoaders.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads [a, b(, c, d)] of finite numbers that are not negative.
+bool ReadNumbers(const json& v, size_t count, float* out) {
+    if (!v.is_array() || v.size() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!v[i].is_number()) return false;
+        double d = v[i].get<double>();
+        if (!std::isfinite(d) || d < 0 || d > 1e9) return false;
+        out[i] = static_cast<float>(d);
+    }
+    return true;
+}
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas(std::string path, std::string name, std::vector<std::shared_ptr<const Sprite>> sprites)
+    : Asset(std::move(path), AssetKind::Atlas), m_name(std::move(name)), m_sprites(std::move(sprites)) {
+    for (size_t i = 0; i < m_sprites.size(); ++i)
+        if (m_sprites[i]) m_byName.emplace(m_sprites[i]->Name(), i);
+}
+
+std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    auto it = m_byName.find(name);
+    return it == m_byName.end() ? nullptr : m_sprites[it->second];
+}
+
+void SpriteAtlas::OnUnload() {
+    m_byName.clear();
+    m_sprites.clear();
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string path, std::string_view text, std::string& error) {
+    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        error = "not JSON";
+        return nullptr;
+    }
+    if (!doc.is_object()) {
+        error = "not a JSON object";
+        return nullptr;
+    }
+    std::string name;
+    const json* list = nullptr;
+    for (const auto& [key, value] : doc.items()) {
+        if (key == "comment") continue;
+        if (key == "name") {
+            if (!value.is_string() || value.get<std::string>().empty()) {
+                error = "\"name\" must be a non-empty string";
+                return nullptr;
+            }
+            name = value.get<std::string>();
+        } else if (key == "sprites") {
+            if (!value.is_array()) {
+                error = "\"sprites\" must be a list";
+                return nullptr;
+            }
+            list = &value;
+        } else {
+            error = fmt::format("unknown key \"{}\"", key);
+            return nullptr;
+        }
+    }
+    if (name.empty()) {
+        error = "no \"name\"";
+        return nullptr;
+    }
+    if (!list) {
+        error = "no \"sprites\"";
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<const Sprite>> sprites;
+    sprites.reserve(list->size());
+    std::map<std::string, size_t, std::less<>> seen;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& s = (*list)[i];
+        const std::string where = fmt::format("sprite {}", i + 1);
+        if (!s.is_object()) {
+            error = where + ": not an object";
+            return nullptr;
+        }
+        std::string spriteName;
+        float size[2] = {0, 0};
+        float border[4] = {0, 0, 0, 0};
+        bool hasSize = false;
+        for (const auto& [key, value] : s.items()) {
+            if (key == "comment") continue;
+            if (key == "name") {
+                if (!value.is_string() || value.get<std::string>().empty()) {
+                    error = where + ": \"name\" must be a non-empty string";
+                    return nullptr;
+                }
+                spriteName = value.get<std::string>();
+            } else if (key == "size") {
+                if (!ReadNumbers(value, 2, size)) {
+                    error = where + ": \"size\" must be [width, height], numbers of at least 0";
+                    return nullptr;
+                }
+                hasSize = true;
+            } else if (key == "border") {
+                if (!ReadNumbers(value, 4, border)) {
+                    error = where + ": \"border\" must be [left, bottom, right, top], numbers of at least 0";
+                    return nullptr;
+                }
+            } else {
+                error = fmt::format("{}: unknown key \"{}\"", where, key);
+                return nullptr;
+            }
+        }
+        if (spriteName.empty()) {
+            error = where + ": no \"name\"";
+            return nullptr;
+        }
+        if (!hasSize) {
+            error = fmt::format("{} (\"{}\"): no \"size\"", where, spriteName);
+            return nullptr;
+        }
+        if (auto [it, fresh] = seen.emplace(spriteName, i); !fresh) {
+            error = fmt::format("{}: the name \"{}\" is used by sprite {} already", where, spriteName, it->second + 1);
+            return nullptr;
+        }
+        sprites.push_back(std::make_shared<const Sprite>(name, spriteName, Vector2{size[0], size[1]},
+                                                         Vector4{border[0], border[1], border[2], border[3]}));
+    }
+    return std::make_shared<SpriteAtlas>(std::move(path), std::move(name), std::move(sprites));
+}
+
+void SpriteAtlas::RegisterLoader() {
+    AssetLoaders::Register(AssetKind::Atlas, [](AssetData& data) -> std::shared_ptr<Asset> {
+        std::string error;
+        std::string_view text(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());
+        auto atlas = Parse(data.path, text, error);
+        if (!atlas) Log::Error(fmt::format("Atlas {} in package {} refused: {}", data.path, data.package, error));
+        return atlas;
+    });
+}
+
+}  // namespace engine
