@@ -1,3 +1,4 @@
+#include "engine/ExceptionMessage.h"
 #include "engine/Task.h"
 
 #include <string>
@@ -9,15 +10,7 @@ namespace engine::detail {
 
 namespace {
 
-std::string Message(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
+std::string Message(const std::exception_ptr& e) { return ExceptionMessage(e); }
 
 void InvokeCallback(std::function<void()>& fn) {
     try {

@@ -1,3 +1,4 @@
+#include "engine/ExceptionMessage.h"
 #include "engine/TweenSystem.h"
 
 #include <algorithm>
@@ -58,15 +59,7 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
-std::string Message(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
+std::string Message(const std::exception_ptr& e) { return ExceptionMessage(e); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "BaseLib/AssetBundle/AssetBundleUtils.h"
+#include "BaseLib/Utils/StringUtil.h"
 #include "BaseLib/Utils/Logger.h"
 
 #include <fstream>
@@ -14,12 +15,7 @@ namespace BaseLib {
 
 namespace {
 
-std::string_view TrimSpace(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r\n\v\f");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n\v\f");
-    return s.substr(b, e - b + 1);
-}
+std::string_view TrimSpace(std::string_view s) { return StringUtil::TrimSpace(s); }
 
 bool StaysInside(const GameAbInfo& info) {
     if (!engine::ContentPath::IsSafeRelative(info.AbName)) return false;

@@ -1,4 +1,5 @@
 #include "BaseLib/AssetBundle/GameAbInfo.h"
+#include "BaseLib/Utils/StringUtil.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,12 +8,7 @@ namespace BaseLib {
 
 namespace {
 
-std::string_view TrimSpace(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r\n\v\f");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n\v\f");
-    return s.substr(b, e - b + 1);
-}
+std::string_view TrimSpace(std::string_view s) { return StringUtil::TrimSpace(s); }
 
 bool ParseInt64(std::string_view s, int64_t& out) {
     s = TrimSpace(s);
