@@ -21,6 +21,14 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "support/LogCapture.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Layouts.h"
+#include "engine/UI/RichText.h"
+#include "engine/UI/UITestDriver.h"
+#include "BaseLib/UI/RegisterUIComponents.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -235,3 +243,44 @@ TEST_F(SetUpConfigTest, TimersRunOnTheScaledFrameClockOfTheStartUpObject) {
 }
 
 }  // namespace
+
+TEST_F(SetUpConfigTest, TheLoadingViewShowsAtOnceThenTheCheckThenFillsTheBarToThirtyPercent) {
+    BaseLib::RegisterUIComponents();
+    engine::Layouts::SetSource([](const std::string& name) -> std::optional<std::string> {
+        std::ifstream f(std::string(LB_SOURCE_DIR "/content/ui/") + name + ".json", std::ios::binary);
+        if (!f) return std::nullopt;
+        std::stringstream text;
+        text << f.rdbuf();
+        return text.str();
+    });
+    ASSERT_NE(engine::Layouts::Instantiate("UIRoot"), nullptr);
+    engine::UITestDriver ui;
+    const std::string view = "UIRoot/UICanvas/Loading";
+    ASSERT_TRUE(ui.IsShown(view + "/FirstNode"));
+
+    AddStartUpObject(Settings::Debug(true, false));
+    EXPECT_TRUE(ui.IsShown(view));
+    EXPECT_FALSE(ui.IsShown(view + "/FirstNode"));
+
+    ASSERT_TRUE(RunToHandOver());
+    EXPECT_EQ(ui.Text(view + "/ContentText"), "Checking update ...");
+    EXPECT_TRUE(ui.IsShown(view + "/Progress"));
+    engine::Application::Advance(2.0);
+    ASSERT_TRUE(ui.Fill(view + "/Progress/Bar").has_value());
+    EXPECT_NEAR(*ui.Fill(view + "/Progress/Bar"), 0.3f, 0.01f);
+    engine::Layouts::SetSource({});
+}
+
+TEST_F(SetUpConfigTest, BeforeTheLocalContentIsReadTheViewShowsAnEmptyTextAndNoBar) {
+    BaseLib::RegisterUIComponents();
+    engine::GameObject* loading = engine::GameObject::CreateUI("Loading");
+    auto* text = engine::GameObject::CreateUI("ContentText", loading->transform())->AddComponent<engine::RichText>();
+    text->SetText("splash");
+    engine::GameObject* progress = engine::GameObject::CreateUI("Progress", loading->transform());
+    engine::GameObject::CreateUI("Bar", progress->transform())->AddComponent<engine::Image>();
+    engine::GameObject::CreateUI("FirstNode", loading->transform());
+    BaseLib::Loading::InitLoadingView();
+    BaseLib::Loading::ShowLoading("", -2, true);  // what Init shows first
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_FALSE(progress->ActiveSelf());
+}
