@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "engine/Net/HttpClient.h"
+#include "support/ClosedPort.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -29,17 +30,7 @@ struct Reply {
     std::optional<std::string> body;
 };
 
-int ClosedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
+using testsupport::ClosedPort;
 
 class HttpRequestHelperTest : public ::testing::Test {
 protected:

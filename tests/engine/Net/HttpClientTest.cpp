@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/FrameHooks.h"
+#include "support/ClosedPort.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestCertificate.h"
@@ -82,18 +83,7 @@ TEST(HttpClientAddress, ResolvesPathsAsRelativeReferences) {
     }
 }
 
-// A loopback port that nobody listens on.
-int ClosedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
+using testsupport::ClosedPort;
 
 // A loopback server and a client of the test's own, with a short time-out.
 class HttpClientTest : public ::testing::Test {
