@@ -1,5 +1,6 @@
 // Framing of the message socket: headers, and assembling messages from reads cut anywhere.
 #include "BaseLib/Net/SocketData.h"
+#include "BaseLib/Net/SocketTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,9 @@ namespace {
 
 using BaseLib::SocketData;
 using BaseLib::SocketHelper;
-using Bytes = std::vector<uint8_t>;
-
-struct Message {
-    uint16_t protocol;
-    std::string body;
-    bool operator==(const Message&) const = default;
-};
-
-Bytes Frame(uint16_t protocol, const std::string& body) {
-    auto head = SocketData::GetHeadBytes(protocol, body.size());
-    Bytes out(head->size() + body.size());
-    std::copy(head->begin(), head->end(), out.begin());
-    std::copy(body.begin(), body.end(), out.begin() + 4);
-    return out;
-}
+using sockettest::Bytes;
+using sockettest::Frame;
+using sockettest::Message;
 
 // Feeds chunks straight into the receiving side and collects what Update hands on.
 class Receiving {

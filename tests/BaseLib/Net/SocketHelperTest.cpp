@@ -1,5 +1,6 @@
 // The message socket against a raw loopback TCP server.
 #include "BaseLib/Net/SocketHelper.h"
+#include "BaseLib/Net/SocketTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +18,9 @@ using BaseLib::SocketData;
 using BaseLib::SocketError;
 using BaseLib::SocketErrorType;
 using BaseLib::SocketHelper;
-using Bytes = std::vector<uint8_t>;
-
-struct Message {
-    uint16_t protocol;
-    std::string body;
-    bool operator==(const Message&) const = default;
-};
-
-Bytes Frame(uint16_t protocol, const std::string& body) {
-    auto head = SocketData::GetHeadBytes(protocol, body.size());
-    Bytes out(head->size() + body.size());
-    std::copy(head->begin(), head->end(), out.begin());
-    std::copy(body.begin(), body.end(), out.begin() + 4);
-    return out;
-}
+using sockettest::Bytes;
+using sockettest::Frame;
+using sockettest::Message;
 
 class SocketHelperTest : public ::testing::Test {
 protected:
