@@ -25,15 +25,15 @@
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
-#include "engine/Application.h"
+#include "engine/FrameLoop/Application.h"
 #include "engine/UI/LayoutContentLoader.h"
 #include "engine/UI/Layouts.h"
-#include "engine/Device.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/Platform/Device.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Log.h"
+#include "engine/Platform/Paths.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Time.h"
 
 namespace {
 

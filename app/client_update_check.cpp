@@ -25,7 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BaseLib/AssetBundle/AssetBundleUtils.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 #include "support/LoopbackHttpServer.h"
 #include "tools/contentbuild/lib/ContentBuilder.h"
 #include "tools/contentbuild/lib/UpdateArchive.h"

@@ -14,8 +14,8 @@
 #include "engine/BehaviourTree/Conditional.h"
 #include "engine/BehaviourTree/TaskFields.h"
 #include "engine/BehaviourTree/TaskRegistry.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/Platform/Log.h"
+#include "engine/Math/Random.h"
 
 namespace {
 

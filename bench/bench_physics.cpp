@@ -10,9 +10,9 @@
 #include <new>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/LayerMask.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/LayerMask.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Physics.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/Application.h"
-#include "engine/ComponentT.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 
 
 namespace {

@@ -11,11 +11,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/Application.h"
-#include "engine/Device.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Platform/Device.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Input/Input.h"
+#include "engine/Platform/Log.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/LayoutAsset.h"
 #include "engine/UI/Layouts.h"

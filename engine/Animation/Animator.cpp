@@ -1,7 +1,7 @@
 #include "engine/Animation/Animator.h"
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Platform/Log.h"
+#include "engine/Core/Time.h"
 
 namespace engine {
 

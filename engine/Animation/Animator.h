@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Animation/AnimatorController.h"
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace engine {
 

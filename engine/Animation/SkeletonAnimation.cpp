@@ -1,6 +1,6 @@
 #include "engine/Animation/SkeletonAnimation.h"
 
-#include "engine/Time.h"
+#include "engine/Core/Time.h"
 
 namespace engine {
 

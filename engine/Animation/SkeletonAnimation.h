@@ -13,7 +13,7 @@
 
 #include "engine/Animation/AnimationState.h"
 #include "engine/Animation/SkeletonData.h"
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine {
 

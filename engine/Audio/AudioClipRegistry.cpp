@@ -3,7 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine {
 

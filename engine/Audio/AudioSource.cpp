@@ -4,9 +4,9 @@
 
 #include "engine/Audio/AudioClipRegistry.h"
 #include "engine/Audio/AudioLog.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Log.h"
+#include "engine/Core/Time.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioLog.h"
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/BehaviourTree/BehaviourManager.h"
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine::bt {
 

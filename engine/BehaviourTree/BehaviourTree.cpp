@@ -4,8 +4,8 @@
 
 #include "engine/BehaviourTree/BehaviourManager.h"
 #include "engine/BehaviourTree/TaskFields.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/Platform/Log.h"
+#include "engine/Math/Random.h"
 
 namespace engine::bt {
 

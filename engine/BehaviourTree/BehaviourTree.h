@@ -37,7 +37,7 @@
 #include "engine/BehaviourTree/BehaviourTreeAsset.h"
 #include "engine/BehaviourTree/Task.h"
 #include "engine/BehaviourTree/VariableTable.h"
-#include "engine/Object.h"
+#include "engine/Core/Object.h"
 
 namespace engine::bt {
 

@@ -7,7 +7,7 @@
 
 #include "engine/BehaviourTree/TaskFields.h"
 #include "engine/BehaviourTree/VariableTable.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine::bt {
 

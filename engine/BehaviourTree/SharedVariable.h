@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace engine::bt {
 

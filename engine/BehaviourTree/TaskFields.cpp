@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/BehaviourTree/VariableTable.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine::bt {
 

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/BehaviourTree/SharedVariable.h"
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace engine::bt {
 

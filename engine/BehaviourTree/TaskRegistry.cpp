@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/BehaviourTree/BehaviourTreeAsset.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine::bt {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine::bt {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Content/AssetKind.h"
-#include "engine/Object.h"
+#include "engine/Core/Object.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include "engine/Content/ObjectTree.h"
 #include "engine/Content/TemplateAsset.h"
 #include "engine/Content/TextAsset.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Log.h"
 
 namespace engine {
 

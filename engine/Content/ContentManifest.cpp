@@ -5,7 +5,7 @@
 
 #include "engine/Content/ContentPackage.h"
 #include "engine/Content/ContentPath.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine {
 

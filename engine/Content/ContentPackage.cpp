@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Content/ContentPath.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine {
 

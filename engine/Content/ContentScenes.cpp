@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Content/ObjectTree.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 
 namespace engine {
 

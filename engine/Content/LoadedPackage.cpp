@@ -4,8 +4,8 @@
 
 #include "engine/Content/AssetLoaders.h"
 #include "engine/Content/ContentPath.h"
-#include "engine/Log.h"
-#include "engine/Routines.h"
+#include "engine/Platform/Log.h"
+#include "engine/Routines/Routines.h"
 
 namespace engine {
 

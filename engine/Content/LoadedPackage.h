@@ -20,7 +20,7 @@
 
 #include "engine/Content/Asset.h"
 #include "engine/Content/ContentPackage.h"
-#include "engine/Task.h"
+#include "engine/Routines/Task.h"
 
 namespace engine {
 

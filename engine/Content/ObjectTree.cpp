@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/Core/ComponentRegistry.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Log.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/Content/Asset.h"
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 
 namespace engine {
 

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/FrameHooks.h"
-#include "engine/Log.h"
+#include "engine/Core/FrameHooks.h"
+#include "engine/Platform/Log.h"
 #include "engine/Net/CompletionQueue.h"
 
 namespace engine {

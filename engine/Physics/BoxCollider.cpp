@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // A box collider: centre and size in the object's local space (size (1, 1, 1) by default).
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/Physics/Collider.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/Platform/Log.h"
+#include "engine/Core/Transform.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // height below twice the radius makes a sphere.
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/Physics/Collider.h"
 
 namespace engine {

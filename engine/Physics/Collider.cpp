@@ -1,6 +1,6 @@
 #include "engine/Physics/Collider.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Physics/Physics.h"
 
 namespace engine {

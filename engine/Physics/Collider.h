@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/Core/Component.h"
+#include "engine/Math/Math.h"
 #include "engine/Physics/OrientedBox.h"
 #include "engine/Physics/Ray.h"
 #include "engine/Physics/RaycastHit.h"

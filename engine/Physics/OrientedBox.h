@@ -2,7 +2,7 @@
 // box queries and the box collider.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace engine {
 

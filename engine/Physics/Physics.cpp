@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Physics/Collider.h"
 
 namespace engine {

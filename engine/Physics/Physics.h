@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 #include "engine/Physics/Ray.h"
 #include "engine/Physics/RaycastHit.h"
 

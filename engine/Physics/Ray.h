@@ -1,7 +1,7 @@
 // A half-line: an origin and a unit direction.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // distance from the ray's origin.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // radius is scaled by the largest absolute component of the lossy scale.
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/Physics/Collider.h"
 
 namespace engine {

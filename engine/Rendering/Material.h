@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
 
 namespace engine {
 

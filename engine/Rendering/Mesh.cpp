@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
 
 namespace engine {
 

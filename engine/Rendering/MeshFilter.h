@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/Rendering/Mesh.h"
 
 namespace engine {

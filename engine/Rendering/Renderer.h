@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
 #include "engine/Rendering/Material.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/Rendering/TrailRenderer.h"
 
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // click listeners while it is interactable.
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/UIEvent.h"
 

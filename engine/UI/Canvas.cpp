@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/Device.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Platform/Device.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/LayoutRebuilder.h"

@@ -18,8 +18,8 @@
 
 #include <vector>
 
-#include "engine/ComponentT.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/Object.h"
 
 namespace engine {
 

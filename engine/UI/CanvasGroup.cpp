@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/UINodeIndex.h"
 

@@ -5,7 +5,7 @@
 //   blocksRaycasts   false lets touches pass through every element below to what lies beneath
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 //     Shrink              the larger of the two ratios
 #pragma once
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
 
 namespace engine {
 

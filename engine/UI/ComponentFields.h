@@ -29,11 +29,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/Core/ComponentRegistry.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Rendering/Material.h"
-#include "engine/Math.h"
-#include "engine/RectTransform.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/RectOffset.h"
 #include "engine/UI/Sprite.h"
 

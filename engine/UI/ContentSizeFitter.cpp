@@ -1,6 +1,6 @@
 #include "engine/UI/ContentSizeFitter.h"
 
-#include "engine/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/LayoutUtility.h"
 

@@ -3,7 +3,7 @@
 // current anchors, so the pivot stays put.
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/ILayoutController.h"
 
 namespace engine {

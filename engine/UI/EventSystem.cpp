@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/FrameHooks.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Core/FrameHooks.h"
+#include "engine/Input/Input.h"
+#include "engine/Core/Time.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/GraphicRaycaster.h"
 

@@ -24,10 +24,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/SceneWorld.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/SceneWorld.h"
 #include "engine/UI/EventHandlers.h"
 #include "engine/UI/PointerEventData.h"
 #include "engine/UI/RaycastResult.h"

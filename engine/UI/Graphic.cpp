@@ -1,7 +1,7 @@
 #include "engine/UI/Graphic.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/ILayoutElement.h"
 #include "engine/UI/UINodeIndex.h"

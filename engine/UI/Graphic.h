@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/Rendering/Material.h"
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace engine {
 

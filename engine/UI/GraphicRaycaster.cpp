@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Graphic.h"

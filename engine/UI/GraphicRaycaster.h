@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
 #include "engine/UI/RaycastResult.h"
 
 namespace engine {

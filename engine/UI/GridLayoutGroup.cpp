@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // columns as fit the width (its preferred width is a square-ish grid).
 #pragma once
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
 #include "engine/UI/LayoutGroup.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // Children side by side from the left (see HorizontalOrVerticalLayoutGroup).
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/LayoutUtility.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
+#include "engine/Platform/Log.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 

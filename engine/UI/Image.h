@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/ILayoutElement.h"
 #include "engine/UI/Sprite.h"

@@ -1,7 +1,7 @@
 #include "engine/UI/InputField.h"
 
-#include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Input/Input.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/TextGraphic.h"

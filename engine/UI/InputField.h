@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "engine/ComponentT.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/Object.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/UIEvent.h"
 

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/LayerMask.h"
-#include "engine/Log.h"
+#include "engine/Core/ComponentRegistry.h"
+#include "engine/Core/LayerMask.h"
+#include "engine/Platform/Log.h"
 #include "engine/UI/Layouts.h"
 #include "engine/UI/UIComponents.h"
 

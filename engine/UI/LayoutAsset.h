@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 #include "engine/UI/ComponentFields.h"
 
 namespace engine {

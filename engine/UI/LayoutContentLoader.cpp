@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/Content/AssetLoaders.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Log.h"
 #include "engine/UI/LayoutAsset.h"
 #include "engine/UI/Layouts.h"
 

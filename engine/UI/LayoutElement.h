@@ -2,7 +2,7 @@
 // takes the element out of its parent's layout group altogether (`IgnoreLayout`).
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/ILayoutElement.h"
 #include "engine/UI/UINodeIndex.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/LayoutUtility.h"
 #include "engine/UI/UINodeIndex.h"

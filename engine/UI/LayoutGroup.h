@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Core/Component.h"
 #include "engine/UI/ILayoutController.h"
 #include "engine/UI/ILayoutElement.h"
 #include "engine/UI/RectOffset.h"

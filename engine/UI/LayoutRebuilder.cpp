@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/ILayoutController.h"
 #include "engine/UI/ILayoutElement.h"
 

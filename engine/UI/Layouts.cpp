@@ -7,11 +7,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/RectTransform.h"
+#include "engine/Core/ComponentRegistry.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Log.h"
+#include "engine/Platform/Paths.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/UIComponents.h"
 
 namespace engine {

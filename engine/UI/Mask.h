@@ -2,7 +2,7 @@
 // touches and for the test driver) and may hide that graphic itself.
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/IRectClipper.h"
 #include "engine/UI/UINodeIndex.h"
 

@@ -2,7 +2,7 @@
 // (+-x, +-y of `EffectDistance`).
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/Shadow.h"
 
 namespace engine {

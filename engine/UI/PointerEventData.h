@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
 #include "engine/UI/RaycastResult.h"
 
 namespace engine {

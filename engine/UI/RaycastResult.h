@@ -1,8 +1,8 @@
 // One element under a screen point, as the UI hit test reports it.
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // viewport).
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/IRectClipper.h"
 #include "engine/UI/UINodeIndex.h"
 

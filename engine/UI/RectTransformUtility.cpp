@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // are world units and the view runs along +z.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 #include "engine/Physics/Ray.h"
 
 namespace engine {

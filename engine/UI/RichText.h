@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/Rendering/Material.h"
 #include "engine/UI/TextGraphic.h"
 

@@ -1,7 +1,7 @@
 #include "engine/UI/SafeArea.h"
 
-#include "engine/Device.h"
-#include "engine/RectTransform.h"
+#include "engine/Platform/Device.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/LayoutRebuilder.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // (a window's "SafeArea" node). Runs in the layout pass, so it follows screen and safe-area changes.
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/ILayoutController.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/RectTransform.h"
+#include "engine/Core/Time.h"
 #include "engine/UI/PointerEventData.h"
 #include "engine/UI/RectTransformUtility.h"
 

@@ -13,9 +13,9 @@
 // at the right / top edge of the content.
 #pragma once
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
 #include "engine/UI/EventHandlers.h"
 #include "engine/UI/UIEvent.h"
 

@@ -14,9 +14,9 @@
 
 #include <memory>
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
 #include "engine/UI/EventHandlers.h"
 #include "engine/UI/Sprite.h"
 

@@ -3,8 +3,8 @@
 // alpha is multiplied by the graphic's.
 #pragma once
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
 
 namespace engine {
 

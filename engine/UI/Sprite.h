@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace engine {
 

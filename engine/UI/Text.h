@@ -3,7 +3,7 @@
 // the same object.
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/TextGraphic.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/UI/TextGraphic.h"
 
-#include "engine/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // OnValueChanged gets the new state after each change made by a click or by SetIsOn.
 #pragma once
 
-#include "engine/ComponentT.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/Object.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/UIEvent.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace engine {
 

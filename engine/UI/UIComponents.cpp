@@ -1,6 +1,6 @@
 #include "engine/UI/UIComponents.h"
 
-#include "engine/Camera.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"

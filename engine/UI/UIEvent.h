@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Delegate.h"
-#include "engine/SceneWorld.h"
+#include "engine/Support/Delegate.h"
+#include "engine/Core/SceneWorld.h"
 
 namespace engine {
 

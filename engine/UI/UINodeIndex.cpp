@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/Core/Component.h"
+#include "engine/Platform/Log.h"
 
 namespace engine {
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/Device.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneManager.h"
+#include "engine/Platform/Device.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Input/Input.h"
+#include "engine/Platform/Log.h"
+#include "engine/Core/RectTransform.h"
+#include "engine/Core/SceneManager.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/EventSystem.h"

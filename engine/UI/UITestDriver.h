@@ -23,8 +23,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Application.h"
-#include "engine/Math.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Math/Math.h"
 
 namespace engine {
 

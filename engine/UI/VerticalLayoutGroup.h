@@ -1,7 +1,7 @@
 // Children one below the other from the top (see HorizontalOrVerticalLayoutGroup).
 #pragma once
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {

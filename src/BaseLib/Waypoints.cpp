@@ -3,7 +3,7 @@
 #include <string>
 
 #include "BaseLib/Utils/Logger.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 namespace BaseLib {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
 
 namespace BaseLib {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

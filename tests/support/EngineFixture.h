@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
+#include "engine/FrameLoop/Application.h"
 
 class EngineFixture : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLibTest {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace testfiles {
 

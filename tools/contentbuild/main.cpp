@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 #include "tools/contentbuild/lib/BuildReport.h"
 #include "tools/contentbuild/lib/ContentBuilder.h"
 #include "tools/contentbuild/lib/UpdateArchive.h"

@@ -11,8 +11,8 @@
 #include "BaseLib/Utils/FileUtil.h"
 #include "BaseLib/Utils/StringExtensions.h"
 #include "engine/Content/ContentPath.h"
-#include "engine/Device.h"
-#include "engine/Routines.h"
+#include "engine/Platform/Device.h"
+#include "engine/Routines/Routines.h"
 
 namespace BaseLib {
 

@@ -38,13 +38,13 @@
 #include "BaseLib/Module/SingleInstance.h"
 #include "BaseLib/ResLoader/LoadSceneMode.h"
 #include "BaseLib/Utils/Logger.h"
-#include "engine/AsyncOperation.h"
-#include "engine/CancellationScope.h"
-#include "engine/CompletionSource.h"
+#include "engine/Core/AsyncOperation.h"
+#include "engine/Routines/CancellationScope.h"
+#include "engine/Routines/CompletionSource.h"
 #include "engine/Content/Asset.h"
 #include "engine/Content/ContentManifest.h"
 #include "engine/Content/LoadedPackage.h"
-#include "engine/Task.h"
+#include "engine/Routines/Task.h"
 
 namespace BaseLib {
 

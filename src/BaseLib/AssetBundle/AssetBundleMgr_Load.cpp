@@ -5,7 +5,7 @@
 
 #include "engine/Content/ContentPath.h"
 #include "engine/Content/ContentScenes.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 
 namespace BaseLib {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BaseLib/Utils/TimeUtil.h"
-#include "engine/Routines.h"
+#include "engine/Routines/Routines.h"
 
 namespace BaseLib {
 

@@ -9,7 +9,7 @@
 
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
 #include "engine/Content/ContentPath.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLib {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLib {
 

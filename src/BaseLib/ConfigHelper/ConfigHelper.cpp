@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLib {
 

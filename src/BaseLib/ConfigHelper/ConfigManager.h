@@ -15,7 +15,7 @@
 
 #include "BaseLib/ConfigHelper/BaseConfig.h"
 #include "BaseLib/Module/SingleInstance.h"
-#include "engine/Task.h"
+#include "engine/Routines/Task.h"
 
 namespace BaseLib {
 

@@ -35,7 +35,7 @@
 #include "BaseLib/ConfigHelper/BaseConfig.h"
 #include "BaseLib/ConfigHelper/ByteUtil.h"
 #include "BaseLib/ConfigHelper/ConfigDefDic.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLib {
 

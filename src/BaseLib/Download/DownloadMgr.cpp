@@ -17,9 +17,9 @@
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/Utils/ZString.h"
-#include "engine/CompletionSource.h"
+#include "engine/Routines/CompletionSource.h"
 #include "engine/Net/HttpClient.h"
-#include "engine/Routines.h"
+#include "engine/Routines/Routines.h"
 
 namespace BaseLib {
 

@@ -23,7 +23,7 @@
 
 #include "BaseLib/AssetBundle/ResVersion.h"
 #include "BaseLib/Module/SingleInstance.h"
-#include "engine/Task.h"
+#include "engine/Routines/Task.h"
 
 namespace BaseLib {
 

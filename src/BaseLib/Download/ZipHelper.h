@@ -21,7 +21,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Task.h"
+#include "engine/Routines/Task.h"
 
 namespace BaseLib {
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/RectTransform.h"
+#include "engine/Core/Transform.h"
 
 namespace BaseLib {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/Math/Random.h"
 
 namespace BaseLib {
 

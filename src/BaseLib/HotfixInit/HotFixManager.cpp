@@ -1,7 +1,7 @@
 #include "BaseLib/HotfixInit/HotFixManager.h"
 
 #include "BaseLib/Utils/Logger.h"
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 
 namespace BaseLib {
 

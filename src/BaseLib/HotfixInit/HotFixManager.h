@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BaseLib/HotfixInit/HotfixBaseEntry.h"
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace BaseLib {
 

@@ -4,7 +4,7 @@
 
 #include <any>
 
-#include "engine/Args.h"
+#include "engine/Support/Args.h"
 
 namespace BaseLib {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Args.h"
+#include "engine/Support/Args.h"
 
 namespace BaseLib {
 

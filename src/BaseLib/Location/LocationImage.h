@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/CancellationScope.h"
-#include "engine/ComponentT.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
+#include "engine/Routines/CancellationScope.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/Object.h"
+#include "engine/Routines/Task.h"
 #include "engine/UI/Image.h"
 
 namespace BaseLib {

@@ -16,7 +16,7 @@
 #include "BaseLib/Utils/PlayerPreference.h"
 #include "engine/Content/AssetLoaders.h"
 #include "engine/Content/TextAsset.h"
-#include "engine/Device.h"
+#include "engine/Platform/Device.h"
 #include "engine/UI/TextGraphic.h"
 
 namespace BaseLib {

@@ -32,10 +32,10 @@
 
 #include "BaseLib/Location/LanguageConfig.h"
 #include "BaseLib/Module/SingleInstance.h"
-#include "engine/Args.h"
-#include "engine/CancellationScope.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
+#include "engine/Support/Args.h"
+#include "engine/Routines/CancellationScope.h"
+#include "engine/Core/Object.h"
+#include "engine/Routines/Task.h"
 #include "engine/UI/FontAsset.h"
 #include "engine/UI/Sprite.h"
 

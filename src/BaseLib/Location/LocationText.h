@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Args.h"
-#include "engine/ComponentT.h"
-#include "engine/Object.h"
+#include "engine/Support/Args.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/Object.h"
 #include "engine/UI/TextGraphic.h"
 
 namespace BaseLib {

@@ -9,7 +9,7 @@
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/Utils/Logger.h"
-#include "engine/Device.h"
+#include "engine/Platform/Device.h"
 
 namespace BaseLib {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "BaseLib/Module/ModuleBase.h"
-#include "engine/Task.h"
+#include "engine/Routines/Task.h"
 
 namespace BaseLib {
 

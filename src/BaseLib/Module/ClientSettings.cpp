@@ -11,7 +11,7 @@
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Net/HttpRequestHelper.h"
 #include "BaseLib/Utils/Logger.h"
-#include "engine/Paths.h"
+#include "engine/Platform/Paths.h"
 
 namespace BaseLib {
 

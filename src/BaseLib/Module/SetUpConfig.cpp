@@ -15,10 +15,10 @@
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/Utils/GameLogTool.h"
 #include "BaseLib/Utils/Logger.h"
-#include "engine/Device.h"
-#include "engine/GameObject.h"
-#include "engine/Paths.h"
-#include "engine/Time.h"
+#include "engine/Platform/Device.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Paths.h"
+#include "engine/Core/Time.h"
 
 namespace BaseLib {
 

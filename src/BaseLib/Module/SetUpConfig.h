@@ -19,8 +19,8 @@
 #include <string>
 
 #include "BaseLib/HotfixInit/HotFixManager.h"
-#include "engine/ComponentT.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/Object.h"
 
 namespace BaseLib {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "BaseLib/Net/MD5Util.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Net/Utf8.h"
 

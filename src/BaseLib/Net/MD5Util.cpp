@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLib {
 

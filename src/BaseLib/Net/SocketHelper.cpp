@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/FrameHooks.h"
-#include "engine/Log.h"
+#include "engine/Core/FrameHooks.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLib {
 

@@ -12,7 +12,7 @@
 #include <future>
 #include <thread>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLib {
 

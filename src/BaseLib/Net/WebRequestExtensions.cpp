@@ -1,7 +1,7 @@
 #include "BaseLib/Net/WebRequestExtensions.h"
 #include "BaseLib/Utils/Logger.h"
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLib {
 

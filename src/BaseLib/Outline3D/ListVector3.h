@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace BaseLib {
 

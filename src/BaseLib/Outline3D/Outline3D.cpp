@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "BaseLib/Utils/Logger.h"
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Rendering/BuiltinMaterials.h"
 #include "engine/Rendering/MeshFilter.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
-#include "engine/Routines.h"
+#include "engine/Routines/Routines.h"
 
 namespace BaseLib {
 

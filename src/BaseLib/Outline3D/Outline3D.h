@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "BaseLib/Outline3D/ListVector3.h"
-#include "engine/CancellationScope.h"
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/Routines/CancellationScope.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
 #include "engine/Rendering/CompareFunction.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/Mesh.h"
 #include "engine/Rendering/Renderer.h"
-#include "engine/Task.h"
+#include "engine/Routines/Task.h"
 
 namespace BaseLib {
 

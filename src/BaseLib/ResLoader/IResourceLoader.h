@@ -11,9 +11,9 @@
 #include <string>
 
 #include "BaseLib/ResLoader/LoadSceneMode.h"
-#include "engine/AsyncOperation.h"
+#include "engine/Core/AsyncOperation.h"
 #include "engine/Content/Asset.h"
-#include "engine/Task.h"
+#include "engine/Routines/Task.h"
 
 namespace BaseLib {
 

@@ -8,7 +8,7 @@
 
 #include "BaseLib/Utils/IClassPool.h"
 #include "engine/Content/TemplateAsset.h"
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 
 namespace BaseLib {
 

@@ -7,8 +7,8 @@
 #include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/Utils/ClassPoolsManager.h"
-#include "engine/CompletionSource.h"
-#include "engine/Routines.h"
+#include "engine/Routines/CompletionSource.h"
+#include "engine/Routines/Routines.h"
 
 namespace BaseLib {
 

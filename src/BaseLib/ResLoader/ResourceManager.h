@@ -23,8 +23,8 @@
 #include "BaseLib/Utils/DictionaryList.h"
 #include "BaseLib/Utils/Logger.h"
 #include "engine/Content/TemplateAsset.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Routines/Task.h"
 
 namespace BaseLib {
 

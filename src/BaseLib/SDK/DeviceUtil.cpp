@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "BaseLib/SDK/VibrationManager.h"
-#include "engine/Device.h"
+#include "engine/Platform/Device.h"
 
 namespace BaseLib {
 

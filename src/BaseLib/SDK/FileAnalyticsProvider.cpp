@@ -9,8 +9,8 @@
 
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/Utils/TimeUtil.h"
-#include "engine/Args.h"
-#include "engine/Paths.h"
+#include "engine/Support/Args.h"
+#include "engine/Platform/Paths.h"
 
 namespace BaseLib {
 

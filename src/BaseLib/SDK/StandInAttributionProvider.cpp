@@ -1,6 +1,6 @@
 #include "BaseLib/SDK/StandInAttributionProvider.h"
 
-#include "engine/Device.h"
+#include "engine/Platform/Device.h"
 
 namespace BaseLib {
 

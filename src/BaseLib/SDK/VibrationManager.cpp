@@ -5,7 +5,7 @@
 
 #include "BaseLib/SDK/RecordingVibrator.h"
 #include "BaseLib/Utils/Logger.h"
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 
 namespace BaseLib {
 

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "BaseLib/SDK/IVibrator.h"
-#include "engine/ComponentT.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/Object.h"
 
 namespace BaseLib {
 

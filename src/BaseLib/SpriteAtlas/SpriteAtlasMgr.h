@@ -24,9 +24,9 @@
 #include <unordered_map>
 
 #include "BaseLib/Module/SingleInstance.h"
-#include "engine/CancellationScope.h"
-#include "engine/CompletionSource.h"
-#include "engine/Task.h"
+#include "engine/Routines/CancellationScope.h"
+#include "engine/Routines/CompletionSource.h"
+#include "engine/Routines/Task.h"
 #include "engine/UI/Sprite.h"
 #include "engine/UI/SpriteAtlas.h"
 

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/EventHandlers.h"
 
 namespace BaseLib {

@@ -4,11 +4,11 @@
 
 #include "BaseLib/Extensions/SceneExtensions.h"
 #include "BaseLib/Utils/Logger.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/RectTransform.h"
-#include "engine/TweenEase.h"
-#include "engine/Tweens.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Object.h"
+#include "engine/Core/RectTransform.h"
+#include "engine/Tweens/TweenEase.h"
+#include "engine/Tweens/Tweens.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichText.h"
 

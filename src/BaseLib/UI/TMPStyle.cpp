@@ -1,7 +1,7 @@
 #include "BaseLib/UI/TMPStyle.h"
 
 #include "BaseLib/Utils/Logger.h"
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/UI/RichText.h"
 
 namespace BaseLib {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace BaseLib {
 

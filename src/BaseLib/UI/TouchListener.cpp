@@ -1,7 +1,7 @@
 #include "BaseLib/UI/TouchListener.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Core/GameObject.h"
 
 namespace BaseLib {
 

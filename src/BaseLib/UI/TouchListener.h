@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ComponentT.h"
-#include "engine/Input.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Input/Input.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
 
 namespace engine {
 class Camera;

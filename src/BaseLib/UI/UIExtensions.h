@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Task.h"
-#include "engine/TweenSequence.h"
+#include "engine/Routines/Task.h"
+#include "engine/Tweens/TweenSequence.h"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #include "BaseLib/UI/UITouchListener.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Input/Input.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/PointerEventData.h"
 #include "engine/UI/RectTransformUtility.h"

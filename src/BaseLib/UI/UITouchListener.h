@@ -18,9 +18,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
 #include "engine/UI/EventHandlers.h"
 #include "engine/UI/RaycastResult.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace BaseLib {
 

@@ -1,6 +1,6 @@
 #include "BaseLib/Utils/AutoDestroyScript.h"
 
-#include "engine/Time.h"
+#include "engine/Core/Time.h"
 
 namespace BaseLib {
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace BaseLib {
 

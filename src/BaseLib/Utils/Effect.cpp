@@ -5,8 +5,8 @@
 #include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "engine/Animation/ParticleSystem.h"
-#include "engine/Routines.h"
-#include "engine/Time.h"
+#include "engine/Routines/Routines.h"
+#include "engine/Core/Time.h"
 
 namespace BaseLib {
 

@@ -26,12 +26,12 @@
 #include <string_view>
 
 #include "BaseLib/Module/UpdateBase.h"
-#include "engine/CancellationScope.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
-#include "engine/Transform.h"
+#include "engine/Routines/CancellationScope.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
+#include "engine/Routines/Task.h"
+#include "engine/Core/Transform.h"
 
 namespace BaseLib {
 

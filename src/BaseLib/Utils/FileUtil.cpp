@@ -9,9 +9,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/AtomicFile.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/Platform/AtomicFile.h"
+#include "engine/Platform/Log.h"
+#include "engine/Platform/Paths.h"
 
 namespace BaseLib {
 

@@ -1,8 +1,8 @@
 #include "BaseLib/Utils/FlowEffect.h"
 
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/Core/RectTransform.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
 
 namespace BaseLib {
 

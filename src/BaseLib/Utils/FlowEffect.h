@@ -3,8 +3,8 @@
 // frame it moves by _speedVec per second and jumps back to _fromPos once the loop time exceeds 25 s.
 #pragma once
 
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
 
 namespace BaseLib {
 

@@ -1,7 +1,7 @@
 #include "BaseLib/Utils/GameLogTool.h"
 
-#include "engine/Device.h"
-#include "engine/Time.h"
+#include "engine/Platform/Device.h"
+#include "engine/Core/Time.h"
 
 #include <fmt/format.h>
 

@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ComponentT.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Platform/Log.h"
+#include "engine/Math/Math.h"
 
 namespace BaseLib {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace BaseLib {
 

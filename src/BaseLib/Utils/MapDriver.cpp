@@ -1,6 +1,6 @@
 #include "BaseLib/Utils/MapDriver.h"
 
-#include "engine/CloneMap.h"
+#include "engine/Core/CloneMap.h"
 
 namespace BaseLib {
 

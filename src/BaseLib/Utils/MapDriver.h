@@ -9,7 +9,7 @@
 
 #include "BaseLib/Utils/MapDriverInstance.h"
 #include "BaseLib/Utils/MapDriverType.h"
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 
 namespace BaseLib {
 

@@ -3,10 +3,10 @@
 // Filled from the map content.
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
+#include "engine/Core/Transform.h"
 
 namespace BaseLib {
 

@@ -1,6 +1,6 @@
 #include "BaseLib/Utils/PlayerPreference.h"
 
-#include "engine/Preferences.h"
+#include "engine/Platform/Preferences.h"
 
 namespace BaseLib {
 

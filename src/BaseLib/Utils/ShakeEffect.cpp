@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Routines.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/Routines/Routines.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
 
 namespace BaseLib {
 

@@ -4,10 +4,10 @@
 // rotation at its first frame (or at the first StartShaking, when that comes earlier).
 #pragma once
 
-#include "engine/CancellationScope.h"
-#include "engine/ComponentT.h"
-#include "engine/Math.h"
-#include "engine/Task.h"
+#include "engine/Routines/CancellationScope.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Math/Math.h"
+#include "engine/Routines/Task.h"
 
 namespace BaseLib {
 

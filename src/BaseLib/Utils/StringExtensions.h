@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace BaseLib {
 

@@ -6,8 +6,8 @@
 
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/Utils/MBezier.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/Core/Transform.h"
+#include "engine/Tweens/Tweens.h"
 
 namespace BaseLib {
 

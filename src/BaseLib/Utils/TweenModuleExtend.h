@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/Math/Math.h"
+#include "engine/Tweens/Tween.h"
 
 namespace engine {
 class Transform;

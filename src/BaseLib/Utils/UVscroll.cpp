@@ -3,9 +3,9 @@
 #include <string>
 
 #include "BaseLib/Utils/Logger.h"
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Rendering/Material.h"
-#include "engine/Time.h"
+#include "engine/Core/Time.h"
 
 namespace BaseLib {
 

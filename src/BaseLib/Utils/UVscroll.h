@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/ComponentT.h"
-#include "engine/Object.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/Object.h"
 #include "engine/Rendering/Renderer.h"
 
 namespace BaseLib {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Random.h"
+#include "engine/Math/Random.h"
 
 namespace BaseLib {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace BaseLib {
 

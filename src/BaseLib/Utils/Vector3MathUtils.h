@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace BaseLib {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Math/Math.h"
 
 namespace Game {
 

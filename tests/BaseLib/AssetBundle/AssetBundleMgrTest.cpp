@@ -6,7 +6,7 @@
 #include "BaseLib/Utils/FileUtil.h"
 #include "engine/Content/TemplateAsset.h"
 #include "engine/Content/TextAsset.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 
 namespace {
 

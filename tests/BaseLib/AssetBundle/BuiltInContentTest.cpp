@@ -7,7 +7,7 @@
 #include "BaseLib/ConfigHelper/ConfigTable.h"
 #include "BaseLib/ResLoader/BundleResLoader.h"
 #include "engine/Content/TextAsset.h"
-#include "engine/Paths.h"
+#include "engine/Platform/Paths.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "engine/Content/ContentPackageWriter.h"
 #include "engine/Content/ContentScenes.h"
 #include "engine/Content/ContentTestSupport.h"
-#include "engine/Device.h"
+#include "engine/Platform/Device.h"
 #include "support/EngineFixture.h"
 
 namespace contentfolder {

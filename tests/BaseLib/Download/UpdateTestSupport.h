@@ -19,9 +19,9 @@
 #include <gtest/gtest.h>
 
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
-#include "engine/Application.h"
+#include "engine/FrameLoop/Application.h"
 #include "engine/Net/HttpClient.h"
-#include "engine/Routines.h"
+#include "engine/Routines/Routines.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace updatetest {

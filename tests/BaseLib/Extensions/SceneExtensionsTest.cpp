@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseLib/Extensions/SceneExtensions.h"
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "support/EngineFixture.h"
 
 using BaseLib::SceneExtensions;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BaseLib/Extensions/StructExtensions.h"
-#include "engine/Random.h"
+#include "engine/Math/Random.h"
 
 using BaseLib::StructExtensions;
 

@@ -6,9 +6,9 @@
 #include "BaseLib/HotfixInit/HotFixManager.h"
 #include "BaseLib/HotfixInit/SetupHotfixModule.h"
 #include "BaseLib/Module/ModuleManager.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
 #include "support/EngineFixture.h"
 
 using namespace BaseLib;

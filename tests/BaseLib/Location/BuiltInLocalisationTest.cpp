@@ -8,8 +8,8 @@
 #include "BaseLib/Location/LocationManager.h"
 #include "BaseLib/ResLoader/BundleResLoader.h"
 #include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
-#include "engine/Paths.h"
-#include "engine/Preferences.h"
+#include "engine/Platform/Paths.h"
+#include "engine/Platform/Preferences.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "BaseLib/Location/LocationManager.h"
 #include "BaseLib/SpriteAtlas/ScriptedResourceLoader.h"
 #include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
-#include "engine/Paths.h"
-#include "engine/Preferences.h"
+#include "engine/Platform/Paths.h"
+#include "engine/Platform/Preferences.h"
 #include "engine/UI/Sprite.h"
 
 namespace loctest {

@@ -4,7 +4,7 @@
 
 #include "BaseLib/Location/LocationFixture.h"
 #include "BaseLib/Utils/PlayerPreference.h"
-#include "engine/Device.h"
+#include "engine/Platform/Device.h"
 
 namespace {
 

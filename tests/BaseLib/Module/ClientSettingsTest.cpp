@@ -6,7 +6,7 @@
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Net/HttpRequestHelper.h"
 #include "BaseLib/Net/MD5Util.h"
-#include "engine/Paths.h"
+#include "engine/Platform/Paths.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"

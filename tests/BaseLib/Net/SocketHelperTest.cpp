@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/FrameHooks.h"
+#include "engine/Core/FrameHooks.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackTcpServer.h"
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Rendering/BuiltinMaterials.h"
 #include "engine/Rendering/MeshFilter.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
-#include "engine/Routines.h"
+#include "engine/Routines/Routines.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

@@ -9,7 +9,7 @@
 #include "BaseLib/AssetBundle/ContentFolderFixture.h"
 #include "BaseLib/ResLoader/BundleResLoader.h"
 #include "engine/Content/TextAsset.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "BaseLib/SDK/StandInAdProvider.h"
 #include "BaseLib/SDK/StandInAttributionProvider.h"
 #include "BaseLib/Timer/TimerHeap.h"
-#include "engine/Device.h"
-#include "engine/Paths.h"
+#include "engine/Platform/Device.h"
+#include "engine/Platform/Paths.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 

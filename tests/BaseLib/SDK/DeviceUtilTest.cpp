@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "BaseLib/SDK/DeviceUtil.h"
-#include "engine/Device.h"
-#include "engine/Paths.h"
+#include "engine/Platform/Device.h"
+#include "engine/Platform/Paths.h"
 #include "support/TestFiles.h"
 
 namespace {

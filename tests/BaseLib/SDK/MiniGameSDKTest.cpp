@@ -10,8 +10,8 @@
 
 #include "BaseLib/SDK/FileAnalyticsProvider.h"
 #include "BaseLib/SDK/MiniGameSDK.h"
-#include "engine/Args.h"
-#include "engine/Paths.h"
+#include "engine/Support/Args.h"
+#include "engine/Platform/Paths.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 

@@ -8,8 +8,8 @@
 #include "BaseLib/SDK/DeviceUtil.h"
 #include "BaseLib/SDK/RecordingVibrator.h"
 #include "BaseLib/SDK/VibrationManager.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

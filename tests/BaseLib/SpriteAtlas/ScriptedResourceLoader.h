@@ -12,9 +12,9 @@
 
 #include "BaseLib/AssetBundle/AssetBundleMgr.h"
 #include "BaseLib/ResLoader/IResourceLoader.h"
-#include "engine/CompletionSource.h"
+#include "engine/Routines/CompletionSource.h"
 #include "engine/Content/AssetLoaders.h"
-#include "engine/Routines.h"
+#include "engine/Routines/Routines.h"
 
 namespace loctest {
 

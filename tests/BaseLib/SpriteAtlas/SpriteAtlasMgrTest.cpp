@@ -4,7 +4,7 @@
 
 #include "BaseLib/AssetBundle/ContentFolderFixture.h"
 #include "BaseLib/SpriteAtlas/ScriptedResourceLoader.h"
-#include "engine/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/Image.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "UIRootFixture.h"
-#include "engine/Application.h"
-#include "engine/TweenEase.h"
-#include "engine/Tweens.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Tweens/TweenEase.h"
+#include "engine/Tweens/Tweens.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RichText.h"
 #include "support/LogCapture.h"

@@ -9,7 +9,7 @@
 #include "BaseLib/UI/TouchListener.h"
 #include "BaseLib/UI/UITouchListener.h"
 #include "UIRootFixture.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/Core/ComponentRegistry.h"
 #include "engine/UI/ComponentFields.h"
 #include "engine/UI/RichText.h"
 

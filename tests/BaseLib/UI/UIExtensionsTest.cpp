@@ -9,11 +9,11 @@
 
 #include "BaseLib/AssetBundle/ContentFolderFixture.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
-#include "engine/CompletionSource.h"
-#include "engine/LayerMask.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneManager.h"
-#include "engine/Tweens.h"
+#include "engine/Routines/CompletionSource.h"
+#include "engine/Core/LayerMask.h"
+#include "engine/Core/RectTransform.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Tweens/Tweens.h"
 #include "engine/UI/CanvasGroup.h"
 #include "support/LogCapture.h"
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "UIRootFixture.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Input/Input.h"
 #include "engine/UI/PointerEventData.h"
 
 namespace {

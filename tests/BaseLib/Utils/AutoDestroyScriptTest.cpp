@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "BaseLib/ResLoader/BundleResLoader.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "engine/Animation/ParticleSystem.h"
-#include "engine/Application.h"
-#include "engine/CompletionSource.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Routines.h"
-#include "engine/Time.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Routines/CompletionSource.h"
+#include "engine/Core/ComponentRegistry.h"
+#include "engine/Routines/Routines.h"
+#include "engine/Core/Time.h"
 
 namespace {
 

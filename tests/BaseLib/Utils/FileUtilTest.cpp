@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "support/TestFiles.h"
-#include "engine/Paths.h"
+#include "engine/Platform/Paths.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/RectTransform.h"
+#include "engine/Core/Transform.h"
 #include "support/EngineFixture.h"
 
 namespace {

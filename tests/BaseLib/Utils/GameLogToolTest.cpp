@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "BaseLib/Utils/Logger.h"
-#include "engine/Application.h"
-#include "engine/Device.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Platform/Device.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "BaseLib/Utils/AdventureGrid.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

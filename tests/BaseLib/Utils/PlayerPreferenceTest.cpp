@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/TestFiles.h"
-#include "engine/Paths.h"
-#include "engine/Preferences.h"
+#include "engine/Platform/Paths.h"
+#include "engine/Platform/Preferences.h"
 
 namespace {
 

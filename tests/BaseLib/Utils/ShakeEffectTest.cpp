@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Routines.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Routines/Routines.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "BaseLib/Utils/MBezier.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/TweenEase.h"
-#include "engine/Tweens.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "engine/Tweens/TweenEase.h"
+#include "engine/Tweens/Tweens.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/MeshRenderer.h"
-#include "engine/Time.h"
+#include "engine/Core/Time.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BaseLib/Utils/Utils.h"
-#include "engine/Random.h"
+#include "engine/Math/Random.h"
 
 using BaseLib::Utils;
 using engine::Vector3;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Animation/Animator.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

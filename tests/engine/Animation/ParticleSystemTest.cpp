@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animation/ParticleSystem.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Animation/SkeletonAnimation.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/Application.h"
+#include "engine/FrameLoop/Application.h"
 #include "engine/Audio/AudioClipRegistry.h"
 #include "engine/Audio/AudioLog.h"
 #include "engine/Audio/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

@@ -1,7 +1,7 @@
 // Life cycle of trees in the manager: start order, enable/disable, destroy, and changes made by
 // tasks while a tick runs.
 #include "TestTasks.h"
-#include "engine/Object.h"
+#include "engine/Core/Object.h"
 
 using namespace bttest;
 using engine::Ref;

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "TestTasks.h"
-#include "engine/Random.h"
+#include "engine/Math/Random.h"
 
 using namespace bttest;
 

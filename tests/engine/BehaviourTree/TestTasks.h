@@ -20,7 +20,7 @@
 #include "engine/BehaviourTree/IBehaviourOwner.h"
 #include "engine/BehaviourTree/TaskFields.h"
 #include "engine/BehaviourTree/TaskRegistry.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace bttest {
 

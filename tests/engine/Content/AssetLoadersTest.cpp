@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/Core/ComponentRegistry.h"
 #include "engine/Content/AssetTestSupport.h"
 #include "engine/Content/ContentTestSupport.h"
 #include "engine/Content/TemplateAsset.h"
 #include "engine/Content/TextAsset.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

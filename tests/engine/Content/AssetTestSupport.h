@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/ComponentT.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/Content/ContentPackageWriter.h"
-#include "engine/Routines.h"
-#include "engine/Task.h"
+#include "engine/Routines/Routines.h"
+#include "engine/Routines/Task.h"
 
 namespace assettest {
 

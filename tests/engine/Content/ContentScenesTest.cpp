@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Content/ContentTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

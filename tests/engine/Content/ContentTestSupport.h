@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace contenttest {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/Core/ComponentRegistry.h"
 #include "engine/Content/AssetLoaders.h"
 #include "engine/Content/AssetTestSupport.h"
 #include "engine/Content/ContentTestSupport.h"

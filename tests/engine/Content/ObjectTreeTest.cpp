@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/Core/ComponentRegistry.h"
 #include "engine/Content/AssetTestSupport.h"
 #include "engine/Content/ContentTestSupport.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/RectTransform.h"
+#include "engine/Core/SceneManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

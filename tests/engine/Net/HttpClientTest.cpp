@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/FrameHooks.h"
+#include "engine/Core/FrameHooks.h"
 #include "support/ClosedPort.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"

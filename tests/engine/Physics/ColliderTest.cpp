@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/SphereCollider.h"

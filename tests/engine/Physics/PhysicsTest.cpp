@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/LayerMask.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/LayerMask.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Physics.h"

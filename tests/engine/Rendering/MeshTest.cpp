@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Rendering/MeshFilter.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Device.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Platform/Device.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/RectTransformUtility.h"
 #include "engine/UI/SafeArea.h"

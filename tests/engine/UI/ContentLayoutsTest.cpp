@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Paths.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Platform/Paths.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/RichText.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentT.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/UI/EventHandlers.h"
 #include "engine/UI/PointerEventData.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/ComponentT.h"
-#include "engine/Input.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Input/Input.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/EventSystem.h"

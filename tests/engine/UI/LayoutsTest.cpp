@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ComponentT.h"
-#include "engine/Paths.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Platform/Paths.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/ComponentFields.h"
 #include "engine/UI/Image.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/Core/Time.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RectMask2D.h"
 #include "engine/UI/ScrollRect.h"

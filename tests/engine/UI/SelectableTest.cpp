@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/Input/Input.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Dropdown.h"

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "engine/Device.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
+#include "engine/Platform/Device.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Input/Input.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/EventSystem.h"

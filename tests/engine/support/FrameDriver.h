@@ -2,8 +2,8 @@
 // loop through frame hooks.
 #pragma once
 
-#include "engine/FrameHooks.h"
-#include "engine/Time.h"
+#include "engine/Core/FrameHooks.h"
+#include "engine/Core/Time.h"
 
 namespace engine::test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentT.h"
-#include "engine/Log.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Platform/Log.h"
 
 namespace enginetest {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Routines.h"
-#include "engine/Time.h"
+#include "engine/Platform/Log.h"
+#include "engine/Routines/Routines.h"
+#include "engine/Core/Time.h"
 
 namespace engine::test {
 

@@ -1,6 +1,6 @@
 #include "tools/contentbuild/lib/BuildReport.h"
 
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 
 namespace contentbuild {
 

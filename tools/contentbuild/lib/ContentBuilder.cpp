@@ -17,7 +17,7 @@
 #include "engine/Content/ContentManifest.h"
 #include "engine/Content/ContentPackageWriter.h"
 #include "engine/Content/ContentPath.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 #include "engine/UI/FontAsset.h"
 #include "engine/UI/SpriteAtlas.h"
 #include "tools/contentbuild/lib/FileHash.h"

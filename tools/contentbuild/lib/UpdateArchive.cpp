@@ -11,7 +11,7 @@
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
 #include "BaseLib/AssetBundle/AssetBundleUtils.h"
 #include "engine/Content/ContentPath.h"
-#include "engine/Log.h"
+#include "engine/Platform/Log.h"
 #include "tools/contentbuild/lib/FileHash.h"
 
 namespace contentbuild {

@@ -1,0 +1,18 @@
+#include "engine/Core/Component.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/SceneWorld.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
+
+void Component::SetEnabled(bool enabled) { SceneWorld::Get().SetEnabled(this, enabled); }
+
+bool Component::IsActiveAndEnabled() const {
+    return m_gameObject && m_enabled && m_gameObject->ActiveInHierarchy() && !m_killing;
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/Core/Transform.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/SceneWorld.h"
+
+namespace engine {
+
+Transform::Transform() { m_isTransform = true; }
+Transform::~Transform() = default;
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    SceneWorld::Get().SetParent(this, parent, worldPositionStays);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return m_children[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    size_t pos = 0;
+    while (pos < path.size()) {
+        size_t slash = path.find('/', pos);
+        std::string_view seg = path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+        if (!seg.empty()) {
+            const Transform* next = nullptr;
+            for (const Transform* c : cur->m_children) {
+                if (c->gameObject()->Name() == seg) {
+                    next = c;
+                    break;
+                }
+            }
+            if (!next) return nullptr;
+            cur = next;
+        }
+        if (slash == std::string_view::npos) break;
+        pos = slash + 1;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+Transform* Transform::Root() const {
+    const Transform* t = this;
+    while (t->m_parent) t = t->m_parent;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    if (!ancestor) return false;
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const { return SceneWorld::Get().SiblingIndex(this); }
+void Transform::SetSiblingIndex(int index) { SceneWorld::Get().SetSiblingIndex(this, index); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::MarkDirty() {
+    // A dirty transform always has dirty descendants, so the walk stops at the first dirty one.
+    if (m_dirty) return;
+    m_dirty = true;
+    for (Transform* c : m_children) c->MarkDirty();
+}
+
+void Transform::SetLocalPositionRaw(Vector3 p) {
+    m_localPosition = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    m_localPosition = p;
+    MarkDirty();
+    LocalPositionWasSet();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    m_localRotation = q.Normalized();
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    m_localScale = s;
+    MarkDirty();
+}
+
+void Transform::CopyLocalFrom(const Transform& src) {
+    m_localPosition = src.m_localPosition;
+    m_localRotation = src.m_localRotation;
+    m_localScale = src.m_localScale;
+    m_dirty = true;
+}
+
+void Transform::UpdateWorld() const {
+    if (!m_dirty) return;
+    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    if (m_parent) {
+        m_parent->UpdateWorld();
+        m_localToWorld = m_parent->m_localToWorld * local;
+        m_worldRotation = (m_parent->m_worldRotation * m_localRotation).Normalized();
+        m_lossyScale = Vector3::Scale(m_parent->m_lossyScale, m_localScale);
+    } else {
+        m_localToWorld = local;
+        m_worldRotation = m_localRotation;
+        m_lossyScale = m_localScale;
+    }
+    m_dirty = false;
+    m_inverseDirty = true;
+}
+
+Vector3 Transform::Position() const {
+    UpdateWorld();
+    return m_localToWorld.GetColumn(3);
+}
+
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p); }
+
+Quaternion Transform::Rotation() const {
+    UpdateWorld();
+    return m_worldRotation;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    SetLocalRotation(m_parent ? m_parent->Rotation().Inverse() * q : q);
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetRotation(q);
+    SetPosition(p);
+}
+
+Vector3 Transform::LossyScale() const {
+    UpdateWorld();
+    return m_lossyScale;
+}
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
+    Vector3 d = worldTarget - Position();
+    if (d.SqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(d, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+    if (target) LookAt(target->Position(), worldUp);
+}
+
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+    UpdateWorld();
+    return m_localToWorld;
+}
+
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    UpdateWorld();
+    if (m_inverseDirty) {
+        m_worldToLocal = m_localToWorld.Inverse();
+        m_inverseDirty = false;
+    }
+    return m_worldToLocal;
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// Position, rotation and scale of a game object, and its place in the hierarchy. Every game object
+// has exactly one (a RectTransform for UI objects). World values are computed from the parent chain
+// and cached until something above or at this transform changes; reading them does not allocate.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Core/Component.h"
+#include "engine/Math/Math.h"
+#include "engine/Math/Matrix4x4.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform();
+    ~Transform() override;
+
+    bool IsRect() const { return m_isRect; }  // true for a RectTransform
+
+    // ---- hierarchy ----
+    Transform* Parent() const { return m_parent; }
+    // Moves under `parent` (nullptr: to the root of the scene the object is in), as the last child.
+    // With `worldPositionStays` the world position, rotation and scale are kept (scale as far as a
+    // rotated non-uniform parent allows), else the local values. Parenting under itself or a
+    // descendant is refused.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int index) const;  // nullptr when out of range
+    // The descendant at a "/"-separated relative path ("Panel/Button"), inactive ones included;
+    // an empty path is this transform. nullptr when there is none.
+    Transform* Find(std::string_view path) const;
+    Transform* Root() const;
+    bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+    // Index among the siblings (the scene's root objects for a root).
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to the sibling range
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+
+    // ---- local values ----
+    Vector3 LocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 p);
+    Quaternion LocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion q);
+    Vector3 LocalScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 s);
+    Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }  // degrees, [0, 360)
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    // ---- world values ----
+    Vector3 Position() const;
+    void SetPosition(Vector3 p);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion q);
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    Vector3 LossyScale() const;  // product of the local scales up the chain
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    // Turns so that the forward axis points at `worldTarget` and the up axis is near `worldUp`.
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::Up());
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::Up());
+
+    const Matrix4x4& LocalToWorldMatrix() const;
+    const Matrix4x4& WorldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return WorldToLocalMatrix().MultiplyPoint(p); }
+    // Rotation only (no scale), as for axes.
+    Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Rotation().Inverse() * d; }
+    // Rotation and scale, no translation.
+    Vector3 TransformVector(Vector3 v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(Vector3 v) const { return WorldToLocalMatrix().MultiplyVector(v); }
+
+protected:
+    // Hooks for RectTransform.
+    virtual void LocalPositionWasSet() {}
+    virtual void ParentWasChanged() {}
+    // Copies the local values of `src` (a transform of the same kind) for instantiation.
+    virtual void CopyLocalFrom(const Transform& src);
+    void SetLocalPositionRaw(Vector3 p);  // no hook
+    void MarkDirty();
+
+    bool m_isRect = false;
+
+private:
+    friend class GameObject;
+    friend class SceneWorld;
+    void UpdateWorld() const;
+
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::One();
+
+    mutable Matrix4x4 m_localToWorld;
+    mutable Matrix4x4 m_worldToLocal;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_lossyScale = Vector3::One();
+    mutable bool m_dirty = true;
+    mutable bool m_inverseDirty = true;
+};
+
+}  // namespace engine

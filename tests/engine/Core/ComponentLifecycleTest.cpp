@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/FrameLoop/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
+#include "support/EngineFixture.h"
+#include "engine/support/Probe.h"
+
+using namespace engine;
+using enginetest::LogCapture;
+using enginetest::Probe;
+using enginetest::Probe2;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+namespace {
+
+class LifecycleTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Probe::s_log = &log;
+        Probe2::s_log = &log;
+        Probe::s_onAwake = nullptr;
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Probe::s_log = nullptr;
+        Probe2::s_log = nullptr;
+        Probe::s_onAwake = nullptr;
+    }
+    // The entries logged since the last call.
+    std::vector<std::string> Take() {
+        std::vector<std::string> out(log.begin() + static_cast<std::ptrdiff_t>(taken), log.end());
+        taken = log.size();
+        return out;
+    }
+    static void Frame() { Application::RunFrame(0.02f); }  // exactly one physics step
+
+    std::vector<std::string> log;
+    size_t taken = 0;
+};
+
+TEST_F(LifecycleTest, OrderOfCallsThroughActivationChanges) {
+    GameObject* parent = nullptr;
+    GameObject* child = nullptr;
+    Probe* p = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    std::vector<Step> steps = {
+        {"add to an active object: Awake and OnEnable inside AddComponent",
+         [&] {
+             parent = GameObject::Create("P");
+             child = GameObject::Create("C", parent->transform());
+             p = child->AddComponent<Probe>();
+         },
+         {"C:Awake", "C:OnEnable"}},
+        {"first frame: Start before the first step and update",
+         [&] { Frame(); },
+         {"C:Start", "C:FixedUpdate", "C:Update", "C:LateUpdate"}},
+        {"second frame: no second Start", [&] { Frame(); }, {"C:FixedUpdate", "C:Update", "C:LateUpdate"}},
+        {"parent deactivated: OnDisable at once", [&] { parent->SetActive(false); }, {"C:OnDisable"}},
+        {"inactive: no calls", [&] { Frame(); }, {}},
+        {"own flag off under an inactive parent: nothing", [&] { child->SetActive(false); }, {}},
+        {"parent on while the own flag is off: nothing", [&] { parent->SetActive(true); }, {}},
+        {"own flag on: OnEnable, no second Awake", [&] { child->SetActive(true); }, {"C:OnEnable"}},
+        {"component disabled", [&] { p->SetEnabled(false); }, {"C:OnDisable"}},
+        {"disabled: no calls", [&] { Frame(); }, {}},
+        {"enabled again", [&] { p->SetEnabled(true); }, {"C:OnEnable"}},
+        {"setting the same flag twice: nothing",
+         [&] {
+             p->SetEnabled(true);
+             child->SetActive(true);
+         },
+         {}},
+        {"destroy: nothing until the end of the frame", [&] { Destroy(child); }, {}},
+        {"end of frame: no updates after Destroy, then OnDisable and OnDestroy",
+         [&] { Frame(); },
+         {"C:OnDisable", "C:OnDestroy"}},
+        {"destroyed: no calls", [&] { Frame(); }, {}},
+    };
+    for (auto& s : steps) {
+        s.act();
+        EXPECT_THAT(Take(), ElementsAreArray(s.expected)) << s.what;
+    }
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesAtFirstActivationAndDisabledComponentStartsWhenEnabled) {
+    GameObject* go = GameObject::Create("G");
+    go->SetActive(false);
+    Probe* p = go->AddComponent<Probe>();
+    EXPECT_THAT(Take(), IsEmpty());
+    Frame();
+    EXPECT_THAT(Take(), IsEmpty());
+
+    p->SetEnabled(false);
+    go->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("G:Awake")) << "Awake runs even for a disabled component";
+    Frame();
+    EXPECT_THAT(Take(), IsEmpty()) << "no Start while disabled";
+    p->SetEnabled(true);
+    EXPECT_THAT(Take(), ElementsAre("G:OnEnable"));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("G:Start", "G:FixedUpdate", "G:Update", "G:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ObjectNeverActiveGetsNoOnDestroy) {
+    GameObject* go = GameObject::Create("G");
+    go->SetActive(false);
+    go->AddComponent<Probe>();
+    DestroyImmediate(go);
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, ComponentsAreCalledInObjectCreationOrderThenAdditionOrder) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Probe>();
+    a->AddComponent<Probe>();
+    a->AddComponent<Probe2>()->suffix = "2";
+    Take();
+    Application::RunFrame(0.001f);  // no physics step
+    EXPECT_THAT(Take(), ElementsAre("A:Start", "A2:Start", "B:Start", "A:Update", "A2:Update", "B:Update",
+                                    "A:LateUpdate", "A2:LateUpdate", "B:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, StartRunsBeforeTheFirstPhysicsStep) {
+    GameObject::Create("G")->AddComponent<Probe>();
+    Take();
+    Application::RunFrame(0.05f);  // two steps
+    EXPECT_THAT(Take(), ElementsAre("G:Start", "G:FixedUpdate", "G:FixedUpdate", "G:Update", "G:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrameAndDestroyedOneGetsNoMoreCalls) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    Probe* pa = a->AddComponent<Probe>();
+    Probe* pb = b->AddComponent<Probe>();
+    Ref<Probe> refB(pb);
+    Frame();
+    Take();
+    Probe2* added = nullptr;
+    pa->onUpdate = [&](Probe& self) {
+        added = self.gameObject()->AddComponent<Probe2>();
+        added->suffix = "+";
+        Destroy(pb);
+        self.onUpdate = nullptr;
+    };
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("A:FixedUpdate", "B:FixedUpdate", "A:Update", "A:Awake", "A:OnEnable",
+                                    "A:LateUpdate", "B:OnDisable", "B:OnDestroy"))
+        << "B gets no calls after its Destroy; the new component waits for the next frame";
+    EXPECT_FALSE(refB.Alive());
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("A+:Start", "A:FixedUpdate", "A+:FixedUpdate", "A:Update", "A+:Update",
+                                    "A:LateUpdate", "A+:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DestroyImmediateOfLaterComponentsDuringUpdateIsSafe) {
+    std::vector<GameObject*> objs;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 4; ++i) {
+        objs.push_back(GameObject::Create("O" + std::to_string(i)));
+        probes.push_back(objs.back()->AddComponent<Probe>());
+    }
+    Frame();
+    Take();
+    probes[0]->onUpdate = [&](Probe&) {
+        DestroyImmediate(objs[2]);
+        DestroyImmediate(probes[1]);
+        probes[0]->onUpdate = nullptr;
+    };
+    Application::RunFrame(0.001f);
+    EXPECT_THAT(Take(), ElementsAre("O0:Update", "O2:OnDisable", "O2:OnDestroy", "O1:OnDisable", "O1:OnDestroy",
+                                    "O3:Update", "O0:LateUpdate", "O3:LateUpdate"));
+    EXPECT_EQ(objs[1]->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(LifecycleTest, ComponentDestroyingItselfInAwakeIsNotReturned) {
+    Probe::s_onAwake = [](Probe& p) { DestroyImmediate(&p); };
+    GameObject* go = GameObject::Create("G");
+    EXPECT_EQ(go->AddComponent<Probe>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    EXPECT_THAT(Take(), ElementsAre("G:Awake", "G:OnDestroy"));
+}
+
+TEST_F(LifecycleTest, DestroyingParentDestroysSubtreeAndChildComponents) {
+    GameObject* root = GameObject::Create("R");
+    GameObject* mid = GameObject::Create("M", root->transform());
+    GameObject* leaf = GameObject::Create("L", mid->transform());
+    root->AddComponent<Probe>();
+    leaf->AddComponent<Probe>();
+    Ref<GameObject> leafRef(leaf);
+    Ref<Transform> midT(mid->transform());
+    Take();
+    Destroy(root);
+    EXPECT_TRUE(leafRef.Alive());
+    EXPECT_TRUE(leaf->IsBeingDestroyed()) << "the subtree is marked at once";
+    Application::RunFrame(0.001f);
+    EXPECT_THAT(Take(), ElementsAre("R:OnDisable", "L:OnDisable", "R:OnDestroy", "L:OnDestroy"));
+    EXPECT_FALSE(leafRef.Alive());
+    EXPECT_FALSE(midT.Alive());
+    EXPECT_EQ(SceneManager::ActiveScene().RootCount(), 0);
+}
+
+TEST_F(LifecycleTest, ChildMovedOutOfADestroyedParentSurvives) {
+    GameObject* doomed = GameObject::Create("D");
+    GameObject* child = GameObject::Create("C", doomed->transform());
+    child->AddComponent<Probe>();
+    Frame();
+    Take();
+    Destroy(doomed);
+    child->transform()->SetParent(nullptr);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("C:FixedUpdate", "C:Update", "C:LateUpdate"));
+    EXPECT_FALSE(child->IsDestroyed());
+}
+
+TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndOthersStillRun) {
+    LogCapture logs;
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Probe>()->onUpdate = [](Probe&) { throw std::runtime_error("boom"); };
+    GameObject::Create("B")->AddComponent<Probe>();
+    Application::RunFrame(0.001f);
+    EXPECT_TRUE(logs.Contains("Update of 'A' threw: boom"));
+    EXPECT_THAT(log, ::testing::Contains("B:Update"));
+}
+
+TEST_F(LifecycleTest, ApplicationEventsReachActiveEnabledComponentsOnChange) {
+    GameObject::Create("On")->AddComponent<Probe>();
+    GameObject::Create("Off")->AddComponent<Probe>()->SetEnabled(false);
+    GameObject* inactive = GameObject::Create("Inactive");
+    inactive->AddComponent<Probe>();
+    inactive->SetActive(false);
+    Take();
+    struct Case {
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    std::vector<Case> cases = {
+        {[] { Application::SetPaused(true); }, {"On:Pause(true)"}},
+        {[] { Application::SetPaused(true); }, {}},
+        {[] { Application::SetPaused(false); }, {"On:Pause(false)"}},
+        {[] { Application::SetFocus(false); }, {"On:Focus(false)"}},
+        {[] { Application::SetFocus(true); }, {"On:Focus(true)"}},
+        {[] { Application::Quit(); }, {"On:Quit"}},
+        {[] { Application::Quit(); }, {}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        cases[i].act();
+        EXPECT_THAT(Take(), ElementsAreArray(cases[i].expected)) << "case " << i;
+    }
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+// A forwarding component as start-up code would use it: its Awake keeps its object across scene
+// loads; the first-frame hook comes before the first frame and step.
+TEST_F(LifecycleTest, KeptForwardingObjectSurvivesSceneLoadsAndStartsBeforeFirstStep) {
+    Probe::s_onAwake = [](Probe& p) { DontDestroyOnLoad(p.gameObject()); };
+    SceneManager::AddScene("Other", [] {
+        GameObject::Create("SceneObject");
+        return true;
+    });
+    GameObject* forwarder = GameObject::Create("Forwarder");
+    forwarder->AddComponent<Probe>();
+    EXPECT_THAT(Take(), ElementsAre("Forwarder:Awake", "Forwarder:OnEnable"));
+    EXPECT_EQ(forwarder->GetScene(), SceneManager::KeptScene());
+    ASSERT_TRUE(SceneManager::LoadScene("Other"));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("Forwarder:Start", "Forwarder:FixedUpdate", "Forwarder:Update",
+                                    "Forwarder:LateUpdate"));
+    ASSERT_TRUE(SceneManager::LoadScene("Other"));
+    EXPECT_EQ(GameObject::Find("Forwarder"), forwarder);
+}
+
+}  // namespace

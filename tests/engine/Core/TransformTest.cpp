@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Transform.h"
+#include "support/EngineFixture.h"
+#include "engine/support/Probe.h"
+
+using namespace engine;
+using enginetest::LogCapture;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float tol, const std::string& what) {
+    EXPECT_NEAR(a.x, b.x, tol) << what;
+    EXPECT_NEAR(a.y, b.y, tol) << what;
+    EXPECT_NEAR(a.z, b.z, tol) << what;
+}
+
+std::vector<std::string> ChildNames(const Transform* t) {
+    std::vector<std::string> out;
+    for (int i = 0; i < t->ChildCount(); ++i) out.push_back(t->GetChild(i)->gameObject()->Name());
+    return out;
+}
+
+using TransformTest = EngineFixture;
+
+TEST_F(TransformTest, ReparentKeepingWorldPoseWithRotationAndScale) {
+    struct Parent {
+        const char* what;
+        Vector3 pos;
+        Vector3 euler;
+        Vector3 scale;
+    };
+    Parent parents[] = {
+        {"translated", {5, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {"rotated and uniformly scaled", {5, -1, 2}, {0, 90, 0}, {2, 2, 2}},
+        {"tilted, scaled down", {0, 3, 0}, {30, 45, 10}, {0.5f, 0.5f, 0.5f}},
+    };
+    for (auto& p : parents) {
+        GameObject* grand = GameObject::Create("Grand");
+        grand->transform()->SetPosition({1, 1, 1});
+        grand->transform()->SetLocalEulerAngles({0, 0, 20});
+        GameObject* parent = GameObject::Create("Parent", grand->transform());
+        parent->transform()->SetPosition(p.pos);
+        parent->transform()->SetEulerAngles(p.euler);
+        parent->transform()->SetLocalScale(p.scale);
+        GameObject* child = GameObject::Create("Child");
+        Transform* t = child->transform();
+        t->SetPosition({1, 2, 3});
+        t->SetEulerAngles({10, 20, 30});
+        const Quaternion rot = t->Rotation();
+
+        t->SetParent(parent->transform());  // world kept by default
+        EXPECT_EQ(t->Parent(), parent->transform());
+        ExpectNear(t->Position(), {1, 2, 3}, 1e-4f, p.what);
+        EXPECT_LT(Quaternion::Angle(t->Rotation(), rot), 0.05f) << p.what;
+        ExpectNear(t->LossyScale(), {1, 1, 1}, 1e-4f, p.what);
+
+        t->SetParent(nullptr, true);
+        ExpectNear(t->LocalPosition(), {1, 2, 3}, 1e-4f, p.what);
+        ExpectNear(t->LocalScale(), {1, 1, 1}, 1e-4f, p.what);
+
+        t->SetParent(parent->transform(), false);  // local values kept
+        ExpectNear(t->LocalPosition(), {1, 2, 3}, 1e-6f, p.what);
+        ExpectNear(t->Position(), parent->transform()->TransformPoint({1, 2, 3}), 1e-5f, p.what);
+        Application::Reset();
+    }
+}
+
+TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    GameObject* c = GameObject::Create("C", b->transform());
+    b->transform()->SetLocalPosition({0, 1, 0});
+    c->transform()->SetLocalPosition({0, 0, 1});
+    ExpectNear(c->transform()->Position(), {0, 1, 1}, 1e-6f, "initial");
+    a->transform()->SetPosition({10, 0, 0});
+    ExpectNear(c->transform()->Position(), {10, 1, 1}, 1e-6f, "after moving the root");
+    a->transform()->SetLocalScale({2, 2, 2});
+    ExpectNear(c->transform()->Position(), {10, 2, 2}, 1e-5f, "after scaling the root");
+    b->transform()->SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(c->transform()->Position(), {12, 2, 0}, 1e-4f, "after turning the middle");
+    c->transform()->SetPosition({0, 0, 0});
+    ExpectNear(c->transform()->Position(), {0, 0, 0}, 1e-4f, "world position set under a transformed parent");
+}
+
+TEST_F(TransformTest, PointsDirectionsAndAxes) {
+    GameObject* p = GameObject::Create("P");
+    p->transform()->SetPosition({1, 2, 3});
+    p->transform()->SetEulerAngles({0, 90, 0});
+    p->transform()->SetLocalScale({2, 1, 3});
+    GameObject* c = GameObject::Create("C", p->transform());
+    c->transform()->SetLocalPosition({1, 1, 1});
+    c->transform()->SetLocalScale({1, 4, 0.5f});
+    Transform* t = c->transform();
+    for (Vector3 v : {Vector3{0, 0, 0}, Vector3{1, -2, 3}, Vector3{-5, 0.5f, 7}}) {
+        ExpectNear(t->InverseTransformPoint(t->TransformPoint(v)), v, 1e-4f, "point round trip");
+        ExpectNear(t->InverseTransformDirection(t->TransformDirection(v)), v, 1e-4f, "direction round trip");
+        ExpectNear(t->InverseTransformVector(t->TransformVector(v)), v, 1e-4f, "vector round trip");
+    }
+    ExpectNear(p->transform()->TransformPoint({1, 0, 0}), {1, 2, 1}, 1e-5f, "scaled and turned");
+    ExpectNear(p->transform()->Forward(), {1, 0, 0}, 1e-6f, "forward");
+    ExpectNear(p->transform()->Right(), {0, 0, -1}, 1e-6f, "right");
+    ExpectNear(p->transform()->Up(), {0, 1, 0}, 1e-6f, "up");
+    ExpectNear(p->transform()->TransformDirection({0, 0, 1}), {1, 0, 0}, 1e-6f, "direction ignores scale");
+    ExpectNear(t->LossyScale(), {2, 4, 1.5f}, 1e-5f, "lossy scale");
+}
+
+TEST_F(TransformTest, EulerAnglesLocalAndWorld) {
+    GameObject* p = GameObject::Create("P");
+    p->transform()->SetEulerAngles({0, 90, 0});
+    GameObject* c = GameObject::Create("C", p->transform());
+    c->transform()->SetLocalEulerAngles({0, 45, 0});
+    ExpectNear(c->transform()->LocalEulerAngles(), {0, 45, 0}, 1e-3f, "local");
+    ExpectNear(c->transform()->EulerAngles(), {0, 135, 0}, 1e-3f, "world");
+    c->transform()->SetEulerAngles({0, 10, 0});
+    ExpectNear(c->transform()->LocalEulerAngles(), {0, 280, 0}, 1e-3f, "local after setting world");
+}
+
+TEST_F(TransformTest, LookAtTurnsForwardToTheTarget) {
+    GameObject* a = GameObject::Create("A");
+    a->transform()->SetPosition({1, 0, 0});
+    for (Vector3 target : {Vector3{1, 0, 10}, Vector3{4, 4, 0}, Vector3{-3, 2, -5}}) {
+        a->transform()->LookAt(target);
+        ExpectNear(a->transform()->Forward(), (target - Vector3{1, 0, 0}).Normalized(), 1e-5f, "forward");
+    }
+    Quaternion before = a->transform()->Rotation();
+    a->transform()->LookAt(Vector3{1, 0, 0});  // at itself: unchanged
+    EXPECT_EQ(a->transform()->Rotation(), before);
+}
+
+TEST_F(TransformTest, SiblingOrder) {
+    GameObject* p = GameObject::Create("P");
+    Transform* a = GameObject::Create("A", p->transform())->transform();
+    Transform* b = GameObject::Create("B", p->transform())->transform();
+    Transform* c = GameObject::Create("C", p->transform())->transform();
+    struct Step {
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    std::vector<Step> steps = {
+        {[] {}, {"A", "B", "C"}},
+        {[&] { c->SetAsFirstSibling(); }, {"C", "A", "B"}},
+        {[&] { c->SetSiblingIndex(1); }, {"A", "C", "B"}},
+        {[&] { a->SetSiblingIndex(2); }, {"C", "B", "A"}},
+        {[&] { c->SetAsLastSibling(); }, {"B", "A", "C"}},
+        {[&] { b->SetSiblingIndex(99); }, {"A", "C", "B"}},
+        {[&] { b->SetSiblingIndex(-3); }, {"B", "A", "C"}},
+        {[&] { a->SetParent(nullptr); }, {"B", "C"}},
+        {[&] { a->SetParent(p->transform()); }, {"B", "C", "A"}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].act();
+        EXPECT_EQ(ChildNames(p->transform()), steps[i].expected) << "step " << i;
+    }
+    EXPECT_EQ(a->GetSiblingIndex(), 2);
+
+    // Root objects have a sibling order in their scene too.
+    GameObject* r2 = GameObject::Create("R2");
+    EXPECT_EQ(r2->transform()->GetSiblingIndex(), 1);
+    r2->transform()->SetAsFirstSibling();
+    auto roots = SceneManager::ActiveScene().GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0], r2);
+    EXPECT_EQ(roots[1], p);
+}
+
+TEST_F(TransformTest, FindByRelativePath) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* panel = GameObject::Create("Panel", root->transform());
+    GameObject* off = GameObject::Create("Off", panel->transform());
+    off->SetActive(false);
+    GameObject* deep = GameObject::Create("Deep", off->transform());
+    struct Case {
+        const char* path;
+        GameObject* expected;
+    };
+    Case cases[] = {
+        {"Panel", panel}, {"Panel/Off", off}, {"Panel/Off/Deep", deep}, {"", root},
+        {"Panel/", panel}, {"Off", nullptr}, {"Panel/Nope", nullptr}, {"Root", nullptr},
+    };
+    for (auto& c : cases) {
+        Transform* t = root->transform()->Find(c.path);
+        EXPECT_EQ(t ? t->gameObject() : nullptr, c.expected) << "'" << c.path << "'";
+    }
+}
+
+TEST_F(TransformTest, ParentingUnderItselfOrADescendantIsRefused) {
+    LogCapture logs;
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    a->transform()->SetParent(b->transform());
+    a->transform()->SetParent(a->transform());
+    EXPECT_EQ(a->transform()->Parent(), nullptr);
+    EXPECT_EQ(b->transform()->Parent(), a->transform());
+    EXPECT_TRUE(logs.Contains("cannot be parented"));
+}
+
+TEST_F(TransformTest, ReparentingChangesActiveStateAndScene) {
+    enginetest::Probe::s_log = nullptr;
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    GameObject* kept = GameObject::Create("Kept");
+    DontDestroyOnLoad(kept);
+    GameObject* c = GameObject::Create("C");
+    auto* probe = c->AddComponent<enginetest::Probe>();
+    c->transform()->SetParent(off->transform());
+    EXPECT_FALSE(c->ActiveInHierarchy());
+    EXPECT_FALSE(probe->IsActiveAndEnabled());
+    c->transform()->SetParent(kept->transform());
+    EXPECT_TRUE(c->ActiveInHierarchy());
+    EXPECT_EQ(c->GetScene(), SceneManager::KeptScene());
+    c->transform()->SetParent(nullptr);
+    EXPECT_EQ(c->GetScene(), SceneManager::KeptScene()) << "a new root stays in the scene it was in";
+}
+
+}  // namespace
