@@ -18,6 +18,7 @@
 #include "engine/Core/FrameHooks.h"
 #include "engine/Platform/Log.h"
 #include "engine/Net/CompletionQueue.h"
+#include "engine/Net/Utf8.h"
 
 namespace engine {
 
@@ -152,6 +153,7 @@ struct HttpClient::Impl {
         if (!response.Succeeded()) {
             logged = response.error;
             ReplaceAll(logged, host, "<server>");
+            logged = Utf8::Printable(logged);
         }
         completions.Post([this, call = std::move(call), cb = std::move(cb), label = std::move(label),
                           logged = std::move(logged), response = std::move(response)]() mutable {
@@ -307,7 +309,8 @@ struct HttpClient::Impl {
             else
                 r.error = t->errorBuffer[0] ? Trim(t->errorBuffer) : curl_easy_strerror(result);
         } else if (code >= 400 || code < 100) {
-            r.error = !t->statusLine.empty() ? t->statusLine : "HTTP error " + std::to_string(code);
+            // The status line is the server's text: kept printable for whoever shows or logs it.
+            r.error = !t->statusLine.empty() ? Utf8::Printable(t->statusLine) : "HTTP error " + std::to_string(code);
         }
         if (t->file) {
             const bool closed = std::fclose(t->file) == 0;

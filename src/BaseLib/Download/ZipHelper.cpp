@@ -13,6 +13,7 @@
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
 #include "BaseLib/Utils/Logger.h"
 #include "engine/Content/ContentPath.h"
+#include "engine/Net/Utf8.h"
 
 namespace BaseLib {
 
@@ -28,13 +29,8 @@ ZipHelper::Limits g_limits;
 
 void Fail(const std::string& text) { Logger::LogError("ZipHelper.UnZip() => " + text); }
 
-// An entry name as it may appear in the log: control characters replaced, length bounded.
-std::string Printable(std::string_view name) {
-    std::string out;
-    for (char c : name.substr(0, 200)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    if (name.size() > 200) out += "...";
-    return out;
-}
+// An entry name as it may appear in the log.
+std::string Printable(std::string_view name) { return engine::Utf8::Printable(name); }
 
 // The folder without trailing slashes.
 fs::path RootOf(const std::string& zipFolder) {

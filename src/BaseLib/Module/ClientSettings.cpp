@@ -11,6 +11,7 @@
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Net/HttpRequestHelper.h"
 #include "BaseLib/Utils/Logger.h"
+#include "engine/Net/Utf8.h"
 #include "engine/Platform/Paths.h"
 
 namespace BaseLib {
@@ -29,11 +30,7 @@ bool In(const std::array<std::string_view, N>& keys, std::string_view key) {
 }
 
 // A key as it may appear in the log.
-std::string Shown(std::string_view key) {
-    std::string out;
-    for (char c : key.substr(0, 64)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    return out;
-}
+std::string Shown(std::string_view key) { return engine::Utf8::Printable(key, 64); }
 
 std::optional<bool> ReadBool(std::string_view text) {
     if (text == "true" || text == "1") return true;
