@@ -11,7 +11,9 @@
 #include "BaseLib/Utils/FileUtil.h"
 #include "BaseLib/Utils/StringExtensions.h"
 #include "engine/Content/ContentPath.h"
+#include "engine/Net/Utf8.h"
 #include "engine/Platform/Device.h"
+#include "engine/Platform/Log.h"
 #include "engine/Routines/Routines.h"
 
 namespace BaseLib {
@@ -140,9 +142,10 @@ void AssetBundleMgr::BuildAssetMap(const GameAbInfoDic& index) {
             if (file.empty()) continue;
             std::string key = engine::ContentPath::ToLower(file);
             auto [it, fresh] = _assetPath2BundleName.emplace(key, info.AbName);
+            // Straight to the engine's log: a packaging fault shows whatever the debug switch says.
             if (!fresh)
-                Logger::Log("[AssetBundleUtil.InitAssetBundle_Cor() => filename:" + key + ", abname:" + info.AbName +
-                            ", oldName:" + it->second + "]");
+                engine::Log::Info("[AssetBundleUtil.InitAssetBundle_Cor() => filename:" + key + ", abname:" +
+                                  info.AbName + ", oldName:" + it->second + "]");
         }
     }
 }
@@ -179,7 +182,7 @@ bool AssetBundleMgr::LoadPersistentVersion(std::string_view p, std::string_view 
 
 std::string AssetBundleMgr::GetAssetBundlePath(const std::string& bundle) {
     if (!engine::ContentPath::IsSafeRelative(bundle)) {
-        Logger::LogError("AssetBundleMgr.GetAssetBundlePath() => refused package name \"" + bundle +
+        Logger::LogError("AssetBundleMgr.GetAssetBundlePath() => refused package name \"" + engine::Utf8::Printable(bundle) +
                          "\": it would leave the package folder");
         return {};
     }
@@ -196,7 +199,8 @@ void AssetBundleMgr::UpdateMD5ToPersistentFile(const GameAbInfo& info) { _persis
 
 bool AssetBundleMgr::WriteMD5ToPersistentFile(const GameAbInfo& info, bool security) {
     if (!engine::ContentPath::IsSafeRelative(info.AbName)) {
-        Logger::LogError("AssetBundleMgr.WriteMD5ToPersistentFile() => refused package name \"" + info.AbName + "\"");
+        Logger::LogError("AssetBundleMgr.WriteMD5ToPersistentFile() => refused package name \"" +
+                         engine::Utf8::Printable(info.AbName) + "\"");
         return false;
     }
     std::error_code ec;

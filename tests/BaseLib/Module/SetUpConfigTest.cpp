@@ -17,6 +17,7 @@
 #include "BaseLib/Timer/TimerHeap.h"
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/Utils/GameLogTool.h"
+#include "engine/Input/Input.h"
 #include "engine/Platform/Paths.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
@@ -96,6 +97,7 @@ protected:
         engine::Application::Reset();
         ResetStartUp();
         engine::Time::SetTimeScale(1);
+        engine::Input::Reset();  // multi-touch back on
         engine::HttpClient::Instance().Shutdown();
         engine::Paths::ResetToDefaults();
         ContentFixture::TearDown();
@@ -146,6 +148,7 @@ TEST_F(SetUpConfigTest, StartUpRunsInItsFixedOrderAndHandsOverAfterTheLocalConte
     EXPECT_EQ(config->hotFixType, BaseLib::LoadDllType::Direct);
     EXPECT_TRUE(config->useAssetBundle);
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled());
     EXPECT_EQ(config->gameObject()->GetScene(), engine::SceneManager::KeptScene());
     EXPECT_EQ(BaseLib::AssetBundleConst::BuiltInFolder(), builtIn);
     EXPECT_EQ(BaseLib::AssetBundleConst::WritableFolder(), writable);
