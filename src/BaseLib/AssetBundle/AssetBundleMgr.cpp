@@ -8,6 +8,7 @@
 
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
 #include "BaseLib/AssetBundle/AssetBundleUtils.h"
+#include "BaseLib/AssetBundle/PackageCheck.h"
 #include "BaseLib/Utils/FileUtil.h"
 #include "BaseLib/Utils/StringExtensions.h"
 #include "engine/Content/ContentPath.h"
@@ -131,6 +132,37 @@ engine::Task<bool> AssetBundleMgr::Init(bool reload) {
     }
     Logger::LogError("AssetBundleMgr.Init() => no package manifest: packages load without their dependencies");
     co_return false;
+}
+
+std::optional<std::string> AssetBundleMgr::CheckBuiltInContent(bool manifestLoaded) const {
+    std::vector<std::string> faults;
+    const auto shown = [](const std::string& path) { return engine::Utf8::Printable(path, 400); };
+    std::error_code ec;
+    const std::string root = AssetBundleConst::StreamingAssetsPath();
+    if (!fs::is_directory(root, ec)) {
+        faults.push_back("the built-in content folder " + shown(root) + " does not exist");
+    } else {
+        if (!fs::is_regular_file(AssetBundleConst::StreamingVersionFile(), ec))
+            faults.push_back("the built-in version file " + shown(AssetBundleConst::StreamingVersionFile()) +
+                             " is missing");
+        bool listed = false;
+        for (const GameAbInfo& info : _streamingStructDic) {
+            if (info.AbMd5.empty()) continue;  // a place-holder made by a look-up, not an index line
+            listed = true;
+            const std::string file = AssetBundleConst::StreamingABPath() + "/" + info.AbName;
+            if (std::optional<std::string> fault = PackageCheck::CheckFile(file, info, false))
+                faults.push_back("the built-in content is damaged: " + *fault);
+        }
+        if (!listed)
+            faults.push_back("the built-in package index " + shown(AssetBundleConst::StreamingAbAssetFile()) +
+                             " is missing, unreadable or lists no package");
+    }
+    if (!manifestLoaded && faults.empty())
+        faults.push_back("the package manifest " + shown(AssetBundleConst::StreamingManifestFile()) +
+                         " cannot be loaded");
+    for (const std::string& f : faults) Logger::LogError("AssetBundleMgr => " + f);
+    if (faults.empty()) return std::nullopt;
+    return faults.front();
 }
 
 void AssetBundleMgr::BuildAssetMap(const GameAbInfoDic& index) {

@@ -36,7 +36,16 @@ engine::Task<bool> ConfigManager::LoadConfig() {
         const std::string path = ResPathUtils::GetConfigPath(name, kConfigLevel);
         std::shared_ptr<engine::TextAsset> asset = co_await ResourceManager::LoadAssetAsync<engine::TextAsset>(path);
         if (alive.expired()) co_return false;
-        if (!asset) continue;  // no file: the table keeps what it has
+        if (!asset) {
+            // No file: the table keeps what it has. A file the content lists but cannot give (its
+            // package is damaged) is a failure, not a missing table.
+            if (ResourceManager::AssetExists(path)) {
+                Logger::LogError("ConfigManager.LoadConfig() => table " + name + " (" + path +
+                                 ") is listed in the content but cannot be loaded");
+                m_failed.push_back(name);
+            }
+            continue;
+        }
         bool ok = false;
         try {
             ok = table->Deserialize(asset->Bytes());

@@ -30,16 +30,17 @@ public:
     // Registers the table under config->GetConfigName(). A name already registered keeps its first
     // table; the call then does nothing. nullptr is ignored.
     void AddConfig(std::shared_ptr<BaseConfig> config);
-    // Loads every registered table, one at a time, in registration order. A table whose file is
-    // missing stays as it is (empty at start-up), silently. A table whose file does not parse is
-    // logged with its name and the tables after it still load. False when any table failed to
-    // parse (FailedConfigs names them): the caller decides what to do.
+    // Loads every registered table, one at a time, in registration order. A table whose file the
+    // content does not list stays as it is (empty at start-up), silently. A table whose file does
+    // not parse, or is listed but cannot be loaded (a damaged package), is logged with its name and
+    // path, and the tables after it still load. False when any table failed (FailedConfigs names
+    // them): the caller decides what to do.
     engine::Task<bool> LoadConfig();
 
     // The registered table of that name, or nullptr.
     BaseConfig* GetConfig(std::string_view name) const;
     size_t Count() const { return _allConfigs.size(); }
-    // The tables that failed to parse in the last LoadConfig, in registration order.
+    // The tables that failed in the last LoadConfig, in registration order.
     const std::vector<std::string>& FailedConfigs() const { return m_failed; }
 
 private:

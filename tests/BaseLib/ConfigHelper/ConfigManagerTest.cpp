@@ -1,6 +1,7 @@
 #include "BaseLib/ConfigHelper/ConfigManager.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -76,11 +77,12 @@ public:
 
     std::shared_ptr<engine::Asset> Find(const std::string& path) {
         auto it = files.find(path);
-        if (it == files.end()) return nullptr;
+        if (it == files.end() || damaged.count(path)) return nullptr;
         return std::make_shared<engine::TextAsset>(path, engine::AssetKind::Bytes,
                                                    std::vector<uint8_t>(it->second.begin(), it->second.end()));
     }
     std::map<std::string, std::string> files;
+    std::set<std::string> damaged;  // listed, but their loads give nothing (a damaged package)
     std::vector<std::string> asked;
 };
 
@@ -150,6 +152,16 @@ TEST_F(ConfigManagerTest, ATableThatFailsIsLoggedByNameAndTheTablesAfterItStillL
     EXPECT_EQ(NameConfig<3>::Get(9)->Name, "z");
     EXPECT_NE(ConfigManager::Instance().GetConfig("Last"), nullptr);
     EXPECT_EQ(ConfigManager::Instance().GetConfig("Nope"), nullptr);
+}
+
+TEST_F(ConfigManagerTest, ATableTheContentListsButCannotGiveIsAFailureNotAMissingFile) {
+    loader->files["Config/Config0/A.bytes"] = Rows({{1, "a"}});
+    loader->damaged.insert("Config/Config0/A.bytes");
+    ConfigManager::Instance().AddConfig(std::make_shared<NameConfig<1>>("A"));
+    contenttest::LogCapture log;
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(ConfigManager::Instance().FailedConfigs(), (std::vector<std::string>{"A"}));
+    EXPECT_TRUE(log.Contains("table A (Config/Config0/A.bytes) is listed in the content but cannot be loaded"));
 }
 
 TEST_F(ConfigManagerTest, WithoutALoaderEveryTableIsSkipped) {
