@@ -78,6 +78,7 @@ struct Case {
 int failures = 0;
 void Expect(bool ok, const std::string& what) {
     if (ok) return;
+    std::fflush(stdout);
     std::fprintf(stderr, "client input check: FAILED: %s\n", what.c_str());
     ++failures;
 }
