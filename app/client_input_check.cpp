@@ -18,6 +18,7 @@
 #include "engine/Content/ContentPackage.h"
 #include "engine/Content/ContentPackageWriter.h"
 #include "engine/Platform/Log.h"
+#include "support/CheckList.h"
 #include "support/ChildProcess.h"
 #include "support/TestFiles.h"
 
@@ -75,13 +76,8 @@ struct Case {
     bool onStandardOutput = false;
 };
 
-int failures = 0;
-void Expect(bool ok, const std::string& what) {
-    if (ok) return;
-    std::fflush(stdout);
-    std::fprintf(stderr, "client input check: FAILED: %s\n", what.c_str());
-    ++failures;
-}
+testsupport::CheckList checks("client input check");
+void Expect(bool ok, const std::string& what) { checks.Expect(ok, what); }
 
 std::string Fill(std::string text, const std::map<std::string, std::string>& values) {
     for (const auto& [key, value] : values)
@@ -177,7 +173,7 @@ int main(int argc, char** argv) {
         if (c.exitCode != 0) Expect(r.All().find(handOver) == std::string::npos, std::string(c.what) + ": no hand-over");
         Expect(!testsupport::HasControlCharacters(r.All()), std::string(c.what) + ": no control characters");
     }
-    if (failures) return 1;
+    if (checks.Failures()) return 1;
     std::printf("client input check: passed (%zu cases)\n", cases.size());
     return 0;
 }

@@ -31,6 +31,7 @@
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
 #include "BaseLib/AssetBundle/AssetBundleUtils.h"
 #include "engine/Platform/Log.h"
+#include "support/CheckList.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestFiles.h"
@@ -49,13 +50,8 @@ std::string NextVersion(const std::string& v) {
     return head + std::to_string(std::stoi(v.substr(dot == std::string::npos ? 0 : dot + 1)) + 1);
 }
 
-int failures = 0;
-void Expect(bool ok, const std::string& what) {
-    if (ok) return;
-    std::fflush(stdout);
-    std::fprintf(stderr, "client update check: FAILED: %s\n", what.c_str());
-    ++failures;
-}
+testsupport::CheckList checks("client update check");
+void Expect(bool ok, const std::string& what) { checks.Expect(ok, what); }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -392,7 +388,7 @@ int main(int argc, char** argv) {
         if (c.updates) Expect(CountOf(r.All(), "Operation too slow") >= 2, what + "both trickling tries were cut off");
     }
 
-    if (failures) return 1;
+    if (checks.Failures()) return 1;
     std::printf("client update check: passed (content %s -> %s, %zu hostile servers)\n", oldVersion.c_str(),
                 newVersion.c_str(), cases.size());
     return 0;
