@@ -28,7 +28,9 @@
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
 #include "engine/FrameLoop/Application.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/LayoutContentLoader.h"
+#include "engine/UI/RichText.h"
 #include "engine/UI/Layouts.h"
 #include "engine/Platform/Device.h"
 #include "engine/Core/GameObject.h"
@@ -167,11 +169,13 @@ void BuildScreenRoot() {
         engine::DontDestroyOnLoad(root);
         return;
     }
+    // A text line and a bar all the same: a start-up failure (a content folder that is not there)
+    // still has its message shown.
     engine::Log::Error("client: the layout \"UIRoot\" is missing; using a bare loading view");
     engine::GameObject* loading = engine::GameObject::CreateUI("Loading");
-    engine::GameObject::CreateUI("ContentText", loading->transform());
+    engine::GameObject::CreateUI("ContentText", loading->transform())->AddComponent<engine::RichText>();
     engine::GameObject* progress = engine::GameObject::CreateUI("Progress", loading->transform());
-    engine::GameObject::CreateUI("Bar", progress->transform());
+    engine::GameObject::CreateUI("Bar", progress->transform())->AddComponent<engine::Image>();
     engine::GameObject::CreateUI("FirstNode", loading->transform());
 }
 
