@@ -15,14 +15,19 @@
 namespace Hotfix {
 
 struct BattlePassDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct Reward1Class {
-        int32_t Key = 0;
-        int32_t value = 0;
+        int32_t Key;
+        int32_t value;
+        Reward1Class() : Key(0), value(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Reward1Class, Key, value)
     };
     struct Reward2Class {
-        int32_t Key = 0;
-        int32_t value = 0;
+        int32_t Key;
+        int32_t value;
+        Reward2Class() : Key(0), value(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Reward2Class, Key, value)
     };
 
@@ -39,9 +44,12 @@ struct BattlePassDef {
         r.Obj("Reward2", "Key,value", "int,int", Reward2);
         r.Int("Exp", Exp);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool BattlePassDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

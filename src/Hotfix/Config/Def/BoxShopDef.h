@@ -15,14 +15,19 @@
 namespace Hotfix {
 
 struct BoxShopDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct SmallChestClass {
-        int32_t ChestID = 0;
-        int32_t Num = 0;
+        int32_t ChestID;
+        int32_t Num;
+        SmallChestClass() : ChestID(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(SmallChestClass, ChestID, Num)
     };
     struct BigChestClass {
-        int32_t ChestID = 0;
-        int32_t Num = 0;
+        int32_t ChestID;
+        int32_t Num;
+        BigChestClass() : ChestID(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(BigChestClass, ChestID, Num)
     };
 
@@ -39,9 +44,12 @@ struct BoxShopDef {
         r.Map("SmallChest", "ChestID,Num", "int,int", SmallChest);
         r.Map("BigChest", "ChestID,Num", "int,int", BigChest);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool BoxShopDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

@@ -15,10 +15,14 @@
 namespace Hotfix {
 
 struct CardDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct AttrClass {
         std::string Type;
-        float First = 0;
-        float Grow = 0;
+        float First;
+        float Grow;
+        AttrClass() : First(0), Grow(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrClass, Type, First, Grow)
     };
 
@@ -43,9 +47,12 @@ struct CardDef {
         r.Int("AdFragNum", AdFragNum);
         r.Map("Attr", "Type,First,Grow", "string,float,float", Attr);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool CardDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

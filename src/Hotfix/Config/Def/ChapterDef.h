@@ -15,21 +15,27 @@
 namespace Hotfix {
 
 struct ChapterDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct RewardClass {
-        int32_t Id = 0;
-        int32_t Num = 0;
+        int32_t Id;
+        int32_t Num;
+        RewardClass() : Id(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RewardClass, Id, Num)
     };
     struct BoxRewardClass {
-        int32_t Type = 0;
-        int32_t Id = 0;
-        int32_t Num = 0;
+        int32_t Type;
+        int32_t Id;
+        int32_t Num;
+        BoxRewardClass() : Type(0), Id(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(BoxRewardClass, Type, Id, Num)
     };
     struct FixRogueClass {
-        int32_t Id1 = 0;
-        int32_t Id2 = 0;
-        int32_t Id3 = 0;
+        int32_t Id1;
+        int32_t Id2;
+        int32_t Id3;
+        FixRogueClass() : Id1(0), Id2(0), Id3(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(FixRogueClass, Id1, Id2, Id3)
     };
 
@@ -72,9 +78,12 @@ struct ChapterDef {
         r.Obj("BoxReward", "Type,Id,Num", "int,int,int", BoxReward);
         r.Map("FixRogue", "Id1,Id2,Id3", "int,int,int", FixRogue);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool ChapterDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

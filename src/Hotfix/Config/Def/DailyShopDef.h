@@ -15,14 +15,19 @@
 namespace Hotfix {
 
 struct DailyShopDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct CostClass {
-        int32_t Id = 0;
-        int32_t Num = 0;
+        int32_t Id;
+        int32_t Num;
+        CostClass() : Id(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(CostClass, Id, Num)
     };
     struct RewardClass {
-        int32_t Id = 0;
-        int32_t Num = 0;
+        int32_t Id;
+        int32_t Num;
+        RewardClass() : Id(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RewardClass, Id, Num)
     };
 
@@ -41,9 +46,12 @@ struct DailyShopDef {
         r.Int("Weight", Weight);
         r.Int("UnLock", UnLock);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool DailyShopDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

@@ -16,24 +16,31 @@
 namespace Hotfix {
 
 struct GlobalDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct InitialItemClass {
-        int32_t ItemID = 0;
-        int32_t Num = 0;
+        int32_t ItemID;
+        int32_t Num;
+        InitialItemClass() : ItemID(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(InitialItemClass, ItemID, Num)
     };
     struct RacingGoldRewardClass {
-        int32_t ItemID = 0;
-        int32_t Num = 0;
+        int32_t ItemID;
+        int32_t Num;
+        RacingGoldRewardClass() : ItemID(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RacingGoldRewardClass, ItemID, Num)
     };
     struct RacingSilverRewardClass {
-        int32_t ItemID = 0;
-        int32_t Num = 0;
+        int32_t ItemID;
+        int32_t Num;
+        RacingSilverRewardClass() : ItemID(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RacingSilverRewardClass, ItemID, Num)
     };
     struct RacingBronzeRewardClass {
-        int32_t ItemID = 0;
-        int32_t Num = 0;
+        int32_t ItemID;
+        int32_t Num;
+        RacingBronzeRewardClass() : ItemID(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RacingBronzeRewardClass, ItemID, Num)
     };
 
@@ -110,9 +117,12 @@ struct GlobalDef {
         r.Map("AdReward3", "Id,Num", "int,int", AdReward3);
         r.Int("ChasingModeGroup", ChasingModeGroup);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool GlobalDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

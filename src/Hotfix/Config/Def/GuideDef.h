@@ -46,9 +46,12 @@ struct GuideDef {
         r.Int("NPCY", NPCY);
         r.String("Words", Words);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool GuideDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

@@ -15,9 +15,13 @@
 namespace Hotfix {
 
 struct HeroMergeDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct AttrListClass {
         std::string Key;
-        float Value = 0;
+        float Value;
+        AttrListClass() : Value(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
     };
 
@@ -38,9 +42,12 @@ struct HeroMergeDef {
         r.Int("Price", Price);
         r.Map("AttrList", "Key,Value", "string,float", AttrList);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool HeroMergeDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

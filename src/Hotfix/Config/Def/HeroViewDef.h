@@ -15,6 +15,9 @@
 namespace Hotfix {
 
 struct HeroViewDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct AttrListClass {
         std::string Attr;
         std::string Desc;
@@ -35,9 +38,12 @@ struct HeroViewDef {
         r.String("AttackRangePic", AttackRangePic);
         r.Map("AttrList", "Attr,Desc,Value", "string,string,string", AttrList);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool HeroViewDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

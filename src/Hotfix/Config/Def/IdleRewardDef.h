@@ -16,16 +16,21 @@
 namespace Hotfix {
 
 struct IdleRewardDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct FixedRewardClass {
-        int32_t Id = 0;
-        int32_t Num = 0;
+        int32_t Id;
+        int32_t Num;
+        FixedRewardClass() : Id(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(FixedRewardClass, Id, Num)
     };
     struct RandomRewardClass {
-        int32_t Type = 0;
-        int32_t Id = 0;
-        int32_t Num = 0;
-        int32_t Prop = 0;
+        int32_t Type;
+        int32_t Id;
+        int32_t Num;
+        int32_t Prop;
+        RandomRewardClass() : Type(0), Id(0), Num(0), Prop(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RandomRewardClass, Type, Id, Num, Prop)
     };
 
@@ -42,9 +47,12 @@ struct IdleRewardDef {
         r.Map("RandomReward", "Type,Id,Num,Prop", "int,int,int,int", RandomReward);
         r.Map("BattleReward", "Type,Id,Num", "int,int,int", BattleReward);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool IdleRewardDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

@@ -46,9 +46,12 @@ struct MonsterDef {
         r.Float("Exp", Exp);
         r.Float("AttackRange", AttackRange);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool MonsterDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

@@ -15,11 +15,15 @@
 namespace Hotfix {
 
 struct MonsterRefreshDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct RefreshClass {
-        int32_t Id = 0;
-        float Height = 0;
-        int32_t Num = 0;
-        float HpRate = 0;
+        int32_t Id;
+        float Height;
+        int32_t Num;
+        float HpRate;
+        RefreshClass() : Id(0), Height(0), Num(0), HpRate(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RefreshClass, Id, Height, Num, HpRate)
     };
 
@@ -32,9 +36,12 @@ struct MonsterRefreshDef {
         r.Int("ID", ID);
         r.Map("Refresh", "Id,Height,Num,HpRate", "int,float,int,float", Refresh);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool MonsterRefreshDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

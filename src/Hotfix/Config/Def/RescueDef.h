@@ -41,9 +41,12 @@ struct RescueDef {
         r.String("ThanksPic", ThanksPic);
         r.String("Icon", Icon);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool RescueDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

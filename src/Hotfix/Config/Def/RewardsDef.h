@@ -15,10 +15,14 @@
 namespace Hotfix {
 
 struct RewardsDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct RewardClass {
-        int32_t Id = 0;
-        int32_t Num = 0;
-        int32_t Weight = 0;
+        int32_t Id;
+        int32_t Num;
+        int32_t Weight;
+        RewardClass() : Id(0), Num(0), Weight(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RewardClass, Id, Num, Weight)
     };
 
@@ -31,9 +35,12 @@ struct RewardsDef {
         r.Int("ID", ID);
         r.Map("Reward", "Id,Num,Weight", "int,int,int", Reward);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool RewardsDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

@@ -26,9 +26,12 @@ struct RobotNameDef {
         r.Int("Type", Type);
         r.Int("Time", Time);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool RobotNameDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

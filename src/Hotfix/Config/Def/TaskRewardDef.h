@@ -15,17 +15,22 @@
 namespace Hotfix {
 
 struct TaskRewardDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct TasksClass {
-        int32_t Task = 0;
-        int32_t Count = 0;
-        int32_t Id = 0;
-        int32_t Num = 0;
+        int32_t Task;
+        int32_t Count;
+        int32_t Id;
+        int32_t Num;
+        TasksClass() : Task(0), Count(0), Id(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(TasksClass, Task, Count, Id, Num)
     };
     struct RewardsClass {
-        int32_t Score = 0;
-        int32_t Id = 0;
-        int32_t Num = 0;
+        int32_t Score;
+        int32_t Id;
+        int32_t Num;
+        RewardsClass() : Score(0), Id(0), Num(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RewardsClass, Score, Id, Num)
     };
 
@@ -40,9 +45,12 @@ struct TaskRewardDef {
         r.Map("Tasks", "Task,Count,Id,Num", "int,int,int,int", Tasks);
         r.Map("Rewards", "Score,Id,Num", "int,int,int", Rewards);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool TaskRewardDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix

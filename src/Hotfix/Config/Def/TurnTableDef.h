@@ -15,15 +15,20 @@
 namespace Hotfix {
 
 struct TurnTableDef {
+    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their
+    // constructors (not member initialisers) keep them default-constructible while this record is
+    // being defined, where its optional members ask.
     struct AttrClass {
         std::string Key;
-        float value = 0;
+        float value;
+        AttrClass() : value(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrClass, Key, value)
     };
     struct BgColorClass {
-        int32_t r = 0;
-        int32_t g = 0;
-        int32_t b = 0;
+        int32_t r;
+        int32_t g;
+        int32_t b;
+        BgColorClass() : r(0), g(0), b(0) {}
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(BgColorClass, r, g, b)
     };
 
@@ -48,9 +53,12 @@ struct TurnTableDef {
         r.Int("Combo", Combo);
         r.String("Icon", Icon);
     }
-    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
-        return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
-    }
+    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);
 };
+
+// Defined once the record is complete, so that its nested records are complete types for the JSON reader.
+inline bool TurnTableDef::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {
+    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);
+}
 
 }  // namespace Hotfix
