@@ -66,18 +66,7 @@ private:
 
 template <class T>
 bool ConfigHelper::FromJson(std::string_view json, T& out, std::string_view what) {
-    nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-    if (j.is_discarded()) {
-        ReportJsonError(what, json, "not JSON text");
-        return false;
-    }
-    try {
-        out = j.get<T>();
-    } catch (const nlohmann::json::exception& e) {
-        ReportJsonError(what, json, e.what());
-        return false;
-    }
-    return true;
+    return FromCellJson(json, out, what, {}, {}, {});
 }
 
 template <class T>
