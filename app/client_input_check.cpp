@@ -34,10 +34,10 @@ std::string RandomBytes(size_t n, bool withEscapes) {
     return out;
 }
 
-// The package again, every table of the localisation replaced by a file whose row count promises
-// rows that are not there; the index line follows the new file, so only loading the table finds
-// the fault.
-bool BreakLanguageTables(const fs::path& copy) {
+// The config package again, with every table whose path holds `part` replaced by a file whose row
+// count promises rows that are not there; the index line follows the new file, so only loading
+// the table finds the fault.
+bool BreakTables(const fs::path& copy, const std::string& part) {
     const fs::path file = copy / "GameRes" / "config";
     auto package = engine::ContentPackage::Open(file);
     if (!package) return false;
@@ -45,7 +45,7 @@ bool BreakLanguageTables(const fs::path& copy) {
     for (const auto& asset : package->Assets()) {
         std::optional<std::vector<uint8_t>> bytes = package->ReadBytes(asset.path);
         if (!bytes) return false;
-        if (asset.path.find("/lang_") != std::string::npos) *bytes = {5, 0, 0, 0};
+        if (asset.path.find(part) != std::string::npos) *bytes = {5, 0, 0, 0};
         if (!writer.Add(asset.path, asset.kind, std::move(*bytes))) return false;
     }
     package.reset();
@@ -132,9 +132,12 @@ int main(int argc, char** argv) {
         {"the config package replaced by random bytes", {}, true, replaceConfig(false), 1,
          "the package {content}/Android/GameRes/config holds 4096 bytes"},
         {"the config package replaced by random bytes of its own size", {}, true, replaceConfig(true), 1,
-         "(package file {content}/Android/GameRes/config) cannot be loaded"},
-        {"a table that fails to load", {}, true, BreakLanguageTables, 1,
-         "could not be read; its rows may be incomplete"},
+         "is listed in the content but cannot be loaded (package file {content}/Android/GameRes/config)"},
+        {"a game table that fails to load", {}, true,
+         [](const fs::path& copy) { return BreakTables(copy, "/battlelevel"); }, 1,
+         "the tables cannot be loaded: Config BattleLevel"},
+        {"a language table that fails to load", {}, true, [](const fs::path& copy) { return BreakTables(copy, "/lang_"); },
+         1, "could not be read; its rows may be incomplete"},
         {"an unreadable package index", {}, true,
          [](const fs::path& copy) {
              testfiles::WriteText((copy / "ABAssetsInfo.dis").string(), RandomBytes(3000, true));

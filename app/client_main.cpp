@@ -19,14 +19,17 @@
 #include <vector>
 
 #include "BaseLib/AssetBundle/AssetBundleMgr.h"
+#include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/HotfixInit/HotFixManager.h"
 #include "BaseLib/Location/LocationManager.h"
 #include "BaseLib/Module/ClientSettings.h"
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Module/StartupFailure.h"
+#include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
+#include "Hotfix/Config/ConfigGenerator.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/LayoutContentLoader.h"
@@ -54,17 +57,30 @@ constexpr const char* kOptions =
     "  --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30)\n"
     "  --help            this text\n";
 
-// What the init stage asks of the content first, read the way it reads it: the texts and the font
-// of the current language. A damaged table fails start-up here, shown, instead of later.
+// " (package file <file>)" for a content path, naming the file a damaged asset came from.
+std::string PackageFileOf(const std::string& path) {
+    BaseLib::AssetBundleMgr& packages = BaseLib::AssetBundleMgr::Instance();
+    std::optional<std::string> bundle = packages.GetBundleName(path);
+    if (!bundle) return {};
+    return " (package file " + engine::Utf8::Printable(packages.GetAssetBundlePath(*bundle), 400) + ")";
+}
+
+// What the init stage asks of the content first, read the way it reads it: every table of the
+// game, then the texts and the font of the current language. A damaged table fails start-up here,
+// shown, instead of later.
 engine::Task<> CheckFirstContent() {
+    Hotfix::ConfigGenerator::AddAllConfigs();
+    BaseLib::ConfigManager& tables = BaseLib::ConfigManager::Instance();
+    if (!co_await tables.LoadConfig()) {
+        const std::string first = tables.FailedConfigs().empty() ? std::string() : tables.FailedConfigs().front();
+        const std::string file = BaseLib::ResPathUtils::GetConfigPath(first, BaseLib::ConfigManager::kConfigLevel);
+        BaseLib::StartupFailure::Report("the tables cannot be loaded: " + tables.FirstFailure() + PackageFileOf(file));
+        co_return;
+    }
     BaseLib::LocationManager& texts = BaseLib::LocationManager::Instance();
     if (!co_await texts.LoadConfigAndFontAsync()) {
         const std::string table = BaseLib::LocationManager::LanguageTablePath(texts.CurLanguage());
-        std::string where = "the language table " + table;
-        BaseLib::AssetBundleMgr& packages = BaseLib::AssetBundleMgr::Instance();
-        if (std::optional<std::string> bundle = packages.GetBundleName(table))
-            where += " (package file " + engine::Utf8::Printable(packages.GetAssetBundlePath(*bundle), 400) + ")";
-        BaseLib::StartupFailure::Report(where + " cannot be loaded");
+        BaseLib::StartupFailure::Report("the language table " + table + PackageFileOf(table) + " cannot be loaded");
         co_return;
     }
     engine::Log::Info("client: start-up complete, the program is handed over to the game side");
