@@ -2,19 +2,26 @@
 // system up, checks (and, when allowed, updates) the content and hands the program over to the
 // game side's entry object; "Loading" is the loading view.
 //
-//   client [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]
+//   client [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
+//          [--content DIR] [--data DIR] [--max-seconds N]
 //
+//   --window          shows the client in a desktop window (SDL2), the mouse as the finger; it runs
+//                     until the window is closed (or the program quits, or --max-seconds pass)
+//   --headless        no window (the default)
+//   --screenshot PATH with --window: writes the last frame as a PNG file before exiting
 //   --settings PATH   the settings file (default: client.json in the content root)
 //   --set key=value   overrides one setting of the file (see BaseLib/Module/ClientSettings.h)
 //   --content DIR     the built-in content folder (default: $LB_CONTENT_DIR, else <exe dir>/content,
 //                     else the build tree's <exe dir>/../content)
 //   --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)
-//   --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds
+//   --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30
+//                     headless, none with a window)
 // Exit codes: 0 handed over, 1 start-up failed (settings, first scene), 2 not ended in time or
 // bad arguments.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +32,7 @@
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
+#include "engine/Desktop/DesktopPlatform.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/UI/LayoutContentLoader.h"
 #include "engine/UI/Layouts.h"
@@ -48,7 +56,9 @@ public:
 };
 
 struct Arguments {
-    double maxSeconds = 30;
+    std::optional<double> maxSeconds;
+    bool window = false;
+    std::optional<std::string> screenshot;
     std::optional<std::string> settingsPath;
     std::vector<std::string> overrides;
     std::optional<std::string> contentDir;
@@ -57,8 +67,8 @@ struct Arguments {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: client [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] "
-                 "[--max-seconds N]\n");
+                 "usage: client [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]... "
+                 "[--content DIR] [--data DIR] [--max-seconds N]\n");
     return 2;
 }
 
@@ -66,12 +76,18 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     Arguments a;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--window" || arg == "--headless") {
+            a.window = arg == "--window";
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         const std::string value = argv[++i];
         if (arg == "--max-seconds") {
             char* end = nullptr;
             a.maxSeconds = std::strtod(value.c_str(), &end);
-            if (!end || *end != '\0' || !(a.maxSeconds > 0)) return std::nullopt;
+            if (!end || *end != '\0' || !(*a.maxSeconds > 0)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            a.screenshot = value;
         } else if (arg == "--settings") {
             a.settingsPath = value;
         } else if (arg == "--set") {
@@ -84,6 +100,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (a.screenshot && !a.window) return std::nullopt;  // a screenshot needs the window
     return a;
 }
 
@@ -146,6 +163,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The window first, so that the first scene is laid out for its screen.
+    engine::DesktopPlatform desktop;
+    if (args->window && !desktop.Open()) {
+        engine::Log::Error("client: the window cannot be opened");
+        return 1;
+    }
     engine::Time::SetTargetFrameRate(BaseLib::SetUpConfig::kTargetFrameRate);
     BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<HandOverEntry>(); });
     engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
@@ -153,9 +176,11 @@ int main(int argc, char** argv) {
         engine::Log::Error("client: the first scene cannot be loaded");
         return 1;
     }
-    const double maxSeconds = args->maxSeconds;
+    const double maxSeconds = args->maxSeconds.value_or(args->window ? std::numeric_limits<double>::infinity() : 30);
     bool ended = engine::Application::RunRealtime(
         [&] { return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds; });
+    if (args->screenshot && !desktop.SaveScreenshot(*args->screenshot)) ended = false;
+    desktop.Close();
     if (!engine::Device::QuitRequested()) {
         engine::Log::Error("client: start-up did not end in time");
         return 2;

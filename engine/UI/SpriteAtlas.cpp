@@ -1,12 +1,15 @@
 #include "engine/UI/SpriteAtlas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Content/AssetLoaders.h"
 #include "engine/Platform/Log.h"
+#include "engine/Support/Base64.h"
 
 namespace engine {
 
@@ -97,6 +100,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string path, std::string_vi
         float size[2] = {0, 0};
         float border[4] = {0, 0, 0, 0};
         bool hasSize = false;
+        Sprite::Picture picture;
         for (const auto& [key, value] : s.items()) {
             if (key == "comment") continue;
             if (key == "name") {
@@ -116,6 +120,15 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string path, std::string_vi
                     error = where + ": \"border\" must be [left, bottom, right, top], numbers of at least 0";
                     return nullptr;
                 }
+            } else if (key == "picture") {
+                static constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+                std::optional<std::vector<uint8_t>> png;
+                if (value.is_string()) png = Base64::Decode(value.get_ref<const std::string&>());
+                if (!png || png->size() < 8 || !std::equal(kPngSignature, kPngSignature + 8, png->begin())) {
+                    error = where + ": \"picture\" must be a PNG file in base64";
+                    return nullptr;
+                }
+                picture = std::make_shared<const std::vector<uint8_t>>(std::move(*png));
             } else {
                 error = fmt::format("{}: unknown key \"{}\"", where, key);
                 return nullptr;
@@ -134,7 +147,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string path, std::string_vi
             return nullptr;
         }
         sprites.push_back(std::make_shared<const Sprite>(name, spriteName, Vector2{size[0], size[1]},
-                                                         Vector4{border[0], border[1], border[2], border[3]}));
+                                                         Vector4{border[0], border[1], border[2], border[3]},
+                                                         std::move(picture)));
     }
     return std::make_shared<SpriteAtlas>(std::move(path), std::move(name), std::move(sprites));
 }
