@@ -24,6 +24,8 @@ DesktopPlatform*& OpenPlatform() {
 }
 
 constexpr int kFingerId = 0;
+constexpr int kTimedPresents = 20;
+constexpr double kFastestRefresh = 1.0 / 250;  // seconds per frame of the fastest display
 }  // namespace
 
 struct DesktopPlatform::Impl {
@@ -37,6 +39,10 @@ struct DesktopPlatform::Impl {
     ScreenViewport viewport;
     DrawStats stats;
     bool vsync = false;
+    // Some renderers (the software one) report vertical sync without waiting: the first presents
+    // are timed, and presents far faster than any display count as no sync (the loop then paces).
+    int timedPresents = 0;
+    Uint64 firstPresent = 0;
     bool pressed = false;
     std::vector<uint8_t> pixels;
 };
@@ -135,6 +141,19 @@ bool DesktopPlatform::Present() {
     if (!m->window) return false;
     Draw();
     SDL_RenderPresent(m->renderer);
+    if (m->vsync && m->timedPresents < kTimedPresents) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (m->timedPresents++ == 0) {
+            m->firstPresent = now;
+        } else if (m->timedPresents == kTimedPresents) {
+            const double perFrame = static_cast<double>(now - m->firstPresent) / static_cast<double>(SDL_GetPerformanceFrequency()) /
+                                    (kTimedPresents - 1);
+            if (perFrame < kFastestRefresh) {
+                m->vsync = false;
+                Log::Info("Desktop: the renderer does not wait for the display; frames are paced instead");
+            }
+        }
+    }
     PollEvents();
     return m->vsync;
 }
