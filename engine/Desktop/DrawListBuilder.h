@@ -29,8 +29,8 @@
 //                        object's position, labelled with track 0's current animation name (its
 //                        MeshRenderer, if any, is not drawn as a mesh)
 //
-// Hot path (every frame): no allocation once the lists have grown, except the texts copied into
-// text runs.
+// Hot path (every frame): no allocation for images once the lists have grown; text runs copy their
+// texts and effects, and sprite renderers look their sprites up (Sprite::Resolve) each frame.
 #pragma once
 
 #include <cstdint>

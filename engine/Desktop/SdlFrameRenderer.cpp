@@ -9,6 +9,7 @@
 
 #include "engine/Desktop/DefaultSpriteLook.h"
 #include "engine/Platform/Log.h"
+#include "engine/UI/SpriteAtlas.h"
 
 namespace engine {
 
@@ -46,7 +47,10 @@ void SdlFrameRenderer::Upload(SpriteSheet& sheet) {
         if (!page || u.width <= 0 || u.height <= 0) continue;
         bool painted = false;
         if (const auto& png = u.sprite->PictureBytes()) {
-            SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1);
+            // Only pictures of a sane size are decoded (a header may claim any size).
+            const auto dims = SpriteAtlas::PngSize(*png);
+            const bool sane = dims && dims->first <= SpriteAtlas::kMaxPictureSide && dims->second <= SpriteAtlas::kMaxPictureSide;
+            SDL_Surface* loaded = sane ? IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1) : nullptr;
             SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
             SDL_Surface* slot = rgba ? SDL_CreateRGBSurfaceWithFormat(0, u.width, u.height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
             if (slot && (rgba->w == u.width && rgba->h == u.height ? SDL_BlitSurface(rgba, nullptr, slot, nullptr)

@@ -31,6 +31,19 @@ bool ReadNumbers(const json& v, size_t count, float* out) {
 
 }  // namespace
 
+std::optional<std::pair<uint32_t, uint32_t>> SpriteAtlas::PngSize(const std::vector<uint8_t>& b) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // The signature, then the first chunk: length 13, "IHDR", width, height (big-endian).
+    if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return std::nullopt;
+    if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return std::nullopt;
+    auto be32 = [&](size_t at) {
+        return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
+    };
+    const uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0) return std::nullopt;
+    return std::make_pair(w, h);
+}
+
 SpriteAtlas::SpriteAtlas(std::string path, std::string name, std::vector<std::shared_ptr<const Sprite>> sprites)
     : Asset(std::move(path), AssetKind::Atlas), m_name(std::move(name)), m_sprites(std::move(sprites)) {
     for (size_t i = 0; i < m_sprites.size(); ++i)
@@ -121,11 +134,16 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string path, std::string_vi
                     return nullptr;
                 }
             } else if (key == "picture") {
-                static constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
                 std::optional<std::vector<uint8_t>> png;
                 if (value.is_string()) png = Base64::Decode(value.get_ref<const std::string&>());
-                if (!png || png->size() < 8 || !std::equal(kPngSignature, kPngSignature + 8, png->begin())) {
+                const auto dims = png ? PngSize(*png) : std::nullopt;
+                if (!dims) {
                     error = where + ": \"picture\" must be a PNG file in base64";
+                    return nullptr;
+                }
+                if (dims->first > kMaxPictureSide || dims->second > kMaxPictureSide) {
+                    error = fmt::format("{}: the picture is {} x {} pixels, more than {} on a side", where, dims->first,
+                                        dims->second, kMaxPictureSide);
                     return nullptr;
                 }
                 picture = std::make_shared<const std::vector<uint8_t>>(std::move(*png));

@@ -18,7 +18,10 @@
 // Unloaded with its package, the atlas forgets its sprites (sprites already handed out stay valid).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <functional>
@@ -32,6 +35,12 @@ namespace engine {
 
 class SpriteAtlas final : public Asset {
 public:
+    static constexpr uint32_t kMaxPictureSide = 4096;
+
+    // Width and height from a PNG file's signature and header chunk; nullopt when the bytes do not
+    // start as a PNG file does (or give a side of 0).
+    static std::optional<std::pair<uint32_t, uint32_t>> PngSize(const std::vector<uint8_t>& bytes);
+
     SpriteAtlas(std::string path, std::string name, std::vector<std::shared_ptr<const Sprite>> sprites);
 
     // The atlas name (the one its sprites carry).

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command under a private X server: starts Xvfb on a free display number (Xvfb picks it and
 # reports it through -displayfd), points DISPLAY at it, runs the command and stops the server.
-# SDL draws with its software renderer and a silent audio driver there. Exits 77 (skipped for ctest)
-# when the Xvfb binary is missing; otherwise with the command's exit code.
+# SDL draws with its software renderer straight to the X server (no OpenGL to copy frames) and a
+# silent audio driver there; the sanitizers' leak check ignores what libdbus keeps until exit
+# (lsan_desktop.supp). Exits 77 (skipped for ctest) when the Xvfb binary is missing; otherwise with
+# the command's exit code.
 set -u
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIPPED: the Xvfb binary is missing (Debian package xvfb); the window tests need it"
@@ -23,7 +25,9 @@ if [ ! -s "$dir/display" ]; then
 fi
 export DISPLAY=":$(head -n1 "$dir/display")"
 unset WAYLAND_DISPLAY
-export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_desktop.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$@"
 rc=$?
 kill "$xvfb" 2>/dev/null

@@ -52,15 +52,16 @@ TEST_F(SpriteAtlasTest, ParsesTheSpritesWithSizesAndBorders) {
 
 TEST_F(SpriteAtlasTest, AnAuthoredPictureTravelsWithItsSpriteAsPngBytes) {
     std::string error;
-    // base64 of the PNG signature and four more bytes.
+    // base64 of the start of a PNG file of 64 x 64 pixels (signature and header chunk).
     auto atlas = SpriteAtlas::Parse("atlas/common", R"({"name": "Common", "sprites": [
-        {"name": "coin", "size": [64, 64], "picture": "iVBORw0KGgoAAAAN"}, {"name": "plain", "size": [8, 8]}]})",
+        {"name": "coin", "size": [64, 64], "picture": "iVBORw0KGgoAAAANSUhEUgAAAEAAAABACAYAAAA="},
+        {"name": "plain", "size": [8, 8]}]})",
                                     error);
     ASSERT_NE(atlas, nullptr) << error;
     const auto& png = atlas->GetSprite("coin")->PictureBytes();
     ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->size(), 12u);
-    EXPECT_EQ((*png)[1], 'P');
+    EXPECT_EQ(png->size(), 29u);
+    EXPECT_EQ(SpriteAtlas::PngSize(*png), std::make_pair(64u, 64u));
     EXPECT_EQ(atlas->GetSprite("plain")->PictureBytes(), nullptr);
 }
 
@@ -91,6 +92,8 @@ TEST_F(SpriteAtlasTest, RefusesWhatIsNotAnAtlas) {
                   "sprite 1: \"picture\" must be a PNG file in base64"},
              Case{R"({"name": "A", "sprites": [{"name": "a", "size": [1, 2], "picture": "R0lGODlhAQABAAAAACw="}]})",
                   "\"picture\" must be a PNG file"},  // a GIF
+             Case{R"({"name": "A", "sprites": [{"name": "a", "size": [1, 2], "picture": "iVBORw0KGgoAAAANSUhEUgAAE4gAAAAKCAYAAAA="}]})",
+                  "the picture is 5000 x 10 pixels, more than 4096 on a side"},
          }) {
         std::string error;
         EXPECT_EQ(SpriteAtlas::Parse("atlas/a", c.json, error), nullptr) << c.json;

@@ -8,24 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Support/Base64.h"
+#include "engine/UI/SpriteAtlas.h"
 
 namespace contentbuild {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::optional<std::pair<uint32_t, uint32_t>> AtlasPictures::PngSize(const std::vector<uint8_t>& b) {
-    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    // Signature, then the first chunk: length 13, "IHDR", width, height.
-    if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return std::nullopt;
-    if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return std::nullopt;
-    auto be32 = [&](size_t at) {
-        return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
-    };
-    const uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0) return std::nullopt;
-    return std::make_pair(w, h);
-}
 
 std::optional<std::vector<uint8_t>> AtlasPictures::Embed(std::string_view atlasJson, const fs::path& picturesRoot,
                                                          BuildReport& report) {
@@ -57,9 +45,15 @@ std::optional<std::vector<uint8_t>> AtlasPictures::Embed(std::string_view atlasJ
             std::vector<uint8_t> bytes;
             std::ifstream in(f, std::ios::binary);
             if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            const auto size = PngSize(bytes);
+            const auto size = engine::SpriteAtlas::PngSize(bytes);
             if (!in || bytes.size() > kMaxPictureBytes || !size) {
                 report.Error(fmt::format("picture {}: not a PNG file of at most {} bytes", f.string(), kMaxPictureBytes));
+                ok = false;
+                continue;
+            }
+            if (size->first > engine::SpriteAtlas::kMaxPictureSide || size->second > engine::SpriteAtlas::kMaxPictureSide) {
+                report.Error(fmt::format("picture {}: {} x {} pixels, more than {} on a side", f.string(), size->first,
+                                         size->second, engine::SpriteAtlas::kMaxPictureSide));
                 ok = false;
                 continue;
             }

@@ -8,7 +8,8 @@
 // a picture keep none (the renderer draws its default look).
 //
 // Checks, each failing the build with the file named: a picture that is not a PNG file (signature
-// and header), one that names no sprite of its atlas, one larger than kMaxPictureBytes. A picture
+// and header), one that names no sprite of its atlas, one larger than kMaxPictureBytes or than
+// engine::SpriteAtlas::kMaxPictureSide pixels on a side. A picture
 // whose pixel size differs from the sprite's size is only warned about (it is drawn scaled).
 #pragma once
 
@@ -30,8 +31,6 @@ public:
     // of `picturesRoot`/<atlas name>/ embedded; nullopt when a picture is refused (reported).
     static std::optional<std::vector<uint8_t>> Embed(std::string_view atlasJson, const std::filesystem::path& picturesRoot,
                                                      BuildReport& report);
-    // Width and height from a PNG file's header; nullopt when it is not a PNG file.
-    static std::optional<std::pair<uint32_t, uint32_t>> PngSize(const std::vector<uint8_t>& bytes);
 };
 
 }  // namespace contentbuild
