@@ -291,6 +291,14 @@ TEST_F(DesktopWindowTest, TheScreenFollowsTheWindowSizeWithBars) {
     EXPECT_EQ(Device::ScreenHeight(), 960);
     EXPECT_EQ(Device::ScreenWidth(), 540);
     EXPECT_EQ(desktop.Viewport().X(), 130);
+    SDL_SetWindowSize(w, 360, 640);
+    for (int i = 0; i < 50 && Device::ScreenWidth() != 360; ++i) {
+        SDL_Delay(10);
+        Frames(1);
+    }
+    EXPECT_EQ(Device::ScreenWidth(), 360);
+    EXPECT_EQ(Device::ScreenHeight(), 640);
+    EXPECT_EQ(Device::SafeArea(), (Rect{0, 0, 360, 640}));  // the safe area follows the screen
 }
 
 TEST(MixerAudioTest, SourcesGetChannelsWhilePlaying) {
