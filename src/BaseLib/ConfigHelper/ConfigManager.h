@@ -39,8 +39,13 @@ public:
     // The registered table of that name, or nullptr.
     BaseConfig* GetConfig(std::string_view name) const;
     size_t Count() const { return _allConfigs.size(); }
+    // The registered names, in registration (load) order.
+    std::vector<std::string> ConfigNames() const;
     // The tables that failed to parse in the last LoadConfig, in registration order.
     const std::vector<std::string>& FailedConfigs() const { return m_failed; }
+    // What went wrong with the first table that failed in the last LoadConfig (its name, row and
+    // column where the table knows them), for the init stage to show; empty when none failed.
+    const std::string& FirstFailure() const { return m_firstFailure; }
 
 private:
     ConfigManager();
@@ -49,6 +54,7 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<BaseConfig>>> _allConfigs;
     std::unordered_map<std::string, size_t> m_index;
     std::vector<std::string> m_failed;
+    std::string m_firstFailure;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

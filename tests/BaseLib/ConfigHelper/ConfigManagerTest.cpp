@@ -142,6 +142,10 @@ TEST_F(ConfigManagerTest, ATableThatFailsIsLoggedByNameAndTheTablesAfterItStillL
     contenttest::LogCapture log;
     EXPECT_FALSE(Load());
     EXPECT_EQ(ConfigManager::Instance().FailedConfigs(), (std::vector<std::string>{"Broken", "Thrower"}));
+    // What the init stage shows: the first failure with its row.
+    EXPECT_NE(ConfigManager::Instance().FirstFailure().find("Config Broken: row 2 of 2 runs past the end"), std::string::npos)
+        << ConfigManager::Instance().FirstFailure();
+    EXPECT_EQ(ConfigManager::Instance().ConfigNames(), (std::vector<std::string>{"First", "Broken", "Thrower", "Last"}));
     EXPECT_TRUE(log.Contains("ConfigManager.LoadConfig() => table Broken (Config/Config0/Broken.bytes) could not be read"));
     EXPECT_TRUE(log.Contains("table Thrower threw while it was read: boom"));
     EXPECT_EQ(NameConfig<1>::Get(1)->Name, "a");
