@@ -2,7 +2,8 @@
 // system up, checks (and, when allowed, updates) the content and hands the program over to the
 // game side's entry object; "Loading" is the loading view.
 //
-//   client [--help] [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]
+//   client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
+//          [--content DIR] [--data DIR] [--max-seconds N]
 //
 // (the options are listed in kOptions below). Exit codes: 0 handed over; 1 start-up failed (the
 // settings, the first scene, or content that is missing or damaged - the loading view shows why);
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,7 @@
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
 #include "Hotfix/Config/ConfigGenerator.h"
+#include "engine/Desktop/DesktopPlatform.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/LayoutContentLoader.h"
@@ -47,14 +50,20 @@
 namespace {
 
 constexpr const char* kUsageLine =
-    "usage: client [--help] [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]\n";
+    "usage: client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...\n"
+    "              [--content DIR] [--data DIR] [--max-seconds N]\n";
 constexpr const char* kOptions =
+    "  --window          shows the client in a desktop window (SDL2), the mouse as the finger; it runs\n"
+    "                    until the window is closed (or the program quits, or --max-seconds pass)\n"
+    "  --headless        no window (the default)\n"
+    "  --screenshot PATH with --window: writes the last frame as a PNG file before exiting\n"
     "  --settings PATH   the settings file (default: client.json in the content folder)\n"
     "  --set key=value   overrides one setting of the file (keys: see BaseLib/Module/ClientSettings.h)\n"
     "  --content DIR     the built-in content folder (default: $LB_CONTENT_DIR, else <exe dir>/content,\n"
     "                    else the build tree's <exe dir>/../content)\n"
     "  --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)\n"
-    "  --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30)\n"
+    "  --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30\n"
+    "                    headless, none with a window)\n"
     "  --help            this text\n";
 
 // " (package file <file>)" for a content path, naming the file a damaged asset came from.
@@ -99,7 +108,9 @@ public:
 
 struct Arguments {
     bool help = false;
-    double maxSeconds = 30;
+    std::optional<double> maxSeconds;
+    bool window = false;
+    std::optional<std::string> screenshot;
     std::optional<std::string> settingsPath;
     std::vector<std::string> overrides;
     std::optional<std::string> contentDir;
@@ -118,7 +129,11 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
             a.help = true;
             return a;
         }
-        const bool known = arg == "--max-seconds" || arg == "--settings" || arg == "--set" || arg == "--content" ||
+        if (arg == "--window" || arg == "--headless") {
+            a.window = arg == "--window";
+            continue;
+        }
+        const bool known = arg == "--max-seconds" || arg == "--screenshot" || arg == "--settings" || arg == "--set" || arg == "--content" ||
                            arg == "--data";
         if (!known) {
             error = "unknown argument " + Shown(arg);
@@ -131,11 +146,14 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
         const std::string value = argv[++i];
         if (arg == "--max-seconds") {
             char* end = nullptr;
-            a.maxSeconds = std::strtod(value.c_str(), &end);
-            if (value.empty() || !end || *end != '\0' || !(a.maxSeconds > 0) || a.maxSeconds > 1e6) {
+            const double seconds = std::strtod(value.c_str(), &end);
+            if (value.empty() || !end || *end != '\0' || !(seconds > 0) || seconds > 1e6) {
                 error = "the value of --max-seconds must be a number of seconds above 0, not " + Shown(value);
                 return std::nullopt;
             }
+            a.maxSeconds = seconds;
+        } else if (arg == "--screenshot") {
+            a.screenshot = value;
         } else if (arg == "--set") {
             // The value is never shown: it may be a secret.
             const size_t eq = value.find('=');
@@ -155,6 +173,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
         } else {
             a.dataDir = value;
         }
+    }
+    if (a.screenshot && !a.window) {
+        error = "--screenshot needs --window";
+        return std::nullopt;
     }
     return a;
 }
@@ -229,8 +251,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The remote version file must leave start-up the time to go on without it.
-    const double maxSeconds = args->maxSeconds;
-    const int32_t versionFileCap = std::max(1, static_cast<int32_t>(maxSeconds / 3));
+    const double maxSeconds = args->maxSeconds.value_or(args->window ? std::numeric_limits<double>::infinity() : 30);
+    const int32_t versionFileCap = std::max(1, static_cast<int32_t>(std::min(maxSeconds, 1e6) / 3));
     if (BaseLib::DownloadMgr::VersionFileTimeOut() > versionFileCap && settings->useRemoteAssetBundle) {
         BaseLib::DownloadMgr::SetVersionFileTimeOut(versionFileCap);
         engine::Log::Info("client: the remote version file gets at most " + std::to_string(versionFileCap) +
@@ -239,6 +261,12 @@ int main(int argc, char** argv) {
 
     // A start-up failure is shown on the loading view; a headless run ends with it.
     BaseLib::StartupFailure::SetHandler([](const std::string&) { engine::Device::Quit(); });
+    // The window first, so that the first scene is laid out for its screen.
+    engine::DesktopPlatform desktop;
+    if (args->window && !desktop.Open()) {
+        engine::Log::Error("client: the window cannot be opened");
+        return 1;
+    }
     engine::Time::SetTargetFrameRate(BaseLib::SetUpConfig::kTargetFrameRate);
     BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<HandOverEntry>(); });
     engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
@@ -248,6 +276,8 @@ int main(int argc, char** argv) {
     }
     bool ended = engine::Application::RunRealtime(
         [&] { return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds; });
+    if (args->screenshot && !desktop.SaveScreenshot(*args->screenshot)) ended = false;
+    desktop.Close();
     if (BaseLib::StartupFailure::HasFailed()) {
         engine::Log::Error("client: start-up failed: " + BaseLib::StartupFailure::Message());
         return 1;
