@@ -12,8 +12,9 @@ namespace Game {
 class BuffConfig : public BaseLib::ConfigTable<BuffConfig, BuffDef> {
 public:
     std::string GetConfigName() const override { return "Buff"; }
-    // Empties the rows (tests).
+    // Empties the rows / adds a row (tests; false when the id is taken).
     static void ClearForTests() { _defDic().Clear(); }
+    static bool AddRowForTests(BuffDef row) { return _defDic().Add(std::move(row)); }
 };
 
 }  // namespace Game

@@ -12,8 +12,9 @@ namespace Game {
 class SkillConfig : public BaseLib::ConfigTable<SkillConfig, SkillDef> {
 public:
     std::string GetConfigName() const override { return "Skill"; }
-    // Empties the rows (tests).
+    // Empties the rows / adds a row (tests; false when the id is taken).
     static void ClearForTests() { _defDic().Clear(); }
+    static bool AddRowForTests(SkillDef row) { return _defDic().Add(std::move(row)); }
 };
 
 }  // namespace Game

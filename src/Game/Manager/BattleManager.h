@@ -176,7 +176,7 @@ public:
     // Gives the record the next sorting order and queues it; nothing is created here.
     void AddMonster(std::shared_ptr<MonsterData> data);
     int32_t GetMonsterNum() const { return static_cast<int32_t>(_allMonsters.size()); }
-    int32_t GetMonsterQueueNum() const { return static_cast<int32_t>(_monsterDataQueue.size()); }
+    int32_t GetMonsterQueueNum() const { return static_cast<int32_t>(_monsterDataQueue.size() - m_queueHead); }
     // Monsters taken from the queue whose model is still on its way.
     int32_t GetLoadingMonsterNum() const { return static_cast<int32_t>(m_loadingMonsters.size()); }
     // Every uid of the list shares the one list; a uid that has a group already keeps it (logged).

@@ -5,8 +5,20 @@
 
 namespace Game {
 
+namespace {
+
+SkillFactory::Factory& InstalledFactory() {
+    static SkillFactory::Factory factory;
+    return factory;
+}
+
+}  // namespace
+
+void SkillFactory::SetFactory(Factory factory) { InstalledFactory() = std::move(factory); }
+
 std::shared_ptr<SkillActionBase> SkillFactory::CreateSkillAction(const std::shared_ptr<SkillData>& skillData) {
     if (!skillData || !skillData->Def) return nullptr;
+    if (InstalledFactory()) return InstalledFactory()(skillData);
     switch (static_cast<Game::SkillType>(skillData->Def->SkillType)) {
         case Game::SkillType::Bullet:
             switch (skillData->Def->BulletType) {

@@ -197,6 +197,7 @@ bool BattleHarness::Begin() {
     BattleManager& bm = BattleManager::Instance();
     bm.SetHost(this);
     bm.Init();
+    m_uidBase = bm.LastUid();
     InstallSlots();
     m_begun = true;
     AddHeroes();
@@ -209,7 +210,7 @@ void BattleHarness::InstallSlots() {
     BattleManager& bm = BattleManager::Instance();
     bm.AddDamageNotifyAction([this](Game::DamageReport* report, Vector3 pos) { OnDamage(report, pos.x, pos.y, pos.z); });
     bm.AddHeroDeathAction([this](int64_t uid) {
-        m_log.Add(BattleManager::Instance().GetBattleTime(), fmt::format("hero-death {}", uid));
+        m_log.Add(BattleManager::Instance().GetBattleTime(), fmt::format("hero-death {}", uid - m_uidBase));
         std::erase(m_column, uid);
         LayOutColumn();
         if (m_column.empty() && !Finished()) {
@@ -255,7 +256,7 @@ bool BattleHarness::AddHeroes() {
         data->InitConfig(args);
         engine::Task<bool> add = bm.AddHero(data);
         const bool listed = RunToEnd(add, 5) && add.Result();
-        m_log.Add(bm.GetBattleTime(), fmt::format("hero {} cfg={} {}", data->UnitUid, h.cfgId, listed ? "listed" : "refused"));
+        m_log.Add(bm.GetBattleTime(), fmt::format("hero {} cfg={} {}", data->UnitUid - m_uidBase, h.cfgId, listed ? "listed" : "refused"));
         if (listed)
             m_column.push_back(data->UnitUid);
         else
@@ -338,7 +339,7 @@ void BattleHarness::RunAction(const Scenario::Action& a) {
             Game::DamageReport* report =
                 Game::DamageReport::GetDamageReport(a.damage, Game::DamageReport::ReportType::Normal, "");
             hero->DoDamage(report, nullptr);
-            m_log.Add(bm.GetBattleTime(), fmt::format("hero-hit {} {} hp={}", hero->FighterData()->UnitUid, a.damage,
+            m_log.Add(bm.GetBattleTime(), fmt::format("hero-hit {} {} hp={}", hero->FighterData()->UnitUid - m_uidBase, a.damage,
                                                       hero->FighterData()->CurHp));
         }
     }
@@ -426,7 +427,7 @@ void BattleHarness::SpawnWave() {
     if (wave.leader != 0) uids.push_back(AddMonster(wave.leader, wave.hpRate, kSpawnX, wave.height));
     std::reverse(uids.begin(), uids.end());
     std::string list;
-    for (int64_t uid : uids) list += (list.empty() ? "" : ",") + std::to_string(uid);
+    for (int64_t uid : uids) list += (list.empty() ? "" : ",") + std::to_string(uid - m_uidBase);
     m_log.Add(BattleManager::Instance().GetBattleTime(), fmt::format("wave {} [{}]", m_nextWave, list));
     BattleManager::Instance().AddMonsterGroup(std::move(uids));
 }

@@ -11,6 +11,8 @@
 //     routines, tweens, pooled models, effects, held damage reports).
 // Every event goes to the event log (EventLog.h): damage reports with amount, type and rounded
 // position, monster and hero deaths, all dead, summons, sounds, pauses, boosters, victory, defeat.
+// Uids are logged counted from the battle's first one (they run on across battles), so the logs of
+// two runs compare line by line.
 //
 // StartUp brings up, once per process, what a battle needs around it over a built content folder:
 // the battle's component types, the content packages (behind a one-frame fixed-latency loader, so
@@ -129,6 +131,7 @@ private:
     float m_frozenUntil = -1;
     float m_rapidFireUntil = -1;
     int64_t m_soundIds = 0;
+    int64_t m_uidBase = 0;  // the log names uids from the battle's first one, so runs compare
     bool m_clean = false;
     std::string m_cleanReport;
     size_t m_baseFired = 0;
