@@ -4,6 +4,7 @@
 
 #include "BaseLib/Utils/Logger.h"
 #include "Game/Common/BattleUtil.h"
+#include "Game/Common/RecordPool.h"
 #include "Game/Config/BuffType.h"
 #include "Game/Manager/SkillAttributesManager.h"
 
@@ -11,22 +12,15 @@ namespace Game {
 
 namespace {
 
-std::deque<std::shared_ptr<BuffData>>& BuffDataPool() {
-    static std::deque<std::shared_ptr<BuffData>> pool;
+RecordPool<BuffData>& BuffDataPool() {
+    static RecordPool<BuffData> pool;
     return pool;
 }
 
 }  // namespace
 
 std::shared_ptr<BuffData> BuffData::ConstructBuffData(const BuffDef* def, std::shared_ptr<Game::SkillData> skillData) {
-    std::shared_ptr<BuffData> data;
-    auto& pool = BuffDataPool();
-    if (!pool.empty()) {
-        data = std::move(pool.front());
-        pool.pop_front();
-    } else {
-        data = std::make_shared<BuffData>();
-    }
+    std::shared_ptr<BuffData> data = BuffDataPool().Take();
     if (!data->InitBuff(def, std::move(skillData))) return nullptr;
     return data;
 }
@@ -62,9 +56,9 @@ void BuffData::Collect(std::shared_ptr<BuffData> data) {
     if (!data) return;
     data->Reset();
     data->m_skillData.reset();
-    BuffDataPool().push_back(std::move(data));
+    BuffDataPool().Put(std::move(data));
 }
 
-void BuffData::ReleasePool() { BuffDataPool().clear(); }
+void BuffData::ReleasePool() { BuffDataPool().Clear(); }
 
 }  // namespace Game

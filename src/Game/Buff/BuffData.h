@@ -5,7 +5,6 @@
 // Main thread only.
 #pragma once
 
-#include <deque>
 #include <memory>
 
 #include "Game/Config/BuffDef.h"

@@ -1,7 +1,6 @@
 #include "Game/Bullet/BulletData.h"
 
-#include <deque>
-
+#include "Game/Common/RecordPool.h"
 #include "Game/Skill/SkillData.h"
 #include "Game/Unit/FighterUnit.h"
 
@@ -9,8 +8,8 @@ namespace Game {
 
 namespace {
 
-std::deque<std::shared_ptr<BulletData>>& BulletDataPool() {
-    static std::deque<std::shared_ptr<BulletData>> pool;
+RecordPool<BulletData>& BulletDataPool() {
+    static RecordPool<BulletData> pool;
     return pool;
 }
 
@@ -19,14 +18,7 @@ std::deque<std::shared_ptr<BulletData>>& BulletDataPool() {
 std::shared_ptr<BulletData> BulletData::Create(int64_t uid, std::shared_ptr<Game::SkillData> skillData,
                                                const std::shared_ptr<FighterUnit>& attacker, engine::Vector3 birthPos,
                                                const std::shared_ptr<FighterUnit>& target, engine::Vector3 targetPos) {
-    std::shared_ptr<BulletData> data;
-    auto& pool = BulletDataPool();
-    if (!pool.empty()) {
-        data = std::move(pool.front());
-        pool.pop_front();
-    } else {
-        data = std::make_shared<BulletData>();
-    }
+    std::shared_ptr<BulletData> data = BulletDataPool().Take();
     data->InitData(uid, std::move(skillData), attacker, birthPos, target, targetPos);
     return data;
 }
@@ -65,11 +57,11 @@ void BulletData::ResetData() {
 void BulletData::Collect(std::shared_ptr<BulletData> data) {
     if (!data) return;
     data->ResetData();
-    BulletDataPool().push_back(std::move(data));
+    BulletDataPool().Put(std::move(data));
 }
 
-void BulletData::ReleasePool() { BulletDataPool().clear(); }
+void BulletData::ReleasePool() { BulletDataPool().Clear(); }
 
-size_t BulletData::PoolCount() { return BulletDataPool().size(); }
+size_t BulletData::PoolCount() { return BulletDataPool().Count(); }
 
 }  // namespace Game

@@ -1,29 +1,21 @@
 #include "Game/Data/HeroData.h"
 
-#include <deque>
-
+#include "Game/Common/RecordPool.h"
 #include "Game/Manager/BattleManager.h"
 
 namespace Game {
 
 namespace {
 
-std::deque<std::shared_ptr<HeroData>>& HeroDataPool() {
-    static std::deque<std::shared_ptr<HeroData>> pool;
+RecordPool<HeroData>& HeroDataPool() {
+    static RecordPool<HeroData> pool;
     return pool;
 }
 
 }  // namespace
 
 std::shared_ptr<HeroData> HeroData::Create(int64_t uid, int32_t cfgId, engine::Vector3 pos) {
-    std::shared_ptr<HeroData> data;
-    auto& pool = HeroDataPool();
-    if (!pool.empty()) {
-        data = std::move(pool.front());
-        pool.pop_front();
-    } else {
-        data = std::make_shared<HeroData>();
-    }
+    std::shared_ptr<HeroData> data = HeroDataPool().Take();
     data->InitData(uid, cfgId, pos);
     return data;
 }
@@ -55,11 +47,11 @@ void HeroData::Collect(std::shared_ptr<HeroData> data) {
     if (!data) return;
     data->ResetData();
     data->_invincibleTime = 0;
-    HeroDataPool().push_back(std::move(data));
+    HeroDataPool().Put(std::move(data));
 }
 
-void HeroData::ReleasePool() { HeroDataPool().clear(); }
+void HeroData::ReleasePool() { HeroDataPool().Clear(); }
 
-size_t HeroData::PoolCount() { return HeroDataPool().size(); }
+size_t HeroData::PoolCount() { return HeroDataPool().Count(); }
 
 }  // namespace Game

@@ -1,10 +1,10 @@
 #include "Game/Data/MonsterData.h"
 
-#include <deque>
 #include <fmt/format.h>
 
 #include "BaseLib/Utils/Logger.h"
 #include "Game/Common/MathUtil.h"
+#include "Game/Common/RecordPool.h"
 #include "Game/Data/DamageEntry.h"
 #include "Game/Data/DamageReport.h"
 #include "Game/Manager/BattleManager.h"
@@ -14,22 +14,15 @@ namespace Game {
 
 namespace {
 
-std::deque<std::shared_ptr<MonsterData>>& MonsterDataPool() {
-    static std::deque<std::shared_ptr<MonsterData>> pool;
+RecordPool<MonsterData>& MonsterDataPool() {
+    static RecordPool<MonsterData> pool;
     return pool;
 }
 
 }  // namespace
 
 std::shared_ptr<MonsterData> MonsterData::Create(int64_t uid, int32_t cfgId, MonsterMoveData moveData) {
-    std::shared_ptr<MonsterData> data;
-    auto& pool = MonsterDataPool();
-    if (!pool.empty()) {
-        data = std::move(pool.front());
-        pool.pop_front();
-    } else {
-        data = std::make_shared<MonsterData>();
-    }
+    std::shared_ptr<MonsterData> data = MonsterDataPool().Take();
     data->InitData(uid, cfgId, std::move(moveData));
     return data;
 }
@@ -70,11 +63,11 @@ DamageReport* MonsterData::CalcAttackDamage(FighterDataBase& target, const Damag
 void MonsterData::Collect(std::shared_ptr<MonsterData> data) {
     if (!data) return;
     data->ResetData();
-    MonsterDataPool().push_back(std::move(data));
+    MonsterDataPool().Put(std::move(data));
 }
 
-void MonsterData::ReleasePool() { MonsterDataPool().clear(); }
+void MonsterData::ReleasePool() { MonsterDataPool().Clear(); }
 
-size_t MonsterData::PoolCount() { return MonsterDataPool().size(); }
+size_t MonsterData::PoolCount() { return MonsterDataPool().Count(); }
 
 }  // namespace Game

@@ -157,7 +157,10 @@ void BattleManager::Dispose() {
 
 // The hot path: index walks over the live lists, no allocation.
 void BattleManager::Update(float deltaTime) {
-    if (!InBattleCode()) ReleasePending();
+    // Nothing of the battle is on the stack at the start of a step (the host calls it from its
+    // physics step, and routines keep no raw pointers across their waits): the last step's
+    // leftovers can go. Not in a nested call.
+    if (m_updating == 0) ReleasePending();
     DamageReport::RecycleLoose();
     ++m_updating;
     _battleTime += deltaTime;

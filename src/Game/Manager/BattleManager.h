@@ -19,8 +19,9 @@
 // ends at Dispose; a unit's set-up, a hero's arrival, effect routines and Delay waits all do. The
 // battle owns its units, records, damage reports and actions: whatever leaves a list during a step
 // is kept (ReleaseLater) and freed only at the start of the next step, at Init, or at a Dispose
-// called from outside any battle step or routine, so raw pointers taken from a list or a query stay
-// valid until the step ends. Keep a std::weak_ptr to hold a unit longer.
+// called from outside any frame and step, so raw pointers taken from a list or a query stay valid
+// until the next step starts. Routines must not keep raw pointers across a wait: keep a
+// std::weak_ptr to hold a unit longer.
 //
 // Randomness: the battle's one generator (Random()) is seeded from the host at every Init and feeds
 // every draw of the battle.
@@ -319,6 +320,13 @@ private:
     void CheckAllMonsterDead();
     void StepEffects(float deltaTime);
     void DisposeUnit(const std::shared_ptr<UnitBase>& unit);
+    // Disposes every unit of the list, last to first, and empties it.
+    template <class T>
+    void DisposeAll(std::vector<std::shared_ptr<T>>& units) {
+        for (size_t i = units.size(); i-- > 0;)
+            if (i < units.size()) DisposeUnit(units[i]);
+        units.clear();
+    }
     bool InBattleCode() const;
 
     // nodes
@@ -364,10 +372,12 @@ private:
     std::vector<std::shared_ptr<Monster>> _allMonsters;
     std::vector<std::shared_ptr<Monster>> m_loadingMonsters;
     std::unordered_map<const engine::Collider*, Monster*> _colliderMonsters;
+    std::unordered_map<int64_t, Monster*> m_monsterByUid;  // the listed monsters by uid
     OrderedMap<int64_t, std::shared_ptr<GroupList>> _monster2Groups;
     std::vector<std::shared_ptr<Hero>> _allHeroes;
     std::vector<std::shared_ptr<Hero>> m_loadingHeroes;
     std::unordered_map<const engine::Collider*, Hero*> _colliderHeroes;
+    std::unordered_map<int64_t, Hero*> m_heroByUid;  // the listed heroes by uid
     OrderedMap<int32_t, int64_t> _removeDamage;
     std::shared_ptr<Wall> _wall;
 

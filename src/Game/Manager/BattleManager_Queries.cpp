@@ -33,16 +33,15 @@ bool InBounds(const engine::Collider* collider, Vector3 point) {
 
 // ---- identity
 
+// Uids are unique for the whole run, so the index answers what a walk of the list would.
 Hero* BattleManager::GetHeroByUid(int64_t uid) const {
-    for (const auto& hero : _allHeroes)
-        if (const FighterDataBase* data = hero->FighterData(); data && data->UnitUid == uid) return hero.get();
-    return nullptr;
+    auto it = m_heroByUid.find(uid);
+    return it == m_heroByUid.end() ? nullptr : it->second;
 }
 
 Monster* BattleManager::GetMonsterByUid(int64_t uid) const {
-    for (const auto& monster : _allMonsters)
-        if (const FighterDataBase* data = monster->FighterData(); data && data->UnitUid == uid) return monster.get();
-    return nullptr;
+    auto it = m_monsterByUid.find(uid);
+    return it == m_monsterByUid.end() ? nullptr : it->second;
 }
 
 FighterUnit* BattleManager::GetFightUnitByUid(int64_t uid) const {
@@ -82,8 +81,9 @@ bool BattleManager::FindRangeMonsters(Vector3 pos, float range, RangeType rangeT
     const bool touching = std::fabs(range - kTouchRange) <= 0.001f;
     for (size_t i = _allMonsters.size(); i-- > 0;) {
         Monster* monster = _allMonsters[i].get();
-        if (!monster->FighterData() || monster->IsDeath() || Excluded(excludes, monster)) continue;
-        const bool boss = monster->IsBoss();
+        const FighterDataBase* data = monster->FighterData();
+        if (!data || data->CurHp <= 0 || (!excludes.empty() && Excluded(excludes, monster))) continue;
+        const bool boss = data->IsBoss();
         bool taken;
         if (boss && range > kBossRange)
             taken = true;

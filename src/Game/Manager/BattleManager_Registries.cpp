@@ -106,9 +106,7 @@ BulletBase* BattleManager::GetBulletByUid(int64_t uid) const {
 void BattleManager::ClearBullet() {
     for (size_t i = _allBulletsData.Size(); i-- > 0;) BulletData::Collect(_allBulletsData.At(i).second);
     _allBulletsData.Clear();
-    for (size_t i = _allBullets.size(); i-- > 0;)
-        if (i < _allBullets.size()) DisposeUnit(_allBullets[i]);
-    _allBullets.clear();
+    DisposeAll(_allBullets);
 }
 
 // ---- effects

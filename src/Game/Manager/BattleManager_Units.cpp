@@ -34,6 +34,28 @@ void EraseUnit(std::vector<std::shared_ptr<T>>& list, const T* unit) {
     }
 }
 
+// The body collider of a fighter whose set-up ended, or nullptr (logged) when it cannot be listed:
+// its model failed, has no "Collider" child, or its collider is entered already.
+template <class T>
+engine::Collider* ListableCollider(FighterUnit& unit, bool ready,
+                                   const std::unordered_map<const engine::Collider*, T*>& entered, const char* operation,
+                                   const char* kind) {
+    if (!ready) return nullptr;
+    const int64_t uid = unit.FighterData() ? unit.FighterData()->UnitUid : 0;
+    engine::Collider* collider = unit.GetBodyCollider();
+    if (!collider) {
+        Logger::LogMagenta(fmt::format("BattleManager.{}() => the model has no \"Collider\"; the {} is refused, uid:{} "
+                                       "model:{}",
+                                       operation, kind, uid, unit.ModelResPath));
+        return nullptr;
+    }
+    if (entered.count(collider)) {
+        Logger::LogError(fmt::format("BattleManager.{}() => collider already entered, uid:{}", operation, uid));
+        return nullptr;
+    }
+    return collider;
+}
+
 }  // namespace
 
 void BattleManager::DisposeUnit(const std::shared_ptr<UnitBase>& unit) {
@@ -66,14 +88,7 @@ engine::Task<> BattleManager::CreateMonster(std::shared_ptr<MonsterData> data) {
     m_loadingMonsters.push_back(unit);
     const bool ready = co_await unit->Ready();
     EraseUnit(m_loadingMonsters, unit.get());
-    engine::Collider* collider = ready ? unit->GetBodyCollider() : nullptr;
-    if (ready && !collider)
-        Logger::LogMagenta(fmt::format("BattleManager.CreateMonster() => the model has no \"Collider\"; the monster is refused, uid:{} model:{}",
-                                       data->UnitUid, unit->ModelResPath));
-    if (collider && _colliderMonsters.count(collider)) {
-        Logger::LogError(fmt::format("BattleManager.CreateMonster() => collider already entered, uid:{}", data->UnitUid));
-        collider = nullptr;
-    }
+    engine::Collider* collider = ListableCollider(*unit, ready, _colliderMonsters, "CreateMonster", "monster");
     if (!collider) {
         // Never listed: a failed load or a refused model; the wave goes on without it.
         DisposeUnit(unit);
@@ -82,6 +97,7 @@ engine::Task<> BattleManager::CreateMonster(std::shared_ptr<MonsterData> data) {
     }
     _allMonsters.push_back(unit);
     _colliderMonsters.emplace(collider, unit.get());
+    m_monsterByUid[data->UnitUid] = unit.get();
     _monsterNumChangeAction.Invoke();
 }
 
@@ -120,17 +136,12 @@ const BattleManager::GroupList* BattleManager::FindMonsterGroup(int64_t uid) con
 
 void BattleManager::RemoveMonster(int64_t uid, bool notify) {
     MonsterKillNum += 1;
-    std::shared_ptr<Monster> monster;
-    for (const auto& m : _allMonsters) {
-        const FighterDataBase* data = m->FighterData();
-        if (data && data->UnitUid == uid) {
-            monster = m;
-            break;
-        }
-    }
-    if (!monster) return;
+    Monster* found = GetMonsterByUid(uid);
+    if (!found) return;
+    std::shared_ptr<Monster> monster = std::static_pointer_cast<Monster>(found->shared_from_this());
     RemoveMonsterGroup(uid);
     _colliderMonsters.erase(monster->BodyColliderKey());
+    m_monsterByUid.erase(uid);
     EraseUnit(_allMonsters, monster.get());
     DisposeUnit(monster);
     _monsterNumChangeAction.Invoke();
@@ -175,14 +186,7 @@ engine::Task<bool> BattleManager::AddHero(std::shared_ptr<HeroData> data) {
     m_loadingHeroes.push_back(unit);
     const bool ready = co_await unit->Ready();
     EraseUnit(m_loadingHeroes, unit.get());
-    engine::Collider* collider = ready ? unit->GetBodyCollider() : nullptr;
-    if (ready && !collider)
-        Logger::LogMagenta(fmt::format("BattleManager.AddHero() => the model has no \"Collider\"; the hero is refused, uid:{} model:{}", data->UnitUid,
-                                       unit->ModelResPath));
-    if (collider && _colliderHeroes.count(collider)) {
-        Logger::LogError(fmt::format("BattleManager.AddHero() => collider already entered, uid:{}", data->UnitUid));
-        collider = nullptr;
-    }
+    engine::Collider* collider = ListableCollider(*unit, ready, _colliderHeroes, "AddHero", "hero");
     if (!collider) {
         DisposeUnit(unit);
         co_return false;
@@ -193,6 +197,7 @@ engine::Task<bool> BattleManager::AddHero(std::shared_ptr<HeroData> data) {
                                        data->CfgId, data->UnitUid));
     _allHeroes.push_back(unit);
     _colliderHeroes.emplace(collider, unit.get());
+    m_heroByUid[data->UnitUid] = unit.get();
     m_scope.Run(AddHeroEffect(data->Pos));
     co_return true;
 }
@@ -204,21 +209,16 @@ engine::Task<> BattleManager::AddHeroEffect(Vector3 pos) {
 }
 
 void BattleManager::RemoveHero(int64_t uid) {
-    std::shared_ptr<Hero> hero;
-    for (const auto& h : _allHeroes) {
-        const FighterDataBase* data = h->FighterData();
-        if (data && data->UnitUid == uid) {
-            hero = h;
-            break;
-        }
-    }
-    if (!hero) return;
+    Hero* found = GetHeroByUid(uid);
+    if (!found) return;
+    std::shared_ptr<Hero> hero = std::static_pointer_cast<Hero>(found->shared_from_this());
     const FighterDataBase* data = hero->FighterData();
     int64_t total = 0;
     for (const auto& skill : data->SkillDataList) total += skill->Data.CastDamage;
     AddRemoveDamage(data->CfgId, total);
     hero->PlayAction("idle", 1);
     _colliderHeroes.erase(hero->BodyColliderKey());
+    m_heroByUid.erase(uid);
     EraseUnit(_allHeroes, hero.get());
     _heroDeathAction.Invoke(uid);
     DisposeUnit(hero);
@@ -264,27 +264,21 @@ void BattleManager::ClearMonster() {
     _monsterDataQueue.clear();
     m_queueHead = 0;
     _monsterSortingOrder = 0;
-    for (size_t i = _allMonsters.size(); i-- > 0;)
-        if (i < _allMonsters.size()) DisposeUnit(_allMonsters[i]);
-    for (size_t i = m_loadingMonsters.size(); i-- > 0;)
-        if (i < m_loadingMonsters.size()) DisposeUnit(m_loadingMonsters[i]);
+    DisposeAll(_allMonsters);
+    DisposeAll(m_loadingMonsters);
     _monsterAttr.Clear();
-    _allMonsters.clear();
-    m_loadingMonsters.clear();
     _colliderMonsters.clear();
+    m_monsterByUid.clear();
     _monster2Groups.Clear();
     MonsterData::ReleasePool();
 }
 
 void BattleManager::ClearHero() {
-    for (size_t i = _allHeroes.size(); i-- > 0;)
-        if (i < _allHeroes.size()) DisposeUnit(_allHeroes[i]);
-    for (size_t i = m_loadingHeroes.size(); i-- > 0;)
-        if (i < m_loadingHeroes.size()) DisposeUnit(m_loadingHeroes[i]);
-    _allHeroes.clear();
-    m_loadingHeroes.clear();
+    DisposeAll(_allHeroes);
+    DisposeAll(m_loadingHeroes);
     _heroesAttr.Clear();
     _colliderHeroes.clear();
+    m_heroByUid.clear();
 }
 
 void BattleManager::ClearWall() {

@@ -1,7 +1,7 @@
 // What the battle needs of the game around it, in one seam. The battle-run model of the game data
 // implements it in the game; the scenario harness implements it for tests and the battlesim
 // command. Install it with BattleManager::SetHost before Init; without one the battle answers with
-// the defaults below (no pause, no freeze, no column, no sound, quality factor 1, seed fixed).
+// the defaults below (no pause, no freeze, no column, no sound, no quality additions, seed fixed).
 //
 // The battle asks the host directly for the run's state and the chapter values, and for the few
 // things the battle shows or plays itself. Everything the battle reports upwards (damage numbers,
@@ -34,8 +34,11 @@ public:
     virtual int64_t PlaySound(const std::string& /*name*/, bool /*isLoop*/, bool /*isMusic*/) { return 0; }
     // The monster row's MoveType (0 = plain walker); -1 when the row does not exist.
     virtual int32_t GetMonsterMoveType(int32_t /*cfgId*/) const { return 0; }
-    // The global TowerQualityAdd list, indexed by hero skin level - 1.
-    virtual std::span<const float> TowerQualityAdd() const { return {}; }
+    // The global TowerQualityAdd list, indexed by hero skin level - 1 (no additions by default).
+    virtual std::span<const float> TowerQualityAdd() const {
+        static const float none[10] = {};
+        return none;
+    }
     // The short text of a number shown over a fighter (3 significant digits with a unit suffix).
     virtual std::string NormalizeInteger(int64_t number) const { return std::to_string(number); }
     // The seed of the battle's random generator, read at every Init.

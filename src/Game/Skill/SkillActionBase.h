@@ -3,12 +3,16 @@
 // ends (SkillActionEnd takes it out of the list and disposes it). The cast kinds (bullets, strikes,
 // lasers, recovery) are built on this base; the fighter needs only what is declared here.
 //
+// The action's own routines (follow-up volleys, chained strikes, ...) run in its Scope() and end
+// when it is disposed; a derived OnDispose calls the base's.
+//
 // The attacker and the target are known weakly: either may be gone while the cast runs.
 #pragma once
 
 #include <memory>
 
 #include "BaseLib/Module/UpdateBase.h"
+#include "engine/Routines/CancellationScope.h"
 #include "Game/Skill/SkillData.h"
 #include "engine/Math/Math.h"
 
@@ -25,10 +29,16 @@ public:
     virtual void Start(const std::shared_ptr<FighterUnit>& attacker, const std::shared_ptr<FighterUnit>& target,
                        engine::Vector3 targetPos) = 0;
 
+    engine::CancellationScope& Scope() { return m_scope; }
+    void OnDispose() override { m_scope.Cancel(); }
+
     std::shared_ptr<Game::SkillData> SkillData;
     std::weak_ptr<FighterUnit> Attacker;
     std::weak_ptr<FighterUnit> Target;
     engine::Vector3 TargetPos;
+
+private:
+    engine::CancellationScope m_scope;
 };
 
 }  // namespace Game

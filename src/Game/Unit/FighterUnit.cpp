@@ -35,10 +35,15 @@ bool BoundsHold(const engine::Collider* collider, Vector3 pos) {
 
 FighterUnit::~FighterUnit() = default;
 
-FighterDataBase* FighterUnit::FighterData() const { return FighterDataPtr().get(); }
+// Read by every query and hit: the record is looked up once and then answered without copying the
+// shared pointer.
+FighterDataBase* FighterUnit::FighterData() const {
+    if (!_fighterData && UnitData) _fighterData = std::dynamic_pointer_cast<FighterDataBase>(UnitData);
+    return _fighterData.get();
+}
 
 std::shared_ptr<FighterDataBase> FighterUnit::FighterDataPtr() const {
-    if (!_fighterData) _fighterData = std::dynamic_pointer_cast<FighterDataBase>(UnitData);
+    FighterData();
     return _fighterData;
 }
 

@@ -128,6 +128,7 @@ void UnitBase::OnInitialize() {
 void UnitBase::OnDispose() {
     UpdateBase::OnDispose();
     m_disposed = true;
+    m_scope.Cancel();
     if (GameObject* model = ModelObject.Get()) ModelResPool::CollectObject(ModelResPath, model);
     if (engine::Transform* node = UnitTransform.Get()) engine::Destroy(node->gameObject());
     // Each bound unit once, whether or not it unbinds itself.

@@ -7,7 +7,8 @@
 // and, once the model is there, places it, calls OnUnitModelLoaded and OnInitialize (Enabled turns
 // true) and shows the model one frame later. When the pool answers at once, all of that but the
 // showing happens inside CreateUnit. The set-up routine runs in the battle's routine scope, so it
-// ends with the battle. Ready() completes with true once the unit is enabled and with false when
+// ends with the battle (not with the unit: a cancelled load would also fail the other units waiting
+// for the same model). Ready() completes with true once the unit is enabled and with false when
 // its model failed to load or the unit was disposed first.
 //
 // A unit disposed while its model loads gives the arriving model straight back to the pool; a
@@ -26,6 +27,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Math.h"
 #include "engine/Core/Object.h"
+#include "engine/Routines/CancellationScope.h"
 #include "engine/Routines/Task.h"
 
 namespace Game {
@@ -51,6 +53,9 @@ public:
     engine::Task<bool> Ready();
     bool LoadFailed() const { return m_loadFailed; }
     bool IsDisposed() const { return m_disposed; }
+    // The unit's own routines (flashes, delayed moves, ...): they end when the unit is disposed,
+    // and so with the battle.
+    engine::CancellationScope& Scope() { return m_scope; }
 
     // The record as a T; nullptr without a record or when it is not a T.
     template <class T>
@@ -88,6 +93,7 @@ private:
     static inline size_t s_liveCount = 0;
 
     std::vector<std::weak_ptr<UnitBase>> _bindUnits;
+    engine::CancellationScope m_scope;
     bool m_loadFailed = false;
     bool m_disposed = false;
 };

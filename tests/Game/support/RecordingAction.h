@@ -20,7 +20,10 @@ public:
         if (!endInStart) OnInitialize();
     }
     void OnUpdate(float deltaTime) override { steps.push_back(deltaTime); }
-    void OnDispose() override { disposed = true; }
+    void OnDispose() override {
+        disposed = true;
+        SkillActionBase::OnDispose();
+    }
 
     bool endInStart = false;
     bool disposed = false;
