@@ -300,9 +300,8 @@ void FighterUnit::AddBuff(Game::SkillData* skillData, FighterUnit* attacker, con
         running->RefreshTime();
         return;
     }
-    std::shared_ptr<Game::BuffData> shared;
-    for (const auto& [id, buff] : record->BuffDataList())
-        if (buff.get() == data) shared = buff;
+    const std::shared_ptr<Game::BuffData>* held = record->BuffDataList().Find(def->ID);
+    std::shared_ptr<Game::BuffData> shared = held ? *held : nullptr;
     std::shared_ptr<FighterUnit> attackerPtr =
         attacker ? std::static_pointer_cast<FighterUnit>(attacker->shared_from_this()) : nullptr;
     std::shared_ptr<BuffActionBase> action =
