@@ -24,9 +24,9 @@
 // on the main thread at the next Update phase. On a worker, a routine may await, drop a Task and
 // Fire (unscoped); the other Task methods, scopes and the rest of the engine are main-thread only.
 // A task started on a worker (called there) runs there until its first await.
-// Inside a routine, ask which thread it is on with Log::IsMainThread() (or detail::OnWorkerThread()),
-// never std::this_thread::get_id(): the compiler may take the thread id as fixed for the whole
-// routine and report, after a hop, the thread the routine ran on before it.
+// Inside a routine, ask whether it is on the main thread with Log::IsMainThread(), never by comparing
+// std::this_thread::get_id(): the compiler may take the thread id as fixed for the whole routine and
+// report, after a hop, the thread the routine ran on before it.
 #pragma once
 
 #include <atomic>
