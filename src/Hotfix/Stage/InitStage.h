@@ -1,0 +1,30 @@
+// The first stage: loads what every later stage needs (the configuration tables, the sprite-atlas
+// index, the texts and font of the current language), registers the windows, starts the analytics
+// model and checks whether the application is older than the content server's. Then it hands over
+// to the login stage, at once or after the update dialog's continue.
+//
+// Tables that fail to parse stop the stage (reported; the player stays on the loading view rather
+// than play on damaged data). A missing atlas index or language table is logged and the stage goes
+// on, as with a missing table file. Entered once per run.
+#pragma once
+
+#include "Hotfix/Stage/StageBase.h"
+
+namespace Hotfix {
+
+class InitStage : public StageBase {
+public:
+    InitStage() : StageBase(StageType::InitStage) {}
+
+    void OnExit() override;
+    // Announces the scenes to preload and warms the "Common" and "Icon" atlases; not awaited.
+    static void AddPreLoadRes();
+
+protected:
+    engine::Task<> OnEnter(engine::Args args) override;
+
+private:
+    void EnterLoginStage();
+};
+
+}  // namespace Hotfix
