@@ -115,7 +115,8 @@ int64_t SoundManager::PlaySound(const std::string& name, bool isLoop, bool isMus
             auto it = _configId2PlayerId.find(ids[i]);
             if (it == _configId2PlayerId.end()) continue;
             const std::vector<int64_t> playing = it->second;  // StopSound edits the list
-            for (size_t k = playing.size(); k-- > 0;) StopSound(playing[k], isMusic);
+            for (size_t k = playing.size(); k-- > 0;)
+                if (TryGetSoundPlayer(playing[k], isMusic)) StopSound(playing[k], isMusic);  // same kind only
         }
     }
     const int64_t id = player->SoundPlayerId;
