@@ -49,7 +49,7 @@ engine::Task<> InitStage::OnEnter(engine::Args) {
     UIWindowHelper::Init();
     RunSlot(services.StartAnalytics, "the analytics model");
 
-    if (BaseLib::DownloadMgr::Instance().NeedUpdateAppVersion()) {
+    if (NeedUpdateAppVersion()) {
         if (services.MakeUpdateDialog) {
             // The continue action closes nothing itself: the dialog closes, then runs it.
             std::shared_ptr<AlertDialogView> dialog = services.MakeUpdateDialog([this] { EnterLoginStage(); });
@@ -64,6 +64,8 @@ engine::Task<> InitStage::OnEnter(engine::Args) {
     EnterLoginStage();
     Enabled = true;
 }
+
+bool InitStage::NeedUpdateAppVersion() const { return BaseLib::DownloadMgr::Instance().NeedUpdateAppVersion(); }
 
 void InitStage::EnterLoginStage() { StageManager::Instance().EnterStage(StageType::LoginStage, {}); }
 

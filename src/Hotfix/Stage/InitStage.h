@@ -22,6 +22,8 @@ public:
 
 protected:
     engine::Task<> OnEnter(engine::Args args) override;
+    // Whether the content server announced a newer application (from the start-up's content check).
+    virtual bool NeedUpdateAppVersion() const;
 
 private:
     void EnterLoginStage();

@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "BaseLib/AssetBundle/AssetBundleMgr.h"
+#include "BaseLib/ConfigHelper/ConfigManager.h"
+#include "BaseLib/Download/DownloadMgr.h"
+#include "BaseLib/Location/LocationManager.h"
+#include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
 #include "BaseLib/ResLoader/IResourceLoader.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Timer/TimerHeap.h"
@@ -141,6 +145,10 @@ inline void ResetShell() {
     Hotfix::UIWindowHelper::ResetForTests();
     BaseLib::TimerHeap::Reset();
     BaseLib::ResourceManager::ResetForTests();
+    BaseLib::ConfigManager::ResetForTests();
+    BaseLib::LocationManager::ResetForTests();
+    BaseLib::SpriteAtlasMgr::ResetForTests();
+    BaseLib::DownloadMgr::ResetForTests();
     engine::AudioLog::Clear();
 }
 
