@@ -1,6 +1,7 @@
 // The client, headless: loads the first scene "Start", whose start-up object "SetUp" brings the
 // system up, checks (and, when allowed, updates) the content and hands the program over to the
-// game side's entry object; "Loading" is the loading view.
+// game side's entry object; "Loading" is the loading view. The game side then runs its stages
+// (init, then login); the client ends when a stage stops where a part of the game is not built yet.
 //
 //   client [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]
 //
@@ -9,9 +10,11 @@
 //   --content DIR     the built-in content folder (default: $LB_CONTENT_DIR, else <exe dir>/content,
 //                     else the build tree's <exe dir>/../content)
 //   --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)
-//   --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds
-// Exit codes: 0 handed over, 1 start-up failed (settings, first scene), 2 not ended in time or
-// bad arguments.
+//   --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds; after
+//                     the hand-over, end the run after N seconds
+// Exit codes: 0 handed over (and stopped where the game is not built yet, or ran its time), 1
+// start-up or a stage failed (settings, first scene, a stage's entry), 2 not ended in time or bad
+// arguments.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +28,8 @@
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
+#include "Hotfix/Stage/HotfixEntry.h"
+#include "Hotfix/Stage/StageManager.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/UI/LayoutContentLoader.h"
 #include "engine/UI/Layouts.h"
@@ -37,15 +42,21 @@
 
 namespace {
 
-// Stands in for the game side until it exists: reports the hand-over and ends the run.
-class HandOverEntry : public BaseLib::HotfixBaseEntry {
+// The game side's entry object, announcing the hand-over.
+class ClientEntry : public Hotfix::HotfixEntry {
 public:
-    void OnCreated() override { BaseLib::Logger::Log("client: the game side's entry object is created"); }
     void OnFirstFrame() override {
         engine::Log::Info("client: start-up complete, the program is handed over to the game side");
-        engine::Device::Quit();
+        Hotfix::HotfixEntry::OnFirstFrame();
     }
 };
+
+// The current stage's entry has ended without making it ready: it failed, or it stopped where a
+// part of the game is not built yet (it said which in the log and on the loading view).
+const Hotfix::StageBase* StoppedStage() {
+    const Hotfix::StageBase* stage = Hotfix::StageManager::Instance().CurrentStage();
+    return stage && stage->EntryEnded() ? stage : nullptr;
+}
 
 struct Arguments {
     double maxSeconds = 30;
@@ -147,16 +158,30 @@ int main(int argc, char** argv) {
     }
 
     engine::Time::SetTargetFrameRate(BaseLib::SetUpConfig::kTargetFrameRate);
-    BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<HandOverEntry>(); });
+    BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<ClientEntry>(); });
     engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
     if (!engine::SceneManager::LoadScene("Start")) {
         engine::Log::Error("client: the first scene cannot be loaded");
         return 1;
     }
     const double maxSeconds = args->maxSeconds;
-    bool ended = engine::Application::RunRealtime(
-        [&] { return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds; });
+    bool ended = engine::Application::RunRealtime([&] {
+        return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds || StoppedStage();
+    });
+    if (const Hotfix::StageBase* stopped = StoppedStage()) {
+        const std::string name = Hotfix::StageTypeName(stopped->Type());
+        if (stopped->EntryFailed()) {
+            engine::Log::Error("client: the " + name + " failed; exiting");
+            return 1;
+        }
+        engine::Log::Info("client: the game stops at the " + name + "; exiting");
+        return 0;
+    }
     if (!engine::Device::QuitRequested()) {
+        if (BaseLib::HotFixManager::Entry()) {
+            engine::Log::Info("client: ran for the time given (--max-seconds); exiting");
+            return 0;
+        }
         engine::Log::Error("client: start-up did not end in time");
         return 2;
     }

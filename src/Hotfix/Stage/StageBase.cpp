@@ -11,6 +11,7 @@ namespace Hotfix {
 void StageBase::Enter(engine::Args args) {
     m_entry.Renew();
     m_entryEnded = false;
+    m_entryFailed = false;
     ++m_run;
     m_entry.Run(RunEntry(std::move(args), m_run));
 }
@@ -26,6 +27,7 @@ engine::Task<> StageBase::RunEntry(engine::Args args, uint64_t run) {
     try {
         co_await OnEnter(std::move(args));
     } catch (...) {
+        if (run == m_run) m_entryFailed = true;
         ReportStop("entry failed: " + engine::ExceptionMessage(std::current_exception()));
     }
     if (run == m_run && !Enabled) m_entryEnded = true;  // not when the stage was left meanwhile

@@ -31,8 +31,10 @@ public:
 
     void Enter(engine::Args args);
     void Exit();
-    // The entry routine has ended and the stage is not ready.
+    // The entry routine has ended and the stage is not ready: it failed (an error escaped it) or
+    // it stopped where a part of the game is missing.
     bool EntryEnded() const { return m_entryEnded; }
+    bool EntryFailed() const { return m_entryFailed; }
 
     virtual void OnExit() = 0;
     virtual void Dispose() { m_entry.Cancel(); }
@@ -50,6 +52,7 @@ private:
     StageType _stageType;
     engine::CancellationScope m_entry;
     bool m_entryEnded = false;
+    bool m_entryFailed = false;
     uint64_t m_run = 0;  // counts entries and exits
 };
 
