@@ -126,12 +126,7 @@ protected:
     }
     static std::string LoadingText() { return engine::UITestDriver().Text(kLoadingText).value_or("?"); }
     static float Bar() { return engine::UITestDriver().Fill(kLoadingBar).value_or(-1); }
-    std::string Trace() {
-        std::string s;
-        for (const auto& t : trace) s += t + "; ";
-        trace.clear();
-        return s;
-    }
+    std::string Trace() { return shelltest::TakeTrace(trace, "; "); }
     std::vector<std::string> trace;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "HotfixFramework/Event/EventSupport.h"
+#include "HotfixFramework/support/ShellFixture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/UITestSupport.h"
@@ -48,12 +49,7 @@ private:
 class UIBaseViewTest : public uitest::UIFixture {
 protected:
     engine::GameObject* Object(const char* name) { return engine::GameObject::CreateUI(name); }
-    std::string Trace() {
-        std::string s;
-        for (const auto& t : trace) s += t + "; ";
-        trace.clear();
-        return s;
-    }
+    std::string Trace() { return shelltest::TakeTrace(trace, "; "); }
     std::vector<std::string> trace;
     Hotfix::EventSupport source;
 };

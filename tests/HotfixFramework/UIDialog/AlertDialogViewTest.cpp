@@ -69,12 +69,7 @@ protected:
         for (auto* d : list) s += d->UIName().substr(5) + " ";
         return s;
     }
-    std::string Trace() {
-        std::string s;
-        for (const auto& t : trace) s += t + " ";
-        trace.clear();
-        return s;
-    }
+    std::string Trace() { return shelltest::TakeTrace(trace); }
     std::vector<std::string> trace;
     std::map<std::string, std::shared_ptr<TestDialog>> dialogs;
 };

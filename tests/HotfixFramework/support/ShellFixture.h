@@ -6,9 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,10 +16,10 @@
 #include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/Location/LocationManager.h"
 #include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
-#include "BaseLib/ResLoader/IResourceLoader.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Timer/TimerHeap.h"
 #include "BaseLib/UI/Loading.h"
+#include "BaseLib/SpriteAtlas/ScriptedResourceLoader.h"
 #include "BaseLib/UI/UIRootFixture.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/Stage/StageManager.h"
@@ -35,18 +33,15 @@
 #include "engine/Core/ComponentT.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
-#include "engine/Routines/CompletionSource.h"
 #include "engine/Routines/Routines.h"
 #include "engine/UI/LayoutContentLoader.h"
 
 namespace shelltest {
 
-// Assets by resource path; loads of held paths wait for Release, failing paths give nothing.
-class ShellLoader : public BaseLib::IResourceLoader {
+// The atlas tests' scripted loader (loads one frame later, held paths when released), with the
+// shell's own content and scenes from the scene manager.
+class ShellLoader : public loctest::ScriptedResourceLoader {
 public:
-    void Put(const std::string& path, engine::AssetKind kind, std::string bytes) {
-        files[Key(path)] = {kind, std::move(bytes)};
-    }
     // Every layout of content/layouts as "UI/<name>.prefab", every clip of content/sound as
     // "Sound/<name>.ogg".
     void PutShellContent() {
@@ -65,67 +60,20 @@ public:
         add("layouts", "UI/", ".prefab", engine::AssetKind::Layout);
         add("sound", "Sound/", ".ogg", engine::AssetKind::Sound);
     }
-    void Hold(const std::string& path) { held.insert(Key(path)); }
-    void Release(const std::string& path) {
-        const std::string key = Key(path);
-        held.erase(key);
-        auto waiters = std::move(waiting[key]);
-        waiting.erase(key);
-        for (auto& w : waiters) w.TrySetResult();
-    }
-    void Fail(const std::string& path) { failing.insert(Key(path)); }
-    int Loads(const std::string& path) const {
-        auto it = loads.find(Key(path));
-        return it == loads.end() ? 0 : it->second;
-    }
-
+    // Loads of the path give nothing from now on.
+    void Fail(const std::string& path) { Remove(path); }
     engine::Task<std::shared_ptr<engine::AsyncOperation>> LoadSceneAsync(std::string name, BaseLib::LoadSceneMode) override {
         co_return engine::SceneManager::LoadSceneAsync(name);
     }
-    std::shared_ptr<engine::AsyncOperation> UnloadSceneAsync(const std::string&) override { return nullptr; }
-    std::shared_ptr<engine::Asset> LoadAssetSync(const std::string& path) override {
-        ++loads[Key(path)];
-        return Make(path);
-    }
-    engine::Task<std::shared_ptr<engine::Asset>> LoadAssetAsync(std::string path) override {
-        const std::string key = Key(path);
-        ++loads[key];
-        if (held.count(key)) {
-            engine::CompletionSource<> gate;
-            waiting[key].push_back(gate);
-            co_await gate;
-        } else {
-            co_await engine::NextFrame();
-        }
-        co_return Make(path);
-    }
-    void UnloadRes(const std::string&, bool) override {}
-    bool AssetExists(const std::string& path) override { return files.count(Key(path)) != 0; }
-    std::string GetResVersion() override { return "1.0.0"; }
-
-private:
-    struct Entry {
-        engine::AssetKind kind;
-        std::string bytes;
-    };
-    static std::string Key(const std::string& path) { return BaseLib::AssetBundleMgr::ToAssetKey(path); }
-    std::shared_ptr<engine::Asset> Make(const std::string& path) {
-        const std::string key = Key(path);
-        auto it = files.find(key);
-        if (it == files.end() || failing.count(key)) return nullptr;
-        engine::AssetData data;
-        data.path = key;
-        data.kind = it->second.kind;
-        data.package = "shelltest";
-        data.bytes.assign(it->second.bytes.begin(), it->second.bytes.end());
-        return engine::AssetLoaders::Load(std::move(data));
-    }
-
-    std::map<std::string, Entry> files;
-    std::map<std::string, int> loads;
-    std::set<std::string> held, failing;
-    std::map<std::string, std::vector<engine::CompletionSource<>>> waiting;
 };
+
+// The entries of a trace joined with `sep` after each; the trace is emptied.
+inline std::string TakeTrace(std::vector<std::string>& trace, const char* sep = " ") {
+    std::string s;
+    for (const auto& t : trace) s += t + sep;
+    trace.clear();
+    return s;
+}
 
 // Ticks the timer heap once per frame, as the start-up object does.
 class TimerTicker : public engine::ComponentT<TimerTicker> {
