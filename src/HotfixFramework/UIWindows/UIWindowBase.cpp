@@ -4,6 +4,7 @@
 
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "HotfixFramework/UIWindows/WindowManager.h"
+#include "engine/Support/ExceptionMessage.h"
 
 namespace Hotfix {
 
@@ -44,10 +45,11 @@ engine::Task<> UIWindowBase::Load(engine::Args args) {
     m_loading = done;
     std::weak_ptr<void> alive = Alive();
     engine::GameObject* obj = nullptr;
+    std::string why = "the layout cannot be made";
     try {
         obj = co_await BaseLib::ResourceManager::ConstructUIAsync(UIName());
     } catch (...) {
-        obj = nullptr;
+        why = engine::ExceptionMessage(std::current_exception());
     }
     if (alive.expired()) {
         BaseLib::ResourceManager::CollectObj(obj, false);
@@ -70,8 +72,7 @@ engine::Task<> UIWindowBase::Load(engine::Args args) {
         BaseLib::ResourceManager::CollectObj(obj, false);
         WindowManager::Instance().CloseWindow(this);  // a failed layout leaves no window current
         done.TrySetResult();
-        throw std::runtime_error("window " + std::to_string(WindowId()) + ": the layout \"" + UIName() +
-                                 "\" cannot be made");
+        throw std::runtime_error("window " + std::to_string(WindowId()) + " (layout \"" + UIName() + "\"): " + why);
     }
     WindowManager& manager = WindowManager::Instance();
     manager.AddWindowToStage(this);
