@@ -50,6 +50,8 @@ public:
     void StopAll();
     void ChangeSoundSetting();
     void ChangeMusicSetting();
+    // Every physics step (the hot path beside the battle step): steps the running players and
+    // allocates nothing.
     void Update(float deltaTime);
     void Destroy();
 

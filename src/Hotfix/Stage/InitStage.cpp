@@ -51,8 +51,10 @@ engine::Task<> InitStage::OnEnter(engine::Args) {
 
     if (NeedUpdateAppVersion()) {
         if (services.MakeUpdateDialog) {
-            // The continue action closes nothing itself: the dialog closes, then runs it.
-            std::shared_ptr<AlertDialogView> dialog = services.MakeUpdateDialog([this] { EnterLoginStage(); });
+            // The continue action: the dialog closes itself, then runs it. It reaches the stage
+            // manager afresh, so a dialog outliving the stages is harmless.
+            static const std::function<void()> later = [] { EnterLoginStage(); };
+            std::shared_ptr<AlertDialogView> dialog = services.MakeUpdateDialog(later);
             AlertDialogView::Launch(std::move(dialog), {});
             Enabled = true;
             co_return;

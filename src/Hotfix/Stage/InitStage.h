@@ -26,7 +26,7 @@ protected:
     virtual bool NeedUpdateAppVersion() const;
 
 private:
-    void EnterLoginStage();
+    static void EnterLoginStage();
 };
 
 }  // namespace Hotfix

@@ -10,6 +10,7 @@
 #include "engine/Content/TemplateAsset.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/RectTransform.h"
+#include "engine/Routines/Routines.h"
 #include "engine/Tweens/TransformTweens.h"
 #include "engine/Tweens/Tweens.h"
 #include "engine/UI/CanvasGroup.h"
@@ -34,6 +35,11 @@ Bookkeeping& S() {
 
 void PlayUISound(const std::string& name) {
     if (!name.empty()) SoundManager::Instance().PlaySound(name, false, false);
+}
+
+engine::Task<> KeepUntilNextFrame(std::shared_ptr<AlertDialogView> dialog) {
+    co_await engine::NextFrame();
+    dialog.reset();
 }
 
 // A new mask from the layout "System/DialogMask"; nullptr (logged) when the layout is missing.
@@ -177,7 +183,9 @@ bool AlertDialogView::CheckClosing() {
 void AlertDialogView::DoCloseAlert() {
     if (m_closed) return;
     m_closed = true;
-    std::shared_ptr<AlertDialogView> keep = weak_from_this().lock();  // the bookkeeping may hold the last reference
+    // The bookkeeping may hold the last reference, and the caller is often the dialog's own button
+    // handler, which goes on after the close (its continue action): the object lives to the next frame.
+    if (std::shared_ptr<AlertDialogView> keep = weak_from_this().lock()) engine::Fire(KeepUntilNextFrame(std::move(keep)));
     if (_closeTw.IsActive()) _closeTw.Kill(false);
     _closeTw = {};
     PlayUISound(CloseSound());

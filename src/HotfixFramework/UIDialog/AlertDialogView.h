@@ -15,6 +15,7 @@
 // - Closing a hidden stacked dialog takes it off the stack; only the current one hands over.
 // - A dialog closed while its layout loads gives the loaded object back; it is never shown.
 // - A dialog closes once: a second close does nothing, and its mask goes back to the pool once.
+//   A closed dialog object lives until the next frame, so the handler that closed it may go on.
 // - A deferred close (DialogOut with ShowAni) happens at the next tween update; the dialog counts
 //   as closing until then.
 // Main thread only; the layout load resumes on the main thread.
