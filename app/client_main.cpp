@@ -3,35 +3,41 @@
 // game side's entry object; "Loading" is the loading view. The game side then runs its stages
 // (init, then login); the client ends when a stage stops where a part of the game is not built yet.
 //
-//   client [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]
+//   client [--help] [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]
 //
-//   --settings PATH   the settings file (default: client.json in the content root)
-//   --set key=value   overrides one setting of the file (see BaseLib/Module/ClientSettings.h)
-//   --content DIR     the built-in content folder (default: $LB_CONTENT_DIR, else <exe dir>/content,
-//                     else the build tree's <exe dir>/../content)
-//   --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)
-//   --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds; after
-//                     the hand-over, end the run after N seconds
-// Exit codes: 0 handed over (and stopped where the game is not built yet, or ran its time), 1
-// start-up or a stage failed (settings, first scene, a stage's entry), 2 not ended in time or bad
-// arguments.
+// (the options are listed in kOptions below). Exit codes: 0 handed over (the game side then runs
+// until a stage stops where a part of the game is not built yet, or for --max-seconds); 1 start-up
+// failed (the settings, the first scene, or content that is missing or damaged, the init stage's
+// tables and texts included - the loading view shows why) or a stage failed; 2 not ended in time,
+// or a bad command line (the refused argument is named). --help prints the usage on standard
+// output and exits 0.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/HotfixInit/HotFixManager.h"
 #include "BaseLib/Module/ClientSettings.h"
 #include "BaseLib/Module/SetUpConfig.h"
+#include "BaseLib/Module/StartupFailure.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
+#include "Hotfix/Config/ConfigGenerator.h"
+#include "Hotfix/Config/SoundVolConfig.h"
+#include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/Stage/HotfixEntry.h"
 #include "Hotfix/Stage/StageManager.h"
+#include "Hotfix/Stage/StageServices.h"
 #include "engine/FrameLoop/Application.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/LayoutContentLoader.h"
+#include "engine/UI/RichText.h"
 #include "engine/UI/Layouts.h"
 #include "engine/Platform/Device.h"
 #include "engine/Core/GameObject.h"
@@ -39,17 +45,51 @@
 #include "engine/Platform/Paths.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
+#include "engine/Net/Utf8.h"
 
 namespace {
 
-// The game side's entry object, announcing the hand-over.
+constexpr const char* kUsageLine =
+    "usage: client [--help] [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]\n";
+constexpr const char* kOptions =
+    "  --settings PATH   the settings file (default: client.json in the content folder)\n"
+    "  --set key=value   overrides one setting of the file (keys: see BaseLib/Module/ClientSettings.h)\n"
+    "  --content DIR     the built-in content folder (default: $LB_CONTENT_DIR, else <exe dir>/content,\n"
+    "                    else the build tree's <exe dir>/../content)\n"
+    "  --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)\n"
+    "  --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30);\n"
+    "                    after the hand-over, end the run after N seconds\n"
+    "  --help            this text\n";
+
+// The game side's entry object. It announces the hand-over once the init stage has read the
+// content every later stage needs (tables, texts and font) and is ready: a damaged table or
+// language table fails start-up before that.
 class ClientEntry : public Hotfix::HotfixEntry {
 public:
-    void OnFirstFrame() override {
-        engine::Log::Info("client: start-up complete, the program is handed over to the game side");
-        Hotfix::HotfixEntry::OnFirstFrame();
+    void OnFrame() override {
+        if (m_announced) return;
+        const Hotfix::StageManager& stages = Hotfix::StageManager::Instance();
+        const Hotfix::StageBase* current = stages.CurrentStage();
+        if (stages.GetStage() == Hotfix::StageType::InitStage && current && current->Enabled) {
+            m_announced = true;
+            engine::Log::Info("client: start-up complete, the program is handed over to the game side");
+        }
     }
+
+private:
+    bool m_announced = false;
 };
+
+// The parts of the game data the shell reaches through its seams.
+void InstallGameData() {
+    Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
+    Hotfix::SoundManager::SetSoundVolRows([] {
+        std::vector<Hotfix::SoundVolRow> rows;
+        for (const Hotfix::SoundVolDef& d : Hotfix::SoundVolConfig::GetDefDic())
+            rows.push_back({d.ID, d.SoundName, d.Volume, d.DelayTime, d.Max, d.ExcludeID});
+        return rows;
+    });
+}
 
 // The current stage's entry has ended without making it ready: it failed, or it stopped where a
 // part of the game is not built yet (it said which in the log and on the loading view).
@@ -59,6 +99,7 @@ const Hotfix::StageBase* StoppedStage() {
 }
 
 struct Arguments {
+    bool help = false;
     double maxSeconds = 30;
     std::optional<std::string> settingsPath;
     std::vector<std::string> overrides;
@@ -66,33 +107,54 @@ struct Arguments {
     std::optional<std::string> dataDir;
 };
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: client [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] "
-                 "[--max-seconds N]\n");
-    return 2;
-}
+// An argument as it may be shown.
+std::string Shown(std::string_view arg) { return "\"" + engine::Utf8::Printable(arg, 100) + "\""; }
 
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
+// The arguments, or nullopt with `error` naming the one refused.
+std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& error) {
     Arguments a;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (i + 1 >= argc) return std::nullopt;
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+            return a;
+        }
+        const bool known = arg == "--max-seconds" || arg == "--settings" || arg == "--set" || arg == "--content" ||
+                           arg == "--data";
+        if (!known) {
+            error = "unknown argument " + Shown(arg);
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            error = "the option " + arg + " needs a value";
+            return std::nullopt;
+        }
         const std::string value = argv[++i];
         if (arg == "--max-seconds") {
             char* end = nullptr;
             a.maxSeconds = std::strtod(value.c_str(), &end);
-            if (!end || *end != '\0' || !(a.maxSeconds > 0)) return std::nullopt;
+            if (value.empty() || !end || *end != '\0' || !(a.maxSeconds > 0) || a.maxSeconds > 1e6) {
+                error = "the value of --max-seconds must be a number of seconds above 0, not " + Shown(value);
+                return std::nullopt;
+            }
+        } else if (arg == "--set") {
+            // The value is never shown: it may be a secret.
+            const size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                error = "--set needs key=value";
+                return std::nullopt;
+            }
+            if (!BaseLib::ClientSettings::IsKnownKey(std::string_view(value).substr(0, eq))) {
+                error = "--set: unknown setting " + Shown(std::string_view(value).substr(0, eq));
+                return std::nullopt;
+            }
+            a.overrides.push_back(value);
         } else if (arg == "--settings") {
             a.settingsPath = value;
-        } else if (arg == "--set") {
-            a.overrides.push_back(value);
         } else if (arg == "--content") {
             a.contentDir = value;
-        } else if (arg == "--data") {
-            a.dataDir = value;
         } else {
-            return std::nullopt;
+            a.dataDir = value;
         }
     }
     return a;
@@ -124,11 +186,13 @@ void BuildScreenRoot() {
         engine::DontDestroyOnLoad(root);
         return;
     }
+    // A text line and a bar all the same: a start-up failure (a content folder that is not there)
+    // still has its message shown.
     engine::Log::Error("client: the layout \"UIRoot\" is missing; using a bare loading view");
     engine::GameObject* loading = engine::GameObject::CreateUI("Loading");
-    engine::GameObject::CreateUI("ContentText", loading->transform());
+    engine::GameObject::CreateUI("ContentText", loading->transform())->AddComponent<engine::RichText>();
     engine::GameObject* progress = engine::GameObject::CreateUI("Progress", loading->transform());
-    engine::GameObject::CreateUI("Bar", progress->transform());
+    engine::GameObject::CreateUI("Bar", progress->transform())->AddComponent<engine::Image>();
     engine::GameObject::CreateUI("FirstNode", loading->transform());
 }
 
@@ -143,8 +207,17 @@ bool BuildStartScene(const BaseLib::ClientSettings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<Arguments> args = ParseArguments(argc, argv);
-    if (!args) return Usage();
+    std::string refused;
+    std::optional<Arguments> args = ParseArguments(argc, argv, refused);
+    if (!args) {
+        std::fprintf(stderr, "client: %s\n%s", refused.c_str(), kUsageLine);
+        return 2;
+    }
+    if (args->help) {
+        std::fputs(kUsageLine, stdout);
+        std::fputs(kOptions, stdout);
+        return 0;
+    }
     engine::Log::SetMainThread();
     ChooseContentRoot(*args);
     if (args->dataDir) engine::Paths::SetDataRoot(*args->dataDir);
@@ -156,18 +229,32 @@ int main(int argc, char** argv) {
         engine::Log::Error("client: the settings are not usable");
         return 1;
     }
+    // The remote version file must leave start-up the time to go on without it.
+    const double maxSeconds = args->maxSeconds;
+    const int32_t versionFileCap = std::max(1, static_cast<int32_t>(maxSeconds / 3));
+    if (BaseLib::DownloadMgr::VersionFileTimeOut() > versionFileCap && settings->useRemoteAssetBundle) {
+        BaseLib::DownloadMgr::SetVersionFileTimeOut(versionFileCap);
+        engine::Log::Info("client: the remote version file gets at most " + std::to_string(versionFileCap) +
+                          " s of the start-up deadline");
+    }
 
+    // A start-up failure is shown on the loading view; a headless run ends with it.
+    BaseLib::StartupFailure::SetHandler([](const std::string&) { engine::Device::Quit(); });
     engine::Time::SetTargetFrameRate(BaseLib::SetUpConfig::kTargetFrameRate);
+    InstallGameData();
     BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<ClientEntry>(); });
     engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
     if (!engine::SceneManager::LoadScene("Start")) {
         engine::Log::Error("client: the first scene cannot be loaded");
         return 1;
     }
-    const double maxSeconds = args->maxSeconds;
     bool ended = engine::Application::RunRealtime([&] {
         return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds || StoppedStage();
     });
+    if (BaseLib::StartupFailure::HasFailed()) {
+        engine::Log::Error("client: start-up failed: " + BaseLib::StartupFailure::Message());
+        return 1;
+    }
     if (const Hotfix::StageBase* stopped = StoppedStage()) {
         const std::string name = Hotfix::StageTypeName(stopped->Type());
         if (stopped->EntryFailed()) {

@@ -1,11 +1,14 @@
 #include "Hotfix/Stage/InitStage.h"
 
-#include <stdexcept>
+#include <optional>
+#include <string>
 
 #include "BaseLib/AssetBundle/AssetBundleMgr.h"
 #include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/Location/LocationManager.h"
+#include "BaseLib/Module/StartupFailure.h"
+#include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/Utils/Logger.h"
@@ -13,6 +16,7 @@
 #include "Hotfix/Stage/StageServices.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "HotfixFramework/UIDialog/AlertDialogView.h"
+#include "engine/Net/Utf8.h"
 
 namespace Hotfix {
 
@@ -27,6 +31,14 @@ void RunSlot(const std::function<void()>& slot, const char* what) {
     }
 }
 
+// " (package file <file>)" for a content path, naming the file a damaged asset came from.
+std::string PackageFileOf(const std::string& path) {
+    BaseLib::AssetBundleMgr& packages = BaseLib::AssetBundleMgr::Instance();
+    std::optional<std::string> bundle = packages.GetBundleName(path);
+    if (!bundle) return {};
+    return " (package file " + engine::Utf8::Printable(packages.GetAssetBundlePath(*bundle), 400) + ")";
+}
+
 }  // namespace
 
 engine::Task<> InitStage::OnEnter(engine::Args) {
@@ -35,16 +47,22 @@ engine::Task<> InitStage::OnEnter(engine::Args) {
     RunSlot(services.StartSdk, "the SDK manager");
     RunSlot(services.RegisterTables, "the registration of the configuration tables");
 
-    auto& config = BaseLib::ConfigManager::Instance();
-    if (!co_await config.LoadConfig()) {
-        std::string names;
-        for (const std::string& n : config.FailedConfigs()) names += (names.empty() ? "" : ", ") + n;
-        throw std::runtime_error("the configuration tables " + names + " cannot be read");
+    // Damaged tables or texts end start-up here, shown: the game does not run on damaged data.
+    auto& tables = BaseLib::ConfigManager::Instance();
+    if (!co_await tables.LoadConfig()) {
+        const std::string first = tables.FailedConfigs().empty() ? std::string() : tables.FailedConfigs().front();
+        const std::string file = BaseLib::ResPathUtils::GetConfigPath(first, BaseLib::ConfigManager::kConfigLevel);
+        BaseLib::StartupFailure::Report("the tables cannot be loaded: " + tables.FirstFailure() + PackageFileOf(file));
+        co_return;
     }
     if (!co_await BaseLib::SpriteAtlasMgr::Instance().ReloadAtlasInfo())
         BaseLib::Logger::LogWarning("InitStage => the sprite-atlas index is missing or refused; pictures stay blank");
-    if (!co_await BaseLib::LocationManager::Instance().LoadConfigAndFontAsync())
-        BaseLib::Logger::LogWarning("InitStage => the language table is damaged; its missing texts show their ids");
+    auto& texts = BaseLib::LocationManager::Instance();
+    if (!co_await texts.LoadConfigAndFontAsync()) {
+        const std::string table = BaseLib::LocationManager::LanguageTablePath(texts.CurLanguage());
+        BaseLib::StartupFailure::Report("the language table " + table + PackageFileOf(table) + " cannot be loaded");
+        co_return;
+    }
 
     UIWindowHelper::Init();
     RunSlot(services.StartAnalytics, "the analytics model");

@@ -3,9 +3,9 @@
 // model and checks whether the application is older than the content server's. Then it hands over
 // to the login stage, at once or after the update dialog's continue.
 //
-// Tables that fail to parse stop the stage (reported; the player stays on the loading view rather
-// than play on damaged data). A missing atlas index or language table is logged and the stage goes
-// on, as with a missing table file. Entered once per run.
+// Damaged tables or a damaged language table end start-up (BaseLib::StartupFailure: logged and
+// shown on the loading view; the player does not play on damaged data). A missing table file or a
+// missing or refused atlas index is logged and the stage goes on. Entered once per run.
 #pragma once
 
 #include "Hotfix/Stage/StageBase.h"

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseLib/ConfigHelper/BaseConfig.h"
+#include "BaseLib/Module/StartupFailure.h"
 #include "Hotfix/Stage/GameStage.h"
 #include "Hotfix/Stage/HomeStage.h"
 #include "Hotfix/Stage/InitStage.h"
@@ -180,7 +181,8 @@ TEST_F(StagesTest, InitStopsOnDamagedTablesAndSaysSo) {
     engine::Application::Advance(1.0);
     EXPECT_EQ(sm.GetStage(), StageType::InitStage);
     EXPECT_FALSE(sm.CurrentStage()->Enabled);
-    EXPECT_EQ(LoadingText(), "InitStage: entry failed: the configuration tables Damaged cannot be read");
+    EXPECT_TRUE(BaseLib::StartupFailure::HasFailed());
+    EXPECT_EQ(LoadingText().rfind("the tables cannot be loaded: ", 0), 0u) << LoadingText();
 }
 
 TEST_F(StagesTest, LoginOpensItsWindowRunsTheBarAndCleansUpOnExit) {

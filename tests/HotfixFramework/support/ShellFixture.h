@@ -15,6 +15,7 @@
 #include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/Location/LocationManager.h"
+#include "BaseLib/Module/StartupFailure.h"
 #include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Timer/TimerHeap.h"
@@ -97,6 +98,7 @@ inline void ResetShell() {
     BaseLib::LocationManager::ResetForTests();
     BaseLib::SpriteAtlasMgr::ResetForTests();
     BaseLib::DownloadMgr::ResetForTests();
+    BaseLib::StartupFailure::ResetForTests();
     engine::AudioLog::Clear();
 }
 
