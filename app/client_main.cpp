@@ -1,14 +1,17 @@
 // The client, headless: loads the first scene "Start", whose start-up object "SetUp" brings the
 // system up, checks (and, when allowed, updates) the content and hands the program over to the
-// game side's entry object; "Loading" is the loading view.
+// game side's entry object; "Loading" is the loading view. The game side then runs its stages
+// (init, then login); the client ends when a stage stops where a part of the game is not built yet.
 //
 //   client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
 //          [--content DIR] [--data DIR] [--max-seconds N]
 //
-// (the options are listed in kOptions below). Exit codes: 0 handed over; 1 start-up failed (the
-// settings, the first scene, or content that is missing or damaged - the loading view shows why);
-// 2 not ended in time, or a bad command line (the refused argument is named). --help prints the
-// usage on standard output and exits 0.
+// (the options are listed in kOptions below). Exit codes: 0 handed over (the game side then runs
+// until a stage stops where a part of the game is not built yet, or for --max-seconds); 1 start-up
+// failed (the settings, the first scene, or content that is missing or damaged, the init stage's
+// tables and texts included - the loading view shows why) or a stage failed; 2 not ended in time,
+// or a bad command line (the refused argument is named). --help prints the usage on standard
+// output and exits 0.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,18 +23,19 @@
 #include <string_view>
 #include <vector>
 
-#include "BaseLib/AssetBundle/AssetBundleMgr.h"
-#include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/HotfixInit/HotFixManager.h"
-#include "BaseLib/Location/LocationManager.h"
 #include "BaseLib/Module/ClientSettings.h"
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Module/StartupFailure.h"
-#include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
 #include "Hotfix/Config/ConfigGenerator.h"
+#include "Hotfix/Config/SoundVolConfig.h"
+#include "Hotfix/Sound/SoundManager.h"
+#include "Hotfix/Stage/HotfixEntry.h"
+#include "Hotfix/Stage/StageManager.h"
+#include "Hotfix/Stage/StageServices.h"
 #include "engine/Desktop/DesktopPlatform.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/UI/Image.h"
@@ -45,7 +49,6 @@
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
 #include "engine/Net/Utf8.h"
-#include "engine/Routines/Task.h"
 
 namespace {
 
@@ -63,48 +66,45 @@ constexpr const char* kOptions =
     "                    else the build tree's <exe dir>/../content)\n"
     "  --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)\n"
     "  --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30\n"
-    "                    headless, none with a window)\n"
+    "                    headless, none with a window); after the hand-over, end the run after N seconds\n"
     "  --help            this text\n";
 
-// " (package file <file>)" for a content path, naming the file a damaged asset came from.
-std::string PackageFileOf(const std::string& path) {
-    BaseLib::AssetBundleMgr& packages = BaseLib::AssetBundleMgr::Instance();
-    std::optional<std::string> bundle = packages.GetBundleName(path);
-    if (!bundle) return {};
-    return " (package file " + engine::Utf8::Printable(packages.GetAssetBundlePath(*bundle), 400) + ")";
-}
-
-// What the init stage asks of the content first, read the way it reads it: every table of the
-// game, then the texts and the font of the current language. A damaged table fails start-up here,
-// shown, instead of later.
-engine::Task<> CheckFirstContent() {
-    Hotfix::ConfigGenerator::AddAllConfigs();
-    BaseLib::ConfigManager& tables = BaseLib::ConfigManager::Instance();
-    if (!co_await tables.LoadConfig()) {
-        const std::string first = tables.FailedConfigs().empty() ? std::string() : tables.FailedConfigs().front();
-        const std::string file = BaseLib::ResPathUtils::GetConfigPath(first, BaseLib::ConfigManager::kConfigLevel);
-        BaseLib::StartupFailure::Report("the tables cannot be loaded: " + tables.FirstFailure() + PackageFileOf(file));
-        co_return;
-    }
-    BaseLib::LocationManager& texts = BaseLib::LocationManager::Instance();
-    if (!co_await texts.LoadConfigAndFontAsync()) {
-        const std::string table = BaseLib::LocationManager::LanguageTablePath(texts.CurLanguage());
-        BaseLib::StartupFailure::Report("the language table " + table + PackageFileOf(table) + " cannot be loaded");
-        co_return;
-    }
-    engine::Log::Info("client: start-up complete, the program is handed over to the game side");
-    engine::Device::Quit();
-}
-
-// Stands in for the game side until it exists: checks the first content it would read, reports
-// the hand-over and ends the run.
-class HandOverEntry : public BaseLib::HotfixBaseEntry {
+// The game side's entry object. It announces the hand-over once the init stage has read the
+// content every later stage needs (tables, texts and font) and is ready: a damaged table or
+// language table fails start-up before that.
+class ClientEntry : public Hotfix::HotfixEntry {
 public:
-    void OnCreated() override {
-        BaseLib::Logger::Log("client: the game side's entry object is created");
-        engine::Fire(CheckFirstContent());
+    void OnFrame() override {
+        if (m_announced) return;
+        const Hotfix::StageManager& stages = Hotfix::StageManager::Instance();
+        const Hotfix::StageBase* current = stages.CurrentStage();
+        if (stages.GetStage() == Hotfix::StageType::InitStage && current && current->Enabled) {
+            m_announced = true;
+            engine::Log::Info("client: start-up complete, the program is handed over to the game side");
+        }
     }
+
+private:
+    bool m_announced = false;
 };
+
+// The parts of the game data the shell reaches through its seams.
+void InstallGameData() {
+    Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
+    Hotfix::SoundManager::SetSoundVolRows([] {
+        std::vector<Hotfix::SoundVolRow> rows;
+        for (const Hotfix::SoundVolDef& d : Hotfix::SoundVolConfig::GetDefDic())
+            rows.push_back({d.ID, d.SoundName, d.Volume, d.DelayTime, d.Max, d.ExcludeID});
+        return rows;
+    });
+}
+
+// The current stage's entry has ended without making it ready: it failed, or it stopped where a
+// part of the game is not built yet (it said which in the log and on the loading view).
+const Hotfix::StageBase* StoppedStage() {
+    const Hotfix::StageBase* stage = Hotfix::StageManager::Instance().CurrentStage();
+    return stage && stage->EntryEnded() ? stage : nullptr;
+}
 
 struct Arguments {
     bool help = false;
@@ -268,21 +268,38 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Time::SetTargetFrameRate(BaseLib::SetUpConfig::kTargetFrameRate);
-    BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<HandOverEntry>(); });
+    InstallGameData();
+    BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<ClientEntry>(); });
     engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
     if (!engine::SceneManager::LoadScene("Start")) {
         engine::Log::Error("client: the first scene cannot be loaded");
         return 1;
     }
-    bool ended = engine::Application::RunRealtime(
-        [&] { return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds; });
+    // Headless, a stage that stopped ends the run; in the window it stays shown until it is closed.
+    bool ended = engine::Application::RunRealtime([&] {
+        return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds ||
+               (!args->window && StoppedStage());
+    });
     if (args->screenshot && !desktop.SaveScreenshot(*args->screenshot)) ended = false;
     desktop.Close();
     if (BaseLib::StartupFailure::HasFailed()) {
         engine::Log::Error("client: start-up failed: " + BaseLib::StartupFailure::Message());
         return 1;
     }
+    if (const Hotfix::StageBase* stopped = StoppedStage()) {
+        const std::string name = Hotfix::StageTypeName(stopped->Type());
+        if (stopped->EntryFailed()) {
+            engine::Log::Error("client: the " + name + " failed; exiting");
+            return 1;
+        }
+        engine::Log::Info("client: the game stops at the " + name + "; exiting");
+        return 0;
+    }
     if (!engine::Device::QuitRequested()) {
+        if (BaseLib::HotFixManager::Entry()) {
+            engine::Log::Info("client: ran for the time given (--max-seconds); exiting");
+            return 0;
+        }
         engine::Log::Error("client: start-up did not end in time");
         return 2;
     }
