@@ -30,6 +30,8 @@
 #include "BaseLib/Module/StartupFailure.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
+#include "Game/Behaviour/BattleTasks.h"
+#include "Game/Unit/BattleComponents.h"
 #include "Hotfix/Config/ConfigGenerator.h"
 #include "Hotfix/Config/SoundVolConfig.h"
 #include "Hotfix/Sound/SoundManager.h"
@@ -90,6 +92,9 @@ private:
 
 // The parts of the game data the shell reaches through its seams.
 void InstallGameData() {
+    // Battle templates and behaviour trees name these types; they load with the game stage.
+    Game::RegisterBattleComponents();
+    Game::RegisterBattleTasks();
     Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
     Hotfix::SoundManager::SetSoundVolRows([] {
         std::vector<Hotfix::SoundVolRow> rows;

@@ -67,6 +67,12 @@ void TranslateMoveAction::ResetGroup() {
     _vecIdx = static_cast<float>(_groupCnt) - static_cast<float>(index);
 }
 
+bool TranslateMoveAction::TouchesHero() {
+    FighterUnit* fighter = Fighter();
+    if (!fighter || !BattleManager::Instance().FindColliderHeroes(fighter->GetBodyCollider(), m_touching)) return false;
+    return m_touching.size() > 1 || (m_touching.size() == 1 && !static_cast<Hero*>(m_touching[0])->IsRoleHero());
+}
+
 float TranslateMoveAction::GetMoveSpeed(Vector3 pos) const {
     const FighterUnit* fighter = Fighter();
     const FighterDataBase* data = fighter ? fighter->FighterData() : nullptr;
@@ -95,9 +101,9 @@ TaskStatus TranslateMoveAction::OnUpdate() {
     if (battle.Host().HasFrozenMonster()) return TaskStatus::Running;
     const Vector3 p = fighter->Pos();
     if (_isHitting) {
-        // A charger that stalled past the line without touching a hero would stand there for
-        // ever: the line takes it.
-        if (data->MoveType == 3 && GetMoveSpeed(p) <= 0) ProcessKill(p);
+        // A charger that stalled past the line where no contact hit will come would stand there
+        // for ever: the line takes it.
+        if (data->MoveType == 3 && GetMoveSpeed(p) <= 0 && !TouchesHero()) ProcessKill(p);
         return TaskStatus::Running;
     }
     ProcessKill(p);

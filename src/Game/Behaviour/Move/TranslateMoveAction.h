@@ -10,7 +10,7 @@
 // the group changed, settle towards their new place (lower members faster); a member that becomes
 // the bottom drops to the lane at 0.15 per step. No monster walks beyond x = -5 on its own; a
 // bottom monster of a non-plain row is killed at x <= -4.9 (the line kill), also a charging one
-// that stalled past the line without touching a hero. While the host's freeze booster runs no
+// that stalled past the line touching no hero it could strike (its contact hit never comes). While the host's freeze booster runs no
 // monster walks and none is killed at the line; a charge under way goes on.
 //
 // The charge, boss charge and burrow are routines of this task: they end when the monster dies
@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Game/Behaviour/Move/MoveAction.h"
 #include "engine/Math/Math.h"
@@ -37,6 +38,8 @@ public:
     static constexpr float G = 9.81f;
     static constexpr float kGroupSpacing = 1.32f;
 
+    TranslateMoveAction() { m_touching.reserve(8); }
+
     void OnStart() override;
     // Hot path (every monster, every step): group and uid look-ups only, no allocation.
     engine::bt::TaskStatus OnUpdate() override;
@@ -49,6 +52,8 @@ private:
     void ProcessKill(engine::Vector3 pos);
     float GetMoveSpeed(engine::Vector3 pos) const;
     int64_t OwnUid() const;
+    // The body overlaps a hero whose contact counts (not the role hero alone).
+    bool TouchesHero();
     void DoHitting();
     void DoBossHitting();
     void DoGround();
@@ -68,6 +73,7 @@ private:
     int32_t _groupCnt = 1;
     bool _isHitting = false;
     bool _hasGround = false;
+    std::vector<FighterUnit*> m_touching;   // scratch of TouchesHero
     engine::CancellationScope m_routines;  // the charges and the burrow; ends with the task
 };
 
