@@ -23,6 +23,8 @@ engine::bt::TaskStatus LookAtTargetAction::OnUpdate() {
     if (!data || !fighter) return engine::bt::TaskStatus::Failure;
     const float elapsed = BattleManager::Instance().GetBattleTime() - _startTime;
     if (elapsed > RotTime || !data->GetTarget()) {
+        // The turn lands on its goal also when a battle step is longer than the turn.
+        if (data->GetTarget()) fighter->SetRotation(_goal);
         data->LookAtTarget = false;
         return engine::bt::TaskStatus::Success;
     }

@@ -1,5 +1,6 @@
 // Turns the fighter to its new target within RotTime (0.01 s of battle time), then clears the
-// request and succeeds. Without a target it only clears the request.
+// request and succeeds; the last step puts it on the goal, so the turn arrives also when a battle
+// step is longer than RotTime. Without a target it only clears the request.
 #pragma once
 
 #include "Game/Behaviour/BehaviourActionBase.h"

@@ -35,7 +35,9 @@ engine::bt::TaskStatus MonsterHitAction::OnUpdate() {
         return engine::bt::TaskStatus::Running;
     if (m_touching.size() == 1 && static_cast<Hero*>(m_touching[0])->IsRoleHero()) return engine::bt::TaskStatus::Running;
     const float now = battle.GetBattleTime();
-    if (now - _hitTime < 1) return engine::bt::TaskStatus::Running;
+    // A second is up within 10 microseconds: the battle clock is a sum of float steps, and fifty
+    // steps of 0.02 s fall just short of 1.
+    if (now - _hitTime < 1 - kClockTolerance) return engine::bt::TaskStatus::Running;
     _hitTime = now;  // spent even if every hero below is skipped
     auto* data = dynamic_cast<Game::MonsterData*>(monster->FighterData());
     if (!data) return engine::bt::TaskStatus::Running;

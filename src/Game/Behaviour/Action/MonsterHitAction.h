@@ -16,6 +16,8 @@ namespace Game {
 
 class MonsterHitAction : public BehaviourActionBase {
 public:
+    static constexpr float kClockTolerance = 0.00001f;
+
     MonsterHitAction() { m_touching.reserve(8); }
 
     // Every monster, every step: one bounds test per hero into a kept list, no allocation.
