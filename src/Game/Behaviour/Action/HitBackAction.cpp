@@ -20,7 +20,12 @@ void HitBackAction::OnStart() {
 engine::bt::TaskStatus HitBackAction::OnUpdate() {
     FighterUnit* fighter = Fighter();
     if (!fighter) return engine::bt::TaskStatus::Failure;
-    if (_time < 0) return engine::bt::TaskStatus::Success;
+    if (_time < 0) {
+        // Lands on the full push: the time left is a sum of float steps, which can run out a
+        // step before the last position was set.
+        fighter->MoveTo(_origin + _step);
+        return engine::bt::TaskStatus::Success;
+    }
     const float a = std::min(1.0f, 1 - 2 * _time);
     fighter->MoveTo(_origin + _step * a);
     _time -= BattleManager::Instance().StepTime();

@@ -1,6 +1,7 @@
-// A knock-back: takes the waiting displacement and duration (and clears them), then moves the
-// fighter from where it stood along the displacement, all of it in the last half of the duration,
-// stepping by the battle step. Succeeds once the duration has run out.
+// A knock-back: takes the waiting displacement and duration (and clears them), then puts the
+// fighter at origin + a x displacement with a = min(1, 1 - 2t) of the time t left, counting t down
+// by the battle step: a push of 0.5 s moves evenly from the origin to the full displacement.
+// Succeeds once the time has run out, on the full displacement.
 #pragma once
 
 #include "Game/Behaviour/BehaviourActionBase.h"
