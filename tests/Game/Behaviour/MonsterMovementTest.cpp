@@ -9,6 +9,7 @@
 #include "Game/Unit/WorldText.h"
 #include "Game/support/ScenarioFixture.h"
 #include "engine/Physics/Collider.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -244,6 +245,59 @@ TEST_F(MonsterMovementTest, TheLineKillsMovingStylesAndStalledChargers) {
         EXPECT_EQ(HeroAt(0)->FighterData()->CurHp, HeroAt(0)->FighterData()->MaxHp);
         EndCase();
     }
+}
+
+// A charge that finds no hero at the head of the column to aim at ends; the monster stands.
+TEST_F(MonsterMovementTest, AChargeWithNoHeroLeftEnds) {
+    ASSERT_TRUE(Begin(Scene("\"1001\": " + Kind("monster_1004", 3, 0, 1), Spawn(kSubject, -0.9f, 4), "[]")));
+    Game::Monster* m = FirstStep(-0.9f);
+    auto* move = TaskOf<Game::TranslateMoveAction>(m, "move");
+    ASSERT_TRUE(StepUntil([&] { return move->IsHitting(); }, 20));
+    EXPECT_EQ(move->RoutineCount(), 1u);
+    Steps(12);
+    EXPECT_EQ(move->RoutineCount(), 0u);
+    const float x = m->Pos().x;
+    Steps(10);
+    EXPECT_EQ(m->Pos().x, x);
+}
+
+// Records the battle refuses at the queue: a monster id the host has no row for, and a hop without
+// a positive height. A refused member leaves its group, so the stack forms without it.
+class RowlessHost final : public Game::IBattleHost {
+public:
+    int32_t GetMonsterMoveType(int32_t cfgId) const override { return cfgId == 4040 ? -1 : 0; }
+};
+
+TEST_F(MonsterMovementTest, RowlessMonstersAndFlatHopsAreRefused) {
+    RowlessHost host;
+    InitBattle(&host);
+    testsupport::LogCapture log;
+    auto rowless = MakeMonster(Vector3(6.5f, 0, 0));
+    rowless->CfgId = 4040;
+    auto flat = MakeMonster(Vector3(6.5f, 0, 0));
+    flat->MoveData->MoveType = 2;
+    flat->MoveData->MoveHeight = 0;
+    auto bottom = MakeMonster(Vector3(6.5f, 0, 0));
+    auto top = MakeMonster(Vector3(6.5f, 0, 0));
+    for (auto& d : {top, flat, rowless, bottom}) {
+        d->BehaviourRes = "MonsterBehaviour";
+        d->AddAttributeBase(Game::AttributeType::MoveSpeed, 1);
+        d->MoveData->MovePosList = {Vector3(6.5f, 0, 0), Vector3(-6, 0, 0)};
+        Battle().AddMonster(d);
+    }
+    EXPECT_EQ(log.CountContaining("no monster row 4040"), 1);
+    EXPECT_EQ(log.CountContaining("a hop needs a positive height"), 1);
+    EXPECT_EQ(Battle().GetMonsterQueueNum(), 2);
+    Battle().AddMonsterGroup({bottom->UnitUid, rowless->UnitUid, flat->UnitUid, top->UnitUid});
+    EXPECT_EQ(*Battle().GetMonsterGroup(top->UnitUid), (std::vector<int64_t>{bottom->UnitUid, top->UnitUid}));
+    Battle().EnableBehaviour();
+    for (int i = 0; i < 60; ++i) Step();
+    Game::Monster* carried = Battle().GetMonsterByUid(top->UnitUid);
+    ASSERT_NE(carried, nullptr);
+    EXPECT_NEAR(carried->Pos().z, 1.32f, 1e-3f);  // on the bottom's back, not waiting for the refused
+    EXPECT_LT(carried->Pos().x, 6.5f);
+    Battle().Dispose();
+    Battle().ReleasePending();
 }
 
 }  // namespace

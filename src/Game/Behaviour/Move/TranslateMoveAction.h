@@ -45,6 +45,8 @@ public:
     engine::bt::TaskStatus OnUpdate() override;
 
     bool IsHitting() const { return _isHitting; }
+    // The charge, boss charge or burrow running.
+    size_t RoutineCount() const { return m_routines.Count(); }
     float JumpTime() const { return _jumpTime; }
 
 private:
