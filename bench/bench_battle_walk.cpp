@@ -7,10 +7,10 @@
 //
 // Run from the build folder: bench/bench_battle_walk (it reads <build>/content).
 #include "support/AllocCounter.h"
+#include "support/BattleContent.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "Game/Data/HeroData.h"
@@ -18,8 +18,6 @@
 #include "Game/Manager/BattleManager.h"
 #include "Game/Unit/Monster.h"
 #include "engine/FrameLoop/Application.h"
-#include "engine/Platform/Paths.h"
-#include "tools/battlesim/lib/BattleHarness.h"
 
 namespace {
 
@@ -49,13 +47,7 @@ void StepBattle() {
 bool SetUp() {
     static bool ready = false;
     if (ready) return true;
-    std::string error;
-    const std::string content =
-        (std::filesystem::path(engine::Paths::ExecutableDirectory()) / ".." / "content").lexically_normal().string();
-    if (!battlesim::BattleHarness::StartUp(content, error)) {
-        std::fprintf(stderr, "bench_battle_walk: %s\n", error.c_str());
-        std::exit(1);
-    }
+    StartBattleContent("bench_battle_walk");
     BattleManager& bm = BattleManager::Instance();
     bm.Init();
     for (int i = 0; i < kHeroes; ++i) {

@@ -53,26 +53,23 @@ void Wall::DoDamage(DamageReport* report, FighterUnit* attacker) {
     if (hurt && !_isPlayEffect) Scope().Run(PlayHitEffect());
 }
 
-void Wall::AddCurHp(float hp, Vector3 pos, bool ignoreReport) {
-    FighterDataBase* data = FighterData();
-    if (!data) return;
-    const int32_t amount = MathUtil::TruncToInt(hp);
-    data->AddCurHp(amount);
-    BattleManager& battle = BattleManager::Instance();
-    battle.NotifyWallHpChange(false);
-    if (hp > 0 && !ignoreReport)
-        battle.NotifyDamage(DamageReport::GetDamageReport(amount, DamageReport::ReportType::RecoverHp, ""), pos);
-}
+void Wall::AddCurHp(float hp, Vector3 pos, bool ignoreReport) { Restore(hp, DamageReport::ReportType::RecoverHp, pos, ignoreReport); }
 
 void Wall::AddCurShield(float shield, Vector3 pos, bool ignoreReport) {
+    Restore(shield, DamageReport::ReportType::RecoverShield, pos, ignoreReport);
+}
+
+void Wall::Restore(float value, DamageReport::ReportType type, Vector3 pos, bool ignoreReport) {
     FighterDataBase* data = FighterData();
     if (!data) return;
-    const int32_t amount = MathUtil::TruncToInt(shield);
-    data->AddCurShield(amount);
+    const int32_t amount = MathUtil::TruncToInt(value);
+    if (type == DamageReport::ReportType::RecoverHp)
+        data->AddCurHp(amount);
+    else
+        data->AddCurShield(amount);
     BattleManager& battle = BattleManager::Instance();
     battle.NotifyWallHpChange(false);
-    if (shield > 0 && !ignoreReport)
-        battle.NotifyDamage(DamageReport::GetDamageReport(amount, DamageReport::ReportType::RecoverShield, ""), pos);
+    if (value > 0 && !ignoreReport) battle.NotifyDamage(DamageReport::GetDamageReport(amount, type, ""), pos);
 }
 
 void Wall::AddMaxHp(float hp) {

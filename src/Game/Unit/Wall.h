@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Data/DamageReport.h"
 #include "Game/Unit/FighterUnit.h"
 
 namespace engine {
@@ -47,6 +48,9 @@ public:
     void OnDispose() override;
 
 private:
+    // Hit points (RecoverHp) or shield (RecoverShield) up by the truncated value, the wall notice,
+    // and the report unless ignored or nothing came back.
+    void Restore(float value, DamageReport::ReportType type, engine::Vector3 pos, bool ignoreReport);
     engine::Task<> PlayHitEffect();
 
     bool _isPlayEffect = false;

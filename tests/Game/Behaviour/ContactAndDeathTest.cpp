@@ -46,11 +46,6 @@ public:
         }
         return -1;
     }
-    void EndCase() {
-        harness->End();
-        EXPECT_TRUE(harness->Clean()) << harness->CleanReport();
-        harness.reset();
-    }
 };
 
 // An ordinary monster hits every touching hero with its remaining hit points and dies, at the
@@ -86,7 +81,7 @@ TEST_F(ContactAndDeathTest, OrdinaryContactHits) {
         if (c.monsterDies) {
             EXPECT_NEAR(TimeOf("monster-dead"), 1.02f, 0.011f);
         }
-        EndCase();
+        EndScenario();
     }
 }
 
@@ -127,7 +122,7 @@ TEST_F(ContactAndDeathTest, DeathTimings) {
         const float start = TimeOf("monster-dead");
         EXPECT_GT(Now() - start, c.removal);
         EXPECT_LE(Now() - start, c.removal + 0.021f);
-        EndCase();
+        EndScenario();
     }
     // A hero's own death task removes it 0.02 s after its death began (the hit is logged before the
     // step whose tick sees it, and the removal comes at the first tick past the 0.02 s).
@@ -221,7 +216,7 @@ TEST_F(ContactAndDeathTest, RoutinesEndWithAMonsterDisposedAlive) {
         Battle().RemoveMonster(MonsterOf(1001)->FighterData()->UnitUid, false);
         Frame();
         EXPECT_LT(engine::Routines::FiredCount(), running);
-        EndCase();
+        EndScenario();
     }
 }
 

@@ -116,9 +116,7 @@ TEST_F(HeroBehaviourTest, TheAttackSpeedFollowsTheAnimationTheHeroPlays) {
                                 "")));
         ASSERT_TRUE(StepUntil([&] { return !casts.empty(); }, 60));
         EXPECT_FLOAT_EQ(HeroAt(0)->AttackTimeScale(), c.scale);
-        harness->End();
-        EXPECT_TRUE(harness->Clean()) << harness->CleanReport();
-        harness.reset();
+        EndScenario();
         casts.clear();
     }
 }

@@ -57,11 +57,6 @@ public:
         }
         return xs;
     }
-    void EndCase() {
-        harness->End();
-        EXPECT_TRUE(harness->Clean()) << harness->CleanReport();
-        harness.reset();
-    }
 };
 
 // Each style's marks, one scenario each. The first walking step advances the style's clock to 0.02 s.
@@ -152,7 +147,7 @@ TEST_F(MonsterMovementTest, EachStyleMovesByItsRule) {
         Game::Monster* m = FirstStep(c.x);
         ASSERT_NE(m, nullptr);
         c.check(*this, m);
-        EndCase();
+        EndScenario();
     }
 }
 
@@ -243,7 +238,7 @@ TEST_F(MonsterMovementTest, TheLineKillsMovingStylesAndStalledChargers) {
             EXPECT_GT(m->Pos().x, -5.03f);
         }
         EXPECT_EQ(HeroAt(0)->FighterData()->CurHp, HeroAt(0)->FighterData()->MaxHp);
-        EndCase();
+        EndScenario();
     }
 }
 

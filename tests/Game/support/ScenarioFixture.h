@@ -33,6 +33,12 @@ public:
         harness = std::make_unique<battlesim::BattleHarness>(std::move(*s));
         return harness->Begin();
     }
+    // Ends the scenario and checks that nothing of it is left (for tests that play several).
+    void EndScenario() {
+        harness->End();
+        EXPECT_TRUE(harness->Clean()) << harness->CleanReport();
+        harness.reset();
+    }
     void Steps(int n) {
         for (int i = 0; i < n && !harness->Finished(); ++i) harness->Step();
     }
