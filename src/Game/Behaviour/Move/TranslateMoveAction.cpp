@@ -16,6 +16,14 @@ using engine::bt::TaskStatus;
 
 namespace {
 
+// The battle time at which the next pass of a charge or burrow is due: one step on. The passes wait
+// for it frame by frame (at least one frame, so a step of length 0 cannot spin) rather than
+// through BattleManager::Delay, whose routine would be allocated at every step.
+float NextStepAt() {
+    const BattleManager& battle = BattleManager::Instance();
+    return battle.GetBattleTime() + battle.StepTime();
+}
+
 std::shared_ptr<FighterUnit> Lock(const std::weak_ptr<UnitBase>& self) {
     auto unit = std::static_pointer_cast<FighterUnit>(self.lock());
     return unit && !unit->IsDisposed() && !unit->IsDeath() ? unit : nullptr;
@@ -210,7 +218,9 @@ engine::Task<> TranslateMoveAction::Hitting(std::weak_ptr<UnitBase> self) {
             const float dt = battle.StepTime();
             monster->Move(Vector3(dt * GetMoveSpeed(monster->Pos()), 0, 0));
         }
-        co_await battle.Delay(battle.StepTime());
+        const float due = NextStepAt();
+        do co_await engine::NextFrame();
+        while (battle.GetBattleTime() < due);
     }
     Vector3 dir;
     {
@@ -228,7 +238,9 @@ engine::Task<> TranslateMoveAction::Hitting(std::weak_ptr<UnitBase> self) {
             const float dt = battle.StepTime();
             monster->Move(dir * (dt * GetMoveSpeed(monster->Pos()) * 2));
         }
-        co_await battle.Delay(battle.StepTime());
+        const float due = NextStepAt();
+        do co_await engine::NextFrame();
+        while (battle.GetBattleTime() < due);
     }
 }
 
@@ -259,7 +271,9 @@ engine::Task<> TranslateMoveAction::BossHitting(std::weak_ptr<UnitBase> self) {
                 boss->Move(retreating ? Vector3(dt * speed * 15 * 0.1f, 0, 0) : Vector3(-dt * speed * 15, 0, 0));
             }
         }
-        co_await battle.Delay(battle.StepTime());
+        const float due = NextStepAt();
+        do co_await engine::NextFrame();
+        while (battle.GetBattleTime() < due);
     }
 }
 
@@ -290,7 +304,9 @@ engine::Task<> TranslateMoveAction::Ground(std::weak_ptr<UnitBase> self) {
             const float dt = battle.StepTime();
             monster->Move(Vector3(-dt * GetMoveSpeed(monster->Pos()) * 0.5f, 0, 0));
         }
-        co_await battle.Delay(battle.StepTime());
+        const float due = NextStepAt();
+        do co_await engine::NextFrame();
+        while (battle.GetBattleTime() < due);
     }
     {
         auto monster = Lock(self);
