@@ -1,0 +1,35 @@
+#include "Hotfix/Net/Http/HttpManager.h"
+
+#include "BaseLib/Utils/TimeUtil.h"
+
+namespace Hotfix {
+
+void HttpManager::GotoLoginStage() {
+    if (s_loginStageEntry) s_loginStageEntry();
+}
+
+void HttpManager::SetLoginStageEntry(std::function<void()> entry) { s_loginStageEntry = std::move(entry); }
+
+void HttpManager::UpdateServerTime(int64_t serverTime) {
+    _serverTime = serverTime;
+    _localTime = BaseLib::TimeUtil::Now();
+}
+
+int64_t HttpManager::GetServerTime() const {
+    if (_serverTime == 0) return 0;
+    return _serverTime + (BaseLib::TimeUtil::Now() - _localTime) + kZoneOffsetMs;
+}
+
+int64_t HttpManager::GetServerSec() const { return GetServerTime() / 1000; }
+
+int32_t HttpManager::GetServerDay() const {
+    if (_serverTime == 0) return _dayOffSet;
+    return static_cast<int32_t>(GetServerTime() / kDayMs) + _dayOffSet;
+}
+
+int32_t HttpManager::ServerDayLocal() const {
+    const BaseLib::TimeUtil::DateTime d = BaseLib::TimeUtil::TimestampToLocal(GetServerTime());
+    return d.year * 10000 + d.month * 100 + d.day;
+}
+
+}  // namespace Hotfix
