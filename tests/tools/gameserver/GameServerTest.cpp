@@ -46,7 +46,7 @@ Reply Post(int port, const std::string& path, const std::string& body, std::opti
 std::string Upload(const std::string& mac, const std::string& record) {
     return json{{"mac", mac}, {"type", "0"}, {"data", record}}.dump();
 }
-std::string Mac(const std::string& mac) { return json{{"mac", mac}}.dump(); }
+std::string Mac(const std::string& mac) { return json::object({{"mac", mac}}).dump(); }
 
 class GameServerTest : public ::testing::Test {
 protected:
@@ -59,6 +59,7 @@ protected:
         o.basePath = base;
         o.maxBodyBytes = 64 * 1024;
         o.noAnswerLimit = std::chrono::milliseconds(300);
+        o.keepAliveSeconds = 0;
         server = std::make_unique<GameServer>(o);
         return server->Start();
     }

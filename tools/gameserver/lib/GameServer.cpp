@@ -99,6 +99,11 @@ bool GameServer::Start(std::string* error) {
 
     m_server = std::make_unique<httplib::Server>();
     m_server->set_payload_max_length(m_options.maxBodyBytes);
+    m_server->set_tcp_nodelay(true);  // the header and the body go out as separate writes
+    if (m_options.keepAliveSeconds > 0)
+        m_server->set_keep_alive_timeout(m_options.keepAliveSeconds);
+    else
+        m_server->set_keep_alive_max_count(1);
     m_server->set_logger([this](const httplib::Request& req, const httplib::Response& res) { Record(req, res); });
     auto route = [this](Route r) {
         return [this, r](const httplib::Request& req, httplib::Response& res) { Handle(req, res, r); };

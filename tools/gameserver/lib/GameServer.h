@@ -62,6 +62,9 @@ public:
         std::optional<std::string> signingKey;
         std::string requestLogPath;  // empty: the request log stays in memory only
         std::chrono::milliseconds noAnswerLimit{30000};
+        // Idle connections are kept this long for the next request; Stop waits for them to end.
+        // 0: one request per connection (tests, which stop servers often).
+        int keepAliveSeconds = 2;
     };
 
     struct Fault {

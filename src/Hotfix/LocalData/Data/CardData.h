@@ -1,6 +1,7 @@
 // The cards in the saved record (card model).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // The heroes in the saved record (hero model).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

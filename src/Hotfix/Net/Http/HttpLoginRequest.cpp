@@ -4,6 +4,10 @@
 
 namespace Hotfix {
 
-std::string HttpLoginRequest::ToJson() const { return nlohmann::ordered_json{{"mac", mac}}.dump(); }
+std::string HttpLoginRequest::ToJson() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["mac"] = mac;
+    return body.dump();
+}
 
 }  // namespace Hotfix

@@ -27,15 +27,15 @@
 #include <type_traits>
 #include <utility>
 
-#include "BaseLib/Module/SingleInstance.h"
 #include "BaseLib/Net/HttpRequestHelper.h"
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/Net/Http/HttpRequestData.h"
 #include "Hotfix/Net/Http/HttpResponseData.h"
+#include "HotfixFramework/Model/Singleton.h"
 
 namespace Hotfix {
 
-class HttpManager : public BaseLib::SingleInstance<HttpManager> {
+class HttpManager : public Singleton<HttpManager> {
 public:
     static constexpr int64_t kZoneOffsetMs = 28800000;  // UTC+8
     static constexpr int64_t kDayMs = 86400000;
@@ -77,7 +77,7 @@ public:
     static void SetLoginStageEntry(std::function<void()> entry);
 
 private:
-    friend class BaseLib::SingleInstance<HttpManager>;
+    friend Singleton<HttpManager>;
     HttpManager() = default;
 
     int64_t _serverTime = 0;
