@@ -23,6 +23,34 @@ protected:
         Hotfix::GameModelRegistry::Clear();
         Hotfix::UserData::SetInitialItemSource(nullptr);
     }
+
+    // As a new start of the program on the same data folder and server: the client side forgets
+    // everything it held in memory.
+    void Restart() {
+        engine::HttpClient::Instance().Shutdown();
+        ResetGameData();
+        testsupport::ResetShellState();
+        engine::Application::Reset();
+        Hotfix::HttpManager::SetLoginStageEntry([this] { ++loginStageEntries; });
+        ASSERT_TRUE(BaseLib::HttpRequestHelper::SetServerUrl(server->BaseUrl()));
+    }
+
+    // Logs in and waits until the log-in model has loaded the record.
+    bool LogIn(double maxSeconds = 10) {
+        Hotfix::LoginModel::Instance().Connect();
+        return RunUntil([] { return Hotfix::LoginModel::Instance().Initialized(); }, maxSeconds);
+    }
+    // Waits until the record has no change the server lacks.
+    bool RunUntilSaved(double maxSeconds = 30) {
+        auto& m = Hotfix::ServerDataManager::Instance();
+        return RunUntil([&] { return !m.Dirty() && !m.UploadInFlight(); }, maxSeconds);
+    }
+    Hotfix::UserData& User() { return *Hotfix::LocalDataManager::Instance().UserData; }
+    // The record the server holds for this device, parsed; null when it holds none.
+    nlohmann::json StoredRecord() {
+        auto text = server->StoredRecord(DeviceId());
+        return text ? nlohmann::json::parse(*text) : nlohmann::json();
+    }
 };
 
 }  // namespace testsupport

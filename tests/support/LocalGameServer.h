@@ -31,6 +31,7 @@
 #include "engine/Platform/Preferences.h"
 #include "support/TestFiles.h"
 #include "tools/gameserver/lib/GameServer.h"
+#include "tools/gameserver/lib/RecordStore.h"
 
 namespace testsupport {
 
@@ -87,7 +88,7 @@ protected:
     // Advances virtual time by `seconds` in steps of `step`, delivering HTTP answers between steps.
     void Run(double seconds, double step = 0.05) {
         for (double t = 0; t < seconds; t += step) {
-            engine::HttpClient::Instance().WaitAndDispatch(std::chrono::milliseconds(1));
+            Deliver();
             BaseLib::TimerHeap::Tick(static_cast<float>(step));
         }
         engine::HttpClient::Instance().DispatchCompletions();
@@ -96,11 +97,17 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30, double step = 0.05) {
         for (double t = 0; t < maxSeconds; t += step) {
             if (done()) return true;
-            engine::HttpClient::Instance().WaitAndDispatch(std::chrono::milliseconds(1));
+            Deliver();
             if (done()) return true;
             BaseLib::TimerHeap::Tick(static_cast<float>(step));
         }
         return done();
+    }
+    // Between two steps of virtual time: delivers the answers that have come, waiting a little real
+    // time while requests are in flight (a server delay of a few hundred ms spans several steps).
+    static void Deliver() {
+        auto& client = engine::HttpClient::Instance();
+        client.WaitAndDispatch(std::chrono::milliseconds(client.InFlight() > 0 ? 20 : 0));
     }
     // Waits in real time for the HTTP answers in flight, without moving virtual time.
     bool Settle(std::chrono::milliseconds maxWait = std::chrono::milliseconds(3000)) {
