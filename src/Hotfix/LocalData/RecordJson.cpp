@@ -1,5 +1,6 @@
 #include "Hotfix/LocalData/RecordJson.h"
 
+#include "BaseLib/ConfigHelper/ConfigHelper.h"
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/LocalData/Data/ServerData.h"
 #include "engine/Net/Utf8.h"
@@ -51,29 +52,8 @@ void RecordJson::AppendString(std::string& out, std::string_view text) {
         engine::Utf8::MakeValid(valid);
         text = valid;
     }
-    static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            switch (c) {
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
-                default:
-                    out += "\\u00";
-                    out += kHex[u >> 4];
-                    out += kHex[u & 15];
-            }
-        } else {
-            out += c;
-        }
-    }
+    BaseLib::ConfigHelper::AppendJsonEscaped(out, text);
     out += '"';
 }
 
