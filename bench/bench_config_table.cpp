@@ -1,16 +1,30 @@
 // Parsing a configuration table of 10,000 rows from its bytes, against reading the same bytes from
 // a file. Two row layouts: plain numbers and texts, and the same with list cells (which go through
 // ConfigHelper and the JSON reader).
+//
+// And the default data set (content/tables, compiled as the content build compiles it): loading
+// every table the game loads (read the file, then the table's Deserialize), against only reading
+// the same files. The goal is loading within 10x the read.
 #include <benchmark/benchmark.h>
 
 #include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <unistd.h>
 
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
+#include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/ConfigHelper/ConfigTable.h"
+#include "Hotfix/Config/ConfigGenerator.h"
+#include "Hotfix/Config/Lang_CNConfig.h"
+#include "Hotfix/Config/Lang_ENConfig.h"
+#include "Hotfix/Config/Lang_HKConfig.h"
+#include "Hotfix/Config/Lang_HNConfig.h"
+#include "Hotfix/Config/Lang_JPNConfig.h"
+#include "tools/contentbuild/lib/TableCompiler.h"
 
 namespace {
 
@@ -146,6 +160,92 @@ void BM_ParseListTableFromBytes(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows);
 }
 BENCHMARK(BM_ParseListTableFromBytes)->Unit(benchmark::kMicrosecond);
+
+// The default data set: each loaded table's class with its compiled file.
+struct DefaultTable {
+    std::shared_ptr<BaseLib::BaseConfig> table;
+    std::filesystem::path file;
+    size_t size = 0;
+};
+
+const std::vector<DefaultTable>& DefaultTables() {
+    static const std::vector<DefaultTable> tables = [] {
+        contentbuild::BuildReport report;
+        auto compiled = contentbuild::TableCompiler::CompileFolder(std::filesystem::path(LB_SOURCE_DIR) / "content" / "tables", report);
+        if (!compiled) {
+            std::fprintf(stderr, "the default data set does not compile\n");
+            std::exit(1);
+        }
+        // The classes the init stage registers (the game data's own Skill and Buff stand in for the
+        // battle's, same layouts) and the language tables the localisation loads.
+        auto& manager = BaseLib::ConfigManager::Instance();
+        Hotfix::ConfigGenerator::AddConfigs();
+        std::map<std::string, std::shared_ptr<BaseLib::BaseConfig>> byName;
+        std::vector<std::shared_ptr<BaseLib::BaseConfig>> langs = {
+            std::make_shared<Hotfix::Lang_CNConfig>(), std::make_shared<Hotfix::Lang_ENConfig>(),
+            std::make_shared<Hotfix::Lang_HKConfig>(), std::make_shared<Hotfix::Lang_HNConfig>(),
+            std::make_shared<Hotfix::Lang_JPNConfig>()};
+        for (auto& l : langs) byName[l->GetConfigName()] = l;
+        auto dir = std::filesystem::temp_directory_path() / ("lb_bench_tables_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::vector<DefaultTable> out;
+        for (const auto& t : *compiled) {
+            std::shared_ptr<BaseLib::BaseConfig> table = byName.count(t.name) ? byName[t.name] : nullptr;
+            if (!table && manager.GetConfig(t.name)) {
+                // The registry owns the instance; share it without taking it over.
+                table = std::shared_ptr<BaseLib::BaseConfig>(manager.GetConfig(t.name), [](BaseLib::BaseConfig*) {});
+            }
+            if (!table) continue;  // never loaded by the game
+            auto file = dir / (t.name + ".bytes");
+            std::ofstream(file, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(t.bytes.data()), static_cast<std::streamsize>(t.bytes.size()));
+            out.push_back({table, file, t.bytes.size()});
+        }
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(DefaultTables().front().file.parent_path(), ec);
+        });
+        return out;
+    }();
+    return tables;
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& file, size_t size) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+int64_t DefaultBytes() {
+    int64_t n = 0;
+    for (const auto& t : DefaultTables()) n += static_cast<int64_t>(t.size);
+    return n;
+}
+
+void BM_ReadDefaultTableFiles(benchmark::State& state) {
+    const auto& tables = DefaultTables();
+    for (auto _ : state)
+        for (const auto& t : tables) {
+            auto bytes = ReadFile(t.file, t.size);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    state.SetBytesProcessed(state.iterations() * DefaultBytes());
+    state.counters["tables"] = static_cast<double>(tables.size());
+}
+BENCHMARK(BM_ReadDefaultTableFiles)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadDefaultTables(benchmark::State& state) {
+    const auto& tables = DefaultTables();
+    for (auto _ : state)
+        for (const auto& t : tables) {
+            auto bytes = ReadFile(t.file, t.size);
+            bool ok = t.table->Deserialize(bytes);
+            benchmark::DoNotOptimize(ok);
+        }
+    state.SetBytesProcessed(state.iterations() * DefaultBytes());
+}
+BENCHMARK(BM_LoadDefaultTables)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

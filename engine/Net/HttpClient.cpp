@@ -18,6 +18,7 @@
 #include "engine/Core/FrameHooks.h"
 #include "engine/Platform/Log.h"
 #include "engine/Net/CompletionQueue.h"
+#include "engine/Net/Utf8.h"
 
 namespace engine {
 
@@ -93,6 +94,7 @@ struct HttpClient::Impl {
         std::FILE* file = nullptr;
         std::string tempPath;
         bool tooLarge = false;
+        uint64_t received = 0;  // body bytes
         std::string writeError;
 
         ~Transfer() {
@@ -152,6 +154,7 @@ struct HttpClient::Impl {
         if (!response.Succeeded()) {
             logged = response.error;
             ReplaceAll(logged, host, "<server>");
+            logged = Utf8::Printable(logged);
         }
         completions.Post([this, call = std::move(call), cb = std::move(cb), label = std::move(label),
                           logged = std::move(logged), response = std::move(response)]() mutable {
@@ -173,6 +176,12 @@ struct HttpClient::Impl {
     static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
+        t->received += n;
+        if (t->request.expectedBytes > 0 && t->received > t->request.expectedBytes) {
+            t->writeError = "the reply is longer than the " + std::to_string(t->request.expectedBytes) +
+                            " bytes expected";
+            return 0;
+        }
         if (t->file) {
             if (std::fwrite(data, 1, n, t->file) != n) {
                 t->writeError = std::string("cannot write the download file: ") + std::strerror(errno);
@@ -257,6 +266,12 @@ struct HttpClient::Impl {
                                                                : t->settings.requestTimeout);
         if (timeout.count() <= 0) timeout = std::chrono::milliseconds(15000);
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+        if (rq.download && t->settings.lowSpeedLimit > 0 && t->settings.lowSpeedTime.count() > 0) {
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(t->settings.lowSpeedLimit));
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t->settings.lowSpeedTime.count()));
+        }
+        if (rq.expectedBytes > 0)
+            curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(rq.expectedBytes));
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::OnWrite);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -307,7 +322,11 @@ struct HttpClient::Impl {
             else
                 r.error = t->errorBuffer[0] ? Trim(t->errorBuffer) : curl_easy_strerror(result);
         } else if (code >= 400 || code < 100) {
-            r.error = !t->statusLine.empty() ? t->statusLine : "HTTP error " + std::to_string(code);
+            // The status line is the server's text: kept printable for whoever shows or logs it.
+            r.error = !t->statusLine.empty() ? Utf8::Printable(t->statusLine) : "HTTP error " + std::to_string(code);
+        } else if (t->request.expectedBytes > 0 && t->received != t->request.expectedBytes) {
+            r.error = "received " + std::to_string(t->received) + " bytes, " +
+                      std::to_string(t->request.expectedBytes) + " expected";
         }
         if (t->file) {
             const bool closed = std::fclose(t->file) == 0;

@@ -2,7 +2,8 @@
 // their completions are queued and delivered on the main thread, by a frame hook in the Update
 // phase or by DispatchCompletions. Certificates and host names are always verified; only https is
 // allowed, except plain http to loopback hosts (tests and local play). Every request has a
-// time-out, and every failure is logged with its error text (never with the server address).
+// time-out, downloads also a low-speed limit, and every failure is logged with its error text
+// (never with the server address; the server's own text escaped).
 #pragma once
 
 #include <chrono>
@@ -24,6 +25,10 @@ public:
     struct Settings {
         std::chrono::milliseconds requestTimeout{15000};   // posts and other plain requests
         std::chrono::milliseconds downloadTimeout{600000};  // requests marked as downloads
+        // A download that moves fewer than lowSpeedLimit bytes a second for lowSpeedTime is cut off
+        // (a server that trickles); 0 switches the limit off.
+        uint64_t lowSpeedLimit = 1024;
+        std::chrono::seconds lowSpeedTime{30};
         std::string caBundlePath;                        // trusted certificates; empty: the system's
         size_t maxBodyBytes = 64u * 1024u * 1024u;       // limit of a reply kept in memory
         long maxRedirects = 5;                           // redirects are followed to https only

@@ -24,6 +24,9 @@ struct HttpRequest {
     // place once the request has succeeded, so a failed download leaves an existing file alone);
     // missing folders are created. Otherwise the body is kept in memory.
     std::string downloadPath;
+    // When not 0, the body must be exactly this many bytes: a reply that announces or sends more
+    // is cut off, and one that ends short fails (a download file is then not moved into place).
+    uint64_t expectedBytes = 0;
     // 0: the client's time-out setting for the kind of request. Every request has a time-out.
     std::chrono::milliseconds timeout{0};
     // The name the log gives the request (never the server address); method and path by default.

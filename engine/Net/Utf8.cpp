@@ -73,4 +73,53 @@ void Utf8::MakeValid(std::string& text) {
     text.swap(out);
 }
 
+std::string Utf8::Printable(std::string_view text, size_t maxBytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const bool cut = text.size() > maxBytes;
+    std::string_view shown = text.substr(0, maxBytes);
+    std::string out;
+    out.reserve(shown.size() + 8);
+    size_t i = 0, bad = 0;
+    while (i < shown.size()) {
+        const auto c = static_cast<uint8_t>(shown[i]);
+        size_t n = SequenceLength(shown, i, bad);
+        if (n == 0) {
+            // A sequence cut by the limit is part of the cut, not a fault of the text.
+            if (!(cut && i + bad == shown.size())) out += "\xEF\xBF\xBD";
+            i += bad;
+            continue;
+        }
+        if (n == 1) {
+            if (c == '\\') {
+                out += "\\\\";
+            } else if (c == '\n') {
+                out += "\\n";
+            } else if (c == '\r') {
+                out += "\\r";
+            } else if (c == '\t') {
+                out += "\\t";
+            } else if (c < 0x20 || c == 0x7f) {
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
+            } else {
+                out += static_cast<char>(c);
+            }
+        } else if (n == 2 && c == 0xC2 && static_cast<uint8_t>(shown[i + 1]) < 0xA0) {
+            // U+0080 to U+009F: the C1 controls (CSI among them).
+            for (size_t k = 0; k < 2; ++k) {
+                const auto b = static_cast<uint8_t>(shown[i + k]);
+                out += "\\x";
+                out += kHex[b >> 4];
+                out += kHex[b & 0xf];
+            }
+        } else {
+            out.append(shown, i, n);
+        }
+        i += n;
+    }
+    if (cut) out += "...";
+    return out;
+}
+
 }  // namespace engine

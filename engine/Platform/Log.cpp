@@ -1,8 +1,11 @@
 #include "engine/Platform/Log.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -11,10 +14,46 @@ namespace engine {
 
 namespace {
 
+// One listener. Deliveries register the thread they run on while they call it, so that
+// Unsubscribe can wait for calls running on other threads to end: once it returns, the listener
+// is never called again (a call from the unsubscribing thread itself, further up its own stack,
+// is not waited for: it would wait for itself).
 struct Entry {
     int token;
     Log::Listener fn;
     bool mainThread;
+    std::mutex mu;
+    std::condition_variable idle;
+    bool active = true;
+    std::vector<std::thread::id> calling;  // threads inside fn now
+
+    Entry(int t, Log::Listener f, bool main) : token(t), fn(std::move(f)), mainThread(main) {}
+
+    void Call(const std::string& text, const std::string& stack, LogType type) {
+        const std::thread::id self = std::this_thread::get_id();
+        {
+            std::lock_guard lk(mu);
+            if (!active) return;
+            calling.push_back(self);
+        }
+        struct Leave {
+            Entry& e;
+            std::thread::id self;
+            ~Leave() {
+                std::lock_guard lk(e.mu);
+                e.calling.erase(std::find(e.calling.begin(), e.calling.end(), self));
+                e.idle.notify_all();
+            }
+        } leave{*this, self};
+        fn(text, stack, type);
+    }
+
+    void Deactivate() {
+        const std::thread::id self = std::this_thread::get_id();
+        std::unique_lock lk(mu);
+        active = false;
+        idle.wait(lk, [&] { return std::all_of(calling.begin(), calling.end(), [&](auto id) { return id == self; }); });
+    }
 };
 
 struct Queued {
@@ -24,7 +63,7 @@ struct Queued {
 
 struct Sink {
     std::recursive_mutex mu;  // listeners may log
-    std::vector<Entry> listeners;
+    std::vector<std::shared_ptr<Entry>> listeners;
     int nextToken = 1;
     std::mutex qmu;
     std::deque<Queued> queue;
@@ -52,13 +91,14 @@ int Severity(LogType t) {
 
 void Deliver(const std::string& text, const std::string& stack, LogType type, bool mainThread) {
     Sink& s = S();
-    std::vector<Log::Listener> fns;
+    std::vector<std::shared_ptr<Entry>> entries;
     {
         std::lock_guard lk(s.mu);
         for (auto& e : s.listeners)
-            if (e.mainThread == mainThread) fns.push_back(e.fn);
+            if (e->mainThread == mainThread) entries.push_back(e);
     }
-    for (auto& f : fns) f(text, stack, type);
+    // Called outside the sink's lock: a listener may log, subscribe or unsubscribe.
+    for (auto& e : entries) e->Call(text, stack, type);
 }
 
 }  // namespace
@@ -98,25 +138,29 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
 int Log::Subscribe(Listener listener) {
     std::lock_guard lk(S().mu);
     int t = S().nextToken++;
-    S().listeners.push_back({t, std::move(listener), false});
+    S().listeners.push_back(std::make_shared<Entry>(t, std::move(listener), false));
     return t;
 }
 
 int Log::SubscribeMainThread(Listener listener) {
     std::lock_guard lk(S().mu);
     int t = S().nextToken++;
-    S().listeners.push_back({t, std::move(listener), true});
+    S().listeners.push_back(std::make_shared<Entry>(t, std::move(listener), true));
     return t;
 }
 
 void Log::Unsubscribe(int token) {
-    std::lock_guard lk(S().mu);
-    auto& l = S().listeners;
-    for (size_t i = 0; i < l.size(); ++i)
-        if (l[i].token == token) {
-            l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
+    std::shared_ptr<Entry> gone;
+    {
+        std::lock_guard lk(S().mu);
+        auto& l = S().listeners;
+        auto it = std::find_if(l.begin(), l.end(), [&](const auto& e) { return e->token == token; });
+        if (it == l.end()) return;
+        gone = std::move(*it);
+        l.erase(it);
+    }
+    // Outside the sink's lock: a call running elsewhere may log while it ends.
+    gone->Deactivate();
 }
 
 void Log::SetMainThread() {

@@ -27,6 +27,10 @@ public:
 
     static int Subscribe(Listener listener);
     static int SubscribeMainThread(Listener listener);
+    // Once it returns, the listener is never called again, from any thread: calls running on other
+    // threads are waited for. A listener may unsubscribe itself (its running call then ends
+    // normally); it must not unsubscribe another listener that may be running on another thread
+    // and doing the same, as each would wait for the other.
     static void Unsubscribe(int token);
 
     // The thread that counts as the main thread (the first thread that logs, unless set).

@@ -8,10 +8,13 @@
 
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
 #include "BaseLib/AssetBundle/AssetBundleUtils.h"
+#include "BaseLib/AssetBundle/PackageCheck.h"
 #include "BaseLib/Utils/FileUtil.h"
 #include "BaseLib/Utils/StringExtensions.h"
 #include "engine/Content/ContentPath.h"
+#include "engine/Net/Utf8.h"
 #include "engine/Platform/Device.h"
+#include "engine/Platform/Log.h"
 #include "engine/Routines/Routines.h"
 
 namespace BaseLib {
@@ -131,6 +134,37 @@ engine::Task<bool> AssetBundleMgr::Init(bool reload) {
     co_return false;
 }
 
+std::optional<std::string> AssetBundleMgr::CheckBuiltInContent(bool manifestLoaded) const {
+    std::vector<std::string> faults;
+    const auto shown = [](const std::string& path) { return engine::Utf8::Printable(path, 400); };
+    std::error_code ec;
+    const std::string root = AssetBundleConst::StreamingAssetsPath();
+    if (!fs::is_directory(root, ec)) {
+        faults.push_back("the built-in content folder " + shown(root) + " does not exist");
+    } else {
+        if (!fs::is_regular_file(AssetBundleConst::StreamingVersionFile(), ec))
+            faults.push_back("the built-in version file " + shown(AssetBundleConst::StreamingVersionFile()) +
+                             " is missing");
+        bool listed = false;
+        for (const GameAbInfo& info : _streamingStructDic) {
+            if (info.AbMd5.empty()) continue;  // a place-holder made by a look-up, not an index line
+            listed = true;
+            const std::string file = AssetBundleConst::StreamingABPath() + "/" + info.AbName;
+            if (std::optional<std::string> fault = PackageCheck::CheckFile(file, info, false))
+                faults.push_back("the built-in content is damaged: " + *fault);
+        }
+        if (!listed)
+            faults.push_back("the built-in package index " + shown(AssetBundleConst::StreamingAbAssetFile()) +
+                             " is missing, unreadable or lists no package");
+    }
+    if (!manifestLoaded && faults.empty())
+        faults.push_back("the package manifest " + shown(AssetBundleConst::StreamingManifestFile()) +
+                         " cannot be loaded");
+    for (const std::string& f : faults) Logger::LogError("AssetBundleMgr => " + f);
+    if (faults.empty()) return std::nullopt;
+    return faults.front();
+}
+
 void AssetBundleMgr::BuildAssetMap(const GameAbInfoDic& index) {
     _allLoadedBundles.clear();
     _dictBundleCnt.clear();
@@ -140,9 +174,10 @@ void AssetBundleMgr::BuildAssetMap(const GameAbInfoDic& index) {
             if (file.empty()) continue;
             std::string key = engine::ContentPath::ToLower(file);
             auto [it, fresh] = _assetPath2BundleName.emplace(key, info.AbName);
+            // Straight to the engine's log: a packaging fault shows whatever the debug switch says.
             if (!fresh)
-                Logger::Log("[AssetBundleUtil.InitAssetBundle_Cor() => filename:" + key + ", abname:" + info.AbName +
-                            ", oldName:" + it->second + "]");
+                engine::Log::Info("[AssetBundleUtil.InitAssetBundle_Cor() => filename:" + key + ", abname:" +
+                                  info.AbName + ", oldName:" + it->second + "]");
         }
     }
 }
@@ -179,7 +214,7 @@ bool AssetBundleMgr::LoadPersistentVersion(std::string_view p, std::string_view 
 
 std::string AssetBundleMgr::GetAssetBundlePath(const std::string& bundle) {
     if (!engine::ContentPath::IsSafeRelative(bundle)) {
-        Logger::LogError("AssetBundleMgr.GetAssetBundlePath() => refused package name \"" + bundle +
+        Logger::LogError("AssetBundleMgr.GetAssetBundlePath() => refused package name \"" + engine::Utf8::Printable(bundle) +
                          "\": it would leave the package folder");
         return {};
     }
@@ -196,7 +231,8 @@ void AssetBundleMgr::UpdateMD5ToPersistentFile(const GameAbInfo& info) { _persis
 
 bool AssetBundleMgr::WriteMD5ToPersistentFile(const GameAbInfo& info, bool security) {
     if (!engine::ContentPath::IsSafeRelative(info.AbName)) {
-        Logger::LogError("AssetBundleMgr.WriteMD5ToPersistentFile() => refused package name \"" + info.AbName + "\"");
+        Logger::LogError("AssetBundleMgr.WriteMD5ToPersistentFile() => refused package name \"" +
+                         engine::Utf8::Printable(info.AbName) + "\"");
         return false;
     }
     std::error_code ec;

@@ -77,6 +77,12 @@ public:
     // broken downloaded copy falls back to the built-in one, a broken built-in manifest leaves the
     // packages without dependencies. True when a manifest was loaded.
     engine::Task<bool> Init(bool reload);
+    // The built-in content as its package index describes it, checked by size only (one look at
+    // each file, nothing is read): the folder and its version file are there, the index lists
+    // packages, and every listed package is there with the size its line gives; `manifestLoaded`
+    // false (Init's result) is a fault too. Each fault is logged with the file it concerns; the
+    // first is returned as the text to show, nullopt when all holds. For after Init.
+    std::optional<std::string> CheckBuiltInContent(bool manifestLoaded) const;
 
     // The downloaded version when it is newer than the built-in one, else the built-in version.
     std::string LatestAssetVersion() const;

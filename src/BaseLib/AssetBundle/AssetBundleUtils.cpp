@@ -9,6 +9,7 @@
 
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
 #include "engine/Content/ContentPath.h"
+#include "engine/Net/Utf8.h"
 #include "engine/Platform/Log.h"
 
 namespace BaseLib {
@@ -72,22 +73,24 @@ GameAbInfoDic AssetBundleUtils::DecodeStringPair(std::span<const uint8_t> bytes,
         std::string_view line = TrimSpace(raw);
         if (line.empty()) continue;
         GameAbInfo info;
+        // The line as it may appear in the log: the index is outside input.
+        const std::string shown = engine::Utf8::Printable(line);
         if (!info.Parse(line)) {
-            Logger::LogMagenta(fmt::format("[AssetBundleUtil.DecodeStringPair() => 解析GameAbInfo出错，value:{}]", line));
+            Logger::LogMagenta(fmt::format("[AssetBundleUtil.DecodeStringPair() => 解析GameAbInfo出错，value:{}]", shown));
             continue;
         }
         if (!StaysInside(info)) {
             Logger::LogError(fmt::format(
                 "[AssetBundleUtil.DecodeStringPair() => refused a line whose package name or asset path leaves "
                 "the content folder, value:{}]",
-                line));
+                shown));
             continue;
         }
         std::string name = info.AbName;
         if (!dic.Add(std::move(info)))
             Logger::LogWarning(fmt::format(
                 "[AssetBundleUtil.DecodeStringPair() => package {} listed twice; the first line is kept, value:{}]",
-                name, line));
+                name, shown));
     }
     return dic;
 }
@@ -115,7 +118,8 @@ std::string AssetBundleUtils::GetBundleZipName(std::string_view targetName, std:
     }
     name += ".zip";
     if (name.find('/') != std::string::npos || !engine::ContentPath::IsSafeRelative(name)) {
-        Logger::LogError(fmt::format("AssetBundleUtils.GetBundleZipName() => refused archive name \"{}\"", name));
+        Logger::LogError(fmt::format("AssetBundleUtils.GetBundleZipName() => refused archive name \"{}\"",
+                                     engine::Utf8::Printable(name)));
         return {};
     }
     return name;

@@ -20,6 +20,12 @@ public:
     }
     // The table's fixed name, also the base name of its byte file; empty in the base.
     virtual std::string GetConfigName() const { return {}; }
+    // What the last failed Deserialize logged (table, row and column); empty after a success and
+    // in the base.
+    virtual const std::string& LastError() const {
+        static const std::string none;
+        return none;
+    }
 };
 
 }  // namespace BaseLib

@@ -189,6 +189,41 @@ std::string ConfigHelper::FormatMap(std::string_view input, std::string_view fie
     return ok ? sb : std::string();
 }
 
+bool ConfigHelper::WholeInts(const nlohmann::json& j, std::string_view what, std::string_view element,
+                             std::string_view fields, std::string_view types) {
+    auto fraction = [](const nlohmann::json& v) { return v.is_number_float(); };
+    if (element == "int") {
+        if (!j.is_array()) return true;  // the JSON reader reports the shape
+        for (const auto& v : j)
+            if (fraction(v)) {
+                ReportJsonError(what, j.dump(), "a number with a fraction in an int list");
+                return false;
+            }
+        return true;
+    }
+    if (types.find("int") == std::string_view::npos) return true;
+    std::vector<std::string_view> names = SplitAll(fields, ',');
+    std::vector<std::string_view> kinds = SplitAll(types, ',');
+    auto checkObject = [&](const nlohmann::json& o) {
+        if (!o.is_object()) return true;
+        for (size_t i = 0; i < names.size() && i < kinds.size(); ++i) {
+            if (kinds[i] != "int") continue;
+            auto it = o.find(std::string(names[i]));
+            if (it != o.end() && fraction(*it)) {
+                ReportJsonError(what, o.dump(), fmt::format("{} is an int and holds a number with a fraction", names[i]));
+                return false;
+            }
+        }
+        return true;
+    };
+    if (j.is_array()) {
+        for (const auto& o : j)
+            if (!checkObject(o)) return false;
+        return true;
+    }
+    return checkObject(j);
+}
+
 void ConfigHelper::ReportJsonError(std::string_view what, std::string_view json, std::string_view error) {
     Logger::LogError(fmt::format("ConfigHelper => cannot read cell [{}] as JSON [{}]: {}", what, json, error));
 }

@@ -7,6 +7,8 @@
 //   FormatList("a|b", "string")                   -> ["a","b"]  (quotes and backslashes escaped)
 //   FormatObj("1,2", "Id,Num", "int,int")         -> {"Id":1,"Num":2}
 //   FormatMap("1,2|3,4", "Id,Num", "int,int")     -> [{"Id":1,"Num":2},{"Id":3,"Num":4}]
+// A number with a fraction where the column's type says "int" is an error of the table (the JSON
+// reader would otherwise truncate it silently), as is text the JSON reader rejects.
 // An empty value inside an object is logged at error level and left out. An object with more values
 // than field names (or type names) is an error of the table: FormatObj and FormatMap then log it and
 // answer the empty text, which no JSON reader accepts.
@@ -39,6 +41,11 @@ public:
     // JSON or does not fit the type.
     template <class T>
     static bool FromJson(std::string_view json, T& out, std::string_view what);
+    // FromJson for a list cell of `element` type or an object / list-of-objects cell of the given
+    // field names and types: numbers of "int" members must be whole.
+    template <class T>
+    static bool FromCellJson(std::string_view json, T& out, std::string_view what, std::string_view element,
+                             std::string_view fields, std::string_view types);
 
     // Row-parser helpers for compound columns: an empty cell leaves `out` unset (nullopt) and
     // succeeds; otherwise the cell goes through the Format function and the JSON reader.
@@ -51,16 +58,26 @@ public:
                         std::optional<std::vector<T>>& out);
 
 private:
+    // False (and logged) when a member or element typed "int" holds a number with a fraction.
+    static bool WholeInts(const nlohmann::json& j, std::string_view what, std::string_view element,
+                          std::string_view fields, std::string_view types);
     static void ReportJsonError(std::string_view what, std::string_view json, std::string_view error);
 };
 
 template <class T>
 bool ConfigHelper::FromJson(std::string_view json, T& out, std::string_view what) {
+    return FromCellJson(json, out, what, {}, {}, {});
+}
+
+template <class T>
+bool ConfigHelper::FromCellJson(std::string_view json, T& out, std::string_view what, std::string_view element,
+                                std::string_view fields, std::string_view types) {
     nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
     if (j.is_discarded()) {
         ReportJsonError(what, json, "not JSON text");
         return false;
     }
+    if (!WholeInts(j, what, element, fields, types)) return false;
     try {
         out = j.get<T>();
     } catch (const nlohmann::json::exception& e) {
@@ -75,7 +92,7 @@ bool ConfigHelper::ReadList(const std::string& cell, std::string_view type, std:
     out.reset();
     if (cell.empty()) return true;
     std::vector<T> v;
-    if (!FromJson(FormatList(cell, type), v, cell)) return false;
+    if (!FromCellJson(FormatList(cell, type), v, cell, type, {}, {})) return false;
     out = std::move(v);
     return true;
 }
@@ -86,7 +103,7 @@ bool ConfigHelper::ReadObj(const std::string& cell, std::string_view fields, std
     out.reset();
     if (cell.empty()) return true;
     T v{};
-    if (!FromJson(FormatObj(cell, fields, types), v, cell)) return false;
+    if (!FromCellJson(FormatObj(cell, fields, types), v, cell, {}, fields, types)) return false;
     out = std::move(v);
     return true;
 }
@@ -97,7 +114,7 @@ bool ConfigHelper::ReadMap(const std::string& cell, std::string_view fields, std
     out.reset();
     if (cell.empty()) return true;
     std::vector<T> v;
-    if (!FromJson(FormatMap(cell, fields, types), v, cell)) return false;
+    if (!FromCellJson(FormatMap(cell, fields, types), v, cell, {}, fields, types)) return false;
     out = std::move(v);
     return true;
 }

@@ -1,9 +1,12 @@
 #include "BaseLib/Download/BatchDownloader.h"
 
+#include <chrono>
+
 #include "BaseLib/Net/WebRequestExtensions.h"
 #include "BaseLib/Utils/FileUtil.h"
 #include "BaseLib/Utils/Logger.h"
 #include "engine/Content/ContentPath.h"
+#include "engine/Net/HttpClient.h"
 
 namespace BaseLib {
 
@@ -60,8 +63,11 @@ InternalYieldInstruction& BatchDownloader::LoadCurrent(bool /*overrideFile*/, bo
 
 void BatchDownloader::SendCurrent() {
     _CurrentDownUrl = _currentDownloadInfo.url + _currentDownloadInfo.fileName;
-    _CurrentTimeOut = kBaseTimeOut + kTimeOutPerStep * static_cast<int32_t>(_curDownloadStep);
+    // The time-out the request really has (the client's download time-out), in whole seconds.
+    const auto timeout = engine::HttpClient::Instance().GetSettings().downloadTimeout;
+    _CurrentTimeOut = static_cast<int32_t>(std::chrono::ceil<std::chrono::seconds>(timeout).count());
     auto request = WebRequest::Get(_CurrentDownUrl);
+    if (currentContentSize > 0) request->SetExpectedSize(static_cast<uint64_t>(currentContentSize));
     // Streamed to the file, which is replaced only when the whole body has arrived (missing
     // folders are created by the download).
     request->SetDownloadPath(_currentDownloadInfo.dir + _currentDownloadInfo.fileName);

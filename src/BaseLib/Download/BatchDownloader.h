@@ -4,8 +4,13 @@
 // text. The body is streamed to dir + fileName and replaces an existing file only once the whole
 // body has arrived, so a failed try never leaves a half-written file in place.
 //
-// Sizes are the declared ones: a finished file counts with the size its record declared, not with
-// the bytes received. Main thread only; dropping the downloader abandons the request in flight.
+// A file whose record declares a size must arrive with exactly that many bytes; one that does not
+// is a failed try. Each try has the client's download time-out and low-speed limit
+// (engine::HttpClient's settings): a server that stalls or trickles fails the try too.
+// CurrentTimeOut gives the time-out in use, in seconds.
+//
+// Progress counts the declared sizes: a finished file counts with the size its record declared.
+// Main thread only; dropping the downloader abandons the request in flight.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +28,6 @@ namespace BaseLib {
 class BatchDownloader {
 public:
     static constexpr int32_t kTries = 3;
-    static constexpr int32_t kBaseTimeOut = 120;     // seconds, shown in error messages only
-    static constexpr int32_t kTimeOutPerStep = 60;
 
     BatchDownloader();
     ~BatchDownloader();

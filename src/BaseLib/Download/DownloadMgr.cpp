@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
 #include "BaseLib/AssetBundle/AssetBundleMgr.h"
 #include "BaseLib/AssetBundle/AssetBundleUtils.h"
+#include "BaseLib/AssetBundle/PackageCheck.h"
 #include "BaseLib/Download/BatchDownloader.h"
 #include "BaseLib/Download/ZipHelper.h"
 #include "BaseLib/Module/SetUpConfig.h"
@@ -19,6 +21,7 @@
 #include "BaseLib/Utils/ZString.h"
 #include "engine/Routines/CompletionSource.h"
 #include "engine/Net/HttpClient.h"
+#include "engine/Net/Utf8.h"
 #include "engine/Routines/Routines.h"
 
 namespace BaseLib {
@@ -70,6 +73,11 @@ bool IsCompleteCopy(const std::string& staging, const std::string& version) {
         Logger::LogError("DownloadMgr => the update archive lacks the package index or the manifest");
         return false;
     }
+    // Every package the new index lists must be the one it describes, before anything is swapped.
+    if (!PackageCheck::CheckStagedCopy(staging, AssetBundleMgr::Instance().StreamingStructDic())) {
+        Logger::LogError("DownloadMgr => the update's packages do not match its package index");
+        return false;
+    }
     return true;
 }
 
@@ -113,13 +121,30 @@ void DownloadMgr::Init(std::string_view gameAssetRemoteUrl) {
     _remoteVersionUrl = ZString::Concat(base, "/", AssetBundleConst::Platform, "/", app, "/");
 }
 
+void DownloadMgr::SetVersionFileTimeOut(int32_t seconds) { s_versionFileTimeOut = std::max(seconds, 1); }
+
+int32_t DownloadMgr::VersionFileTimeOut() { return s_versionFileTimeOut; }
+
 engine::Task<> DownloadMgr::StartDownload(bool isShowProgress) {
     std::weak_ptr<int> alive = m_alive;
     _repeatCount = kPasses;
     _isShowProgress = isShowProgress;
+    if (_remoteRootUrl.empty()) co_return;  // refused or unset address: logged by Init
+    const engine::HttpClient::Settings http = engine::HttpClient::Instance().GetSettings();
+    Logger::Log(fmt::format(
+        "DownloadMgr.StartDownload() => time-outs: the remote version file {} s; an archive download {} s, cut off "
+        "below {} bytes/s for {} s",
+        VersionFileTimeOut(), std::chrono::ceil<std::chrono::seconds>(http.downloadTimeout).count(),
+        http.lowSpeedLimit, http.lowSpeedTime.count()));
     const std::string versionFile(AssetBundleConst::VersionFile);
     std::optional<std::string> text = co_await GetRemoteRootDataAsync(versionFile);
-    if (alive.expired() || !text) co_return;
+    if (alive.expired()) co_return;
+    if (!text) {
+        Logger::LogWarning(fmt::format("DownloadMgr.StartDownload() => the remote version file could not be read "
+                                       "(time-out {} s); start-up goes on with the present content",
+                                       VersionFileTimeOut()));
+        co_return;
+    }
     _remoteResVersion = AssetBundleUtils::GetResVersion(*text);
     if (!_remoteResVersion) {
         Logger::LogError("DownloadMgr.StartDownload() => the remote version file is malformed; the update is skipped");
@@ -140,10 +165,17 @@ engine::Task<> DownloadMgr::CheckRemote() {
         if (!_remoteResVersion) co_return;
         const ResVersion remote = *_remoteResVersion;
         const std::string latest = AssetBundleMgr::Instance().LatestAssetVersion();
-        Logger::Log("DownloadMgr.CheckRemote:\nremoteAppVersion: " + remote.AppVer +
+        const std::string remoteApp = engine::Utf8::Printable(remote.AppVer, 64);  // not checked: shown only
+        Logger::Log("DownloadMgr.CheckRemote:\nremoteAppVersion: " + remoteApp +
                     ", localResVersion:" + AssetBundleConst::ApplicationVersion() +
                     "\nremoteResVersion: " + remote.ResVer + ", localResVersion:" + latest + "\n");
-        if (NeedUpdateAppVersion(nullptr)) co_return;
+        if (NeedUpdateAppVersion(nullptr)) {
+            // The shell offers the application update from the same record.
+            Logger::LogWarning("DownloadMgr.CheckRemote() => the remote content is made for application version " +
+                               remoteApp + ", newer than this application's " +
+                               AssetBundleConst::ApplicationVersion() + "; the content update is skipped");
+            co_return;
+        }
         if (!AssetBundleMgr::LoadPersistentVersion(remote.ResVer, latest)) {
             Logger::Log("DownloadMgr.CheckRemote() => 当前已是最新的资源,不需要更新!");
             co_return;
@@ -278,7 +310,7 @@ engine::Task<std::optional<std::string>> DownloadMgr::GetRemoteRootDataAsync(std
     engine::CompletionSource<bool> done;
     WebRequestExtensions::SendWebRequest(
         request, [done]() mutable { done.TrySetResult(true); },
-        [done](const std::string&) mutable { done.TrySetResult(false); }, kVersionFileTimeOut);
+        [done](const std::string&) mutable { done.TrySetResult(false); }, VersionFileTimeOut());
     const bool ok = co_await done;
     if (!ok || request->Data().empty()) co_return std::nullopt;
     if (request->Data().size() > kMaxVersionFileBytes) {
@@ -309,11 +341,8 @@ std::string DownloadMgr::GetTargetName() { return std::string(AssetBundleUtils::
 
 bool DownloadMgr::IsVersionText(std::string_view version) {
     if (version.empty() || version.size() > 64) return false;
-    for (std::string_view field : SplitFields(version)) {
-        if (field.empty()) return false;
-        for (char c : field)
-            if (c < '0' || c > '9') return false;
-    }
+    for (std::string_view field : SplitFields(version))
+        if (!ReadField(field)) return false;  // compared as integers later: a field must fit
     return true;
 }
 

@@ -6,10 +6,15 @@
 //   <address>/Android/Ver.dis                                   the remote version record
 //   <address>/Android/<application version>/<archive name>      the update archives
 //
-// Outside input is checked before it is used: the remote ResVer must be digits and dots before it
-// becomes part of the archive name or address; an archive whose unpacking fails or that does not
-// carry a complete content copy of the remote version counts as a failed pass and leaves the
-// previous content in use (ZipHelper stages and swaps).
+// Outside input is checked before it is used: the remote ResVer must be digits and dots (fields
+// that fit 32 bits, 64 characters at most) before it becomes part of the archive name or address,
+// else it is logged as refused; the archive must arrive with the size the record declares (when
+// it declares one); an archive whose unpacking fails, or that does not carry a complete content
+// copy of the remote version whose packages match the size and MD5 of its package index, counts
+// as a failed pass and leaves the previous content in use (ZipHelper stages and swaps).
+//
+// Nothing is skipped silently: an unreadable remote version file, a remote record made for a
+// newer application, and the time-outs in use are logged.
 //
 // Main thread only. A single instance (SingleInstance).
 #pragma once
@@ -32,10 +37,16 @@ class DownloadMgr : public SingleInstance<DownloadMgr> {
 
 public:
     static constexpr int32_t kPasses = 3;
-    // Seconds the remote version file may take; the archive download has the client's download
-    // time-out only.
-    static constexpr int32_t kVersionFileTimeOut = 30;
+    // Seconds the remote version file may take by default (SetVersionFileTimeOut). The archive
+    // download has the client's download time-out and low-speed limit (engine::HttpClient).
+    static constexpr int32_t kDefaultVersionFileTimeOut = 10;
     static constexpr size_t kMaxVersionFileBytes = 1024 * 1024;
+
+    // The time-out of the remote version file request, in seconds (at least 1). A server that
+    // accepts the connection and never answers costs start-up no more than this: the update is
+    // then skipped (logged) and the present content used.
+    static void SetVersionFileTimeOut(int32_t seconds);
+    static int32_t VersionFileTimeOut();
 
     ~DownloadMgr();
 
@@ -77,7 +88,8 @@ public:
     // "<n>B", "<n>KB", "<n>MB" with integer divisions.
     static std::string FormatFileSize(int64_t size);
     static std::string GetTargetName();
-    // Digits and dots: one or more decimal fields separated by single dots.
+    // Digits and dots: one or more decimal fields that fit a signed 32-bit integer, separated by
+    // single dots, 64 characters at most.
     static bool IsVersionText(std::string_view version);
 
     // ---- state (read by tests and the shell) ------------------------------------------------
@@ -96,6 +108,7 @@ private:
     std::string _remoteVersionUrl;
     bool _isShowProgress = false;
     std::optional<ResVersion> _remoteResVersion;
+    static inline int32_t s_versionFileTimeOut = kDefaultVersionFileTimeOut;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // routines check it after each wait
 };
 

@@ -13,6 +13,7 @@
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
 #include "BaseLib/Utils/Logger.h"
 #include "engine/Content/ContentPath.h"
+#include "engine/Net/Utf8.h"
 
 namespace BaseLib {
 
@@ -28,13 +29,8 @@ ZipHelper::Limits g_limits;
 
 void Fail(const std::string& text) { Logger::LogError("ZipHelper.UnZip() => " + text); }
 
-// An entry name as it may appear in the log: control characters replaced, length bounded.
-std::string Printable(std::string_view name) {
-    std::string out;
-    for (char c : name.substr(0, 200)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    if (name.size() > 200) out += "...";
-    return out;
-}
+// An entry name as it may appear in the log.
+std::string Printable(std::string_view name) { return engine::Utf8::Printable(name); }
 
 // The folder without trailing slashes.
 fs::path RootOf(const std::string& zipFolder) {
@@ -108,8 +104,9 @@ bool CloneInto(const fs::path& root, const fs::path& staging, const fs::path& ar
     return true;
 }
 
-// Checks every entry before anything is written.
-bool ListEntries(zip_t* za, const ZipHelper::Limits& limits, std::vector<Entry>& out) {
+// Checks every entry before anything is written. With a password set, every file entry must be
+// encrypted: an entry in the clear would be taken without the password ever being asked.
+bool ListEntries(zip_t* za, const ZipHelper::Limits& limits, bool encrypted, std::vector<Entry>& out) {
     zip_int64_t count = zip_get_num_entries(za, 0);
     if (count < 0) {
         Fail("cannot read the archive's entry list");
@@ -160,6 +157,10 @@ bool ListEntries(zip_t* za, const ZipHelper::Limits& limits, std::vector<Entry>&
         e.name = std::move(name);
         e.folder = folder;
         if (!folder) {
+            if (encrypted && (!(st.valid & ZIP_STAT_ENCRYPTION_METHOD) || st.encryption_method == ZIP_EM_NONE)) {
+                Fail("entry " + shown + " is not encrypted with the archive password");
+                return false;
+            }
             if (!(st.valid & ZIP_STAT_SIZE)) {
                 Fail("entry " + shown + " does not declare its size");
                 return false;
@@ -277,7 +278,7 @@ bool Unpack(const fs::path& archive, const fs::path& staging) {
         return false;
     }
     std::vector<Entry> entries;
-    if (!ListEntries(za.za, limits, entries)) return false;
+    if (!ListEntries(za.za, limits, !password.empty(), entries)) return false;
     std::vector<char> block(kBlockBytes);
     for (const Entry& e : entries)
         if (!WriteEntry(za.za, e, staging, block)) return false;

@@ -13,8 +13,9 @@
 //     (<folder> -> <folder>.old, <folder>.unpack -> <folder>, <folder>.old removed). Any failure
 //     removes the staging folder and leaves the folder as it was, so a half-written update is
 //     never taken for the new content. RecoverInterruptedSwap repairs a swap cut off by a crash.
-// Any refused entry fails the whole archive. The archive password is AssetBundleConst's setting
-// and is never logged. Runs synchronously on the calling thread.
+//   - with an archive password set (AssetBundleConst's setting, never logged), every file entry must
+//     be encrypted and open with it: an archive with an entry in the clear is refused.
+// Any refused entry fails the whole archive. Runs synchronously on the calling thread.
 #pragma once
 
 #include <cstdint>

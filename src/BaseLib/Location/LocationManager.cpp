@@ -71,6 +71,12 @@ int32_t LocationManager::AdjustLanguage(int32_t language) {
     }
 }
 
+std::string LocationManager::LanguageTablePath(int32_t language) {
+    const LanguageInfo* info = FindLanguage(language);
+    if (!info) info = FindLanguage(AdjustLanguage(language));
+    return ResPathUtils::GetConfigPath(info->table, ConfigManager::kConfigLevel);
+}
+
 engine::Task<bool> LocationManager::LoadConfigAndFontAsync() {
     InitCurrentLanguage();
     co_return co_await LoadLanguageConfigAndFont();
@@ -96,10 +102,16 @@ engine::Task<bool> LocationManager::LoadLanguageConfigAndFont() {
     if (generation != m_loadGeneration) co_return true;  // a later load decides
     m_currentUseFont = std::move(font);
 
-    const std::string path = ResPathUtils::GetConfigPath(info->table, ConfigManager::kConfigLevel);
+    const std::string path = LanguageTablePath(_curLanguage);
     std::shared_ptr<engine::TextAsset> table = co_await ResourceManager::LoadAssetAsync<engine::TextAsset>(path);
     if (alive.expired()) co_return false;
     if (generation != m_loadGeneration) co_return true;
+    if (!table && ResourceManager::AssetExists(path)) {
+        // Listed in the content but not loadable: a damaged package, not a missing table.
+        Logger::LogError("LocationManager.LoadLanguageConfigAndFont() => the language table " + path +
+                         " is listed in the content but cannot be loaded");
+        co_return false;
+    }
     if (!table || table->Size() == 0) co_return true;  // the rows of the previous language stay
     bool ok = false;
     try {

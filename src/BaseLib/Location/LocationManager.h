@@ -65,8 +65,9 @@ public:
     void InitCurrentLanguage();
     // For the current language: sets the image suffix, stores the language under "LanguageKey" and
     // saves the preferences, loads the font (CurrentUseFont, nullptr when missing), then the text
-    // table, whose rows replace the previous ones (a missing table keeps them). False when the table
-    // is damaged (logged; the rows read before the damage stay).
+    // table, whose rows replace the previous ones (a table the content does not list keeps them).
+    // False when the table is damaged, or listed but not loadable (a damaged package): logged with
+    // its path; the rows read before the damage stay.
     engine::Task<bool> LoadLanguageConfigAndFont();
     // Started and not awaited: for a language (adjusted) other than the current one, makes it current,
     // loads it, then refreshes every registered label, then every registered image, in registration
@@ -87,6 +88,9 @@ public:
     // The display name of the current language, or "".
     std::string GetCurLanguageSpec() const;
     int32_t CurLanguage() const { return _curLanguage; }
+    // The content path of the language's table ("Config/Config0/Lang_EN.bytes"); the language is
+    // adjusted first.
+    static std::string LanguageTablePath(int32_t language);
     // The device's language, not adjusted.
     static int32_t GetSystemLanguage();
     // 6, 10, 22, 23 and 41 stay; 40 becomes 6; anything else 10.

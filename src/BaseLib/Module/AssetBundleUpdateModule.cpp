@@ -5,6 +5,7 @@
 #include "BaseLib/AssetBundle/AssetBundleMgr.h"
 #include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/Module/SetUpConfig.h"
+#include "BaseLib/Module/StartupFailure.h"
 #include "BaseLib/ResLoader/BundleResLoader.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/UI/Loading.h"
@@ -30,7 +31,13 @@ engine::Task<> AssetBundleUpdateModule::Run() {
     if (config->useAssetBundle) {
         ResourceManager::SetLoader(std::make_shared<BundleResLoader>());
         DownloadMgr::Instance().Init();
-        co_await AssetBundleMgr::Instance().Init(false);
+        const bool manifestLoaded = co_await AssetBundleMgr::Instance().Init(false);
+        if (std::optional<std::string> fault = AssetBundleMgr::Instance().CheckBuiltInContent(manifestLoaded)) {
+            // Nothing sound to hand over: the fault is shown and the hand-over module never starts.
+            if ((config = SetUpConfig::Instance())) config->EndCheckUpdate();
+            StartupFailure::Report(*fault);
+            co_return;
+        }
         Loading::ShowLoading("Checking update ...", 0, true);
         config = SetUpConfig::Instance();
         if (engine::Device::InternetReachability() != engine::NetworkReachability::NotReachable && config &&

@@ -1,6 +1,8 @@
 // The first start-up module: prepares loading from the content packages and, when the start-up
 // object allows it and the device has a network, checks the remote content and downloads what
 // changed. Ends with the loading bar moving to 30 % over 1.5 s; the hand-over module follows.
+// Built-in content that is missing or damaged (AssetBundleMgr::CheckBuiltInContent) is a start-up
+// failure (StartupFailure): the module then ends without Exit, so nothing is handed over.
 #pragma once
 
 #include "BaseLib/Module/ModuleBase.h"

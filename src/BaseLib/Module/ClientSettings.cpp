@@ -1,16 +1,21 @@
 #include "BaseLib/Module/ClientSettings.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
+#include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Net/HttpRequestHelper.h"
 #include "BaseLib/Utils/Logger.h"
+#include "engine/Net/HttpClient.h"
+#include "engine/Net/Utf8.h"
 #include "engine/Platform/Paths.h"
 
 namespace BaseLib {
@@ -21,6 +26,35 @@ constexpr std::array<std::string_view, 3> kBoolKeys = {"openDebug", "showFPS", "
 constexpr std::array<std::string_view, 6> kStringKeys = {"gameAssetRemoteUrl", "appStoreUpdateUrl", "version",
                                                          "serverUrl",          "signingKey",        "archivePassword"};
 
+struct NumberKey {
+    std::string_view key;
+    int32_t ClientSettings::*field;
+    int64_t min, max;
+};
+constexpr std::array<NumberKey, 4> kNumberKeys = {{
+    {"versionFileTimeOut", &ClientSettings::versionFileTimeOut, 1, 3600},
+    {"downloadTimeOut", &ClientSettings::downloadTimeOut, 1, 86400},
+    {"downloadLowSpeedLimit", &ClientSettings::downloadLowSpeedLimit, 0, 1000000000},
+    {"downloadLowSpeedTime", &ClientSettings::downloadLowSpeedTime, 1, 3600},
+}};
+
+const NumberKey* FindNumberKey(std::string_view key) {
+    for (const NumberKey& k : kNumberKeys)
+        if (k.key == key) return &k;
+    return nullptr;
+}
+
+// Decimal digits only, at most 10 of them.
+std::optional<int64_t> ReadNumber(std::string_view text) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
 template <size_t N>
 bool In(const std::array<std::string_view, N>& keys, std::string_view key) {
     for (std::string_view k : keys)
@@ -29,11 +63,7 @@ bool In(const std::array<std::string_view, N>& keys, std::string_view key) {
 }
 
 // A key as it may appear in the log.
-std::string Shown(std::string_view key) {
-    std::string out;
-    for (char c : key.substr(0, 64)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    return out;
-}
+std::string Shown(std::string_view key) { return engine::Utf8::Printable(key, 64); }
 
 std::optional<bool> ReadBool(std::string_view text) {
     if (text == "true" || text == "1") return true;
@@ -45,7 +75,9 @@ std::optional<bool> ReadBool(std::string_view text) {
 
 std::string ClientSettings::DefaultPath() { return engine::Paths::ContentRoot() + "/" + kFileName; }
 
-bool ClientSettings::IsKnownKey(std::string_view key) { return In(kBoolKeys, key) || In(kStringKeys, key); }
+bool ClientSettings::IsKnownKey(std::string_view key) {
+    return In(kBoolKeys, key) || In(kStringKeys, key) || FindNumberKey(key) != nullptr;
+}
 
 bool ClientSettings::IsSecretKey(std::string_view key) { return key == "signingKey" || key == "archivePassword"; }
 
@@ -97,7 +129,14 @@ std::optional<ClientSettings> ClientSettings::Parse(std::string_view json, const
             continue;
         }
         if (v.is_null()) continue;
-        if (In(kBoolKeys, key)) {
+        if (FindNumberKey(key)) {
+            if (!v.is_number_integer()) {
+                Logger::LogError("ClientSettings => " + origin + ": \"" + key + "\" must be a whole number");
+                ok = false;
+                continue;
+            }
+            if (!s.SetNumber(key, v.get<int64_t>(), origin)) ok = false;
+        } else if (In(kBoolKeys, key)) {
             if (!v.is_boolean()) {
                 Logger::LogError("ClientSettings => " + origin + ": \"" + key + "\" must be true or false");
                 ok = false;
@@ -125,8 +164,16 @@ bool ClientSettings::ApplyOverride(std::string_view keyValue) {
     }
     const std::string_view key = keyValue.substr(0, eq), value = keyValue.substr(eq + 1);
     if (!IsKnownKey(key)) {
-        Logger::LogWarning("ClientSettings => unknown override key \"" + Shown(key) + "\" is ignored");
-        return true;
+        Logger::LogError("ClientSettings => unknown override key \"" + Shown(key) + "\"");
+        return false;
+    }
+    if (FindNumberKey(key)) {
+        std::optional<int64_t> n = ReadNumber(value);
+        if (!n) {
+            Logger::LogError("ClientSettings => the override of \"" + std::string(key) + "\" must be a whole number");
+            return false;
+        }
+        return SetNumber(key, *n, "the override");
     }
     if (In(kBoolKeys, key)) {
         std::optional<bool> b = ReadBool(value);
@@ -144,6 +191,17 @@ bool ClientSettings::SetBool(std::string_view key, bool value) {
     else if (key == "showFPS") showFPS = value;
     else if (key == "useRemoteAssetBundle") useRemoteAssetBundle = value;
     else return false;
+    return true;
+}
+
+bool ClientSettings::SetNumber(std::string_view key, int64_t value, const std::string& origin) {
+    const NumberKey* k = FindNumberKey(key);
+    if (!k) return false;
+    if (value < k->min || value > k->max) {
+        Logger::LogError(fmt::format("ClientSettings => {}: \"{}\" must be from {} to {}", origin, key, k->min, k->max));
+        return false;
+    }
+    this->*(k->field) = static_cast<int32_t>(value);
     return true;
 }
 
@@ -169,6 +227,12 @@ void ClientSettings::ApplyTo(SetUpConfig& config) const {
 
 bool ClientSettings::ApplyServices() const {
     bool ok = true;
+    DownloadMgr::SetVersionFileTimeOut(versionFileTimeOut);
+    engine::HttpClient::Settings http = engine::HttpClient::Instance().GetSettings();
+    http.downloadTimeout = std::chrono::seconds(downloadTimeOut);
+    http.lowSpeedLimit = static_cast<uint64_t>(downloadLowSpeedLimit);
+    http.lowSpeedTime = std::chrono::seconds(downloadLowSpeedTime);
+    engine::HttpClient::Instance().SetSettings(http);
     if (serverUrl && !HttpRequestHelper::SetDefaultServerUrl(*serverUrl)) {
         Logger::LogError("ClientSettings => the server address is refused");
         ok = false;

@@ -10,14 +10,20 @@
 //   serverUrl             string  the game server's base address    (HttpRequestHelper's default)
 //   signingKey            string  the request signing key            (HttpRequestHelper's default)
 //   archivePassword       string  the update archive password        (AssetBundleConst's default)
+//   versionFileTimeOut    int     seconds the remote version file may take (1-3600)          (10)
+//   downloadTimeOut       int     seconds an archive download may take (1-86400)            (600)
+//   downloadLowSpeedLimit int     bytes a second below which a download...  (0: no limit)  (1024)
+//   downloadLowSpeedTime  int     ...for this many seconds is cut off (1-3600)               (30)
 //
-// The last three are left out to keep the built-in defaults (build settings). Unknown keys are
-// warned about and ignored. The values of the signing key and the archive password - and of any
-// unknown key, which may be a misspelt one - are never logged; neither is the server address.
-// Overrides are "key=value" texts (the client's --set), applied after the file; booleans are
-// "true"/"false" (or 1/0).
+// serverUrl, signingKey and archivePassword are left out to keep the built-in defaults (build
+// settings). Unknown keys in the file are warned about and ignored (a newer file may carry more);
+// an override of an unknown key is an error. The values of the signing key and the archive
+// password - and of any unknown key, which may be a misspelt one - are never logged; neither is
+// the server address. Overrides are "key=value" texts (the client's --set), applied after the
+// file; booleans are "true"/"false" (or 1/0), numbers decimal digits.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +47,10 @@ public:
     std::optional<std::string> serverUrl;        // none: the built-in default
     std::optional<std::string> signingKey;       // none: the built-in default
     std::optional<std::string> archivePassword;  // none: the built-in default
+    int32_t versionFileTimeOut = 10;
+    int32_t downloadTimeOut = 600;
+    int32_t downloadLowSpeedLimit = 1024;
+    int32_t downloadLowSpeedTime = 30;
 
     // engine::Paths::ContentRoot() + "/client.json".
     static std::string DefaultPath();
@@ -53,23 +63,25 @@ public:
     // The same from JSON text; `origin` names it in messages.
     static std::optional<ClientSettings> Parse(std::string_view json, const std::string& origin);
 
-    // One "key=value" override. False (logged) for a text without "=" or a value that does not fit
-    // the key; an unknown key is warned about and ignored (true).
+    // One "key=value" override. False (logged) for a text without "=", an unknown key or a value
+    // that does not fit the key.
     bool ApplyOverride(std::string_view keyValue);
     static bool IsKnownKey(std::string_view key);
     static bool IsSecretKey(std::string_view key);
 
     // The start-up object's settings.
     void ApplyTo(SetUpConfig& config) const;
-    // The server address, the signing key and the archive password, where given, to their owners
-    // (HttpRequestHelper, AssetBundleConst). False (logged, without the values) when one is refused:
-    // a server address that is not https (or http to a loopback host), a malformed signing key, an
-    // empty archive password.
+    // The server address, the signing key and the archive password, where given, and the time-outs
+    // to their owners (HttpRequestHelper, AssetBundleConst, DownloadMgr, engine::HttpClient). False
+    // (logged, without the values) when one is refused: a server address that is not https (or
+    // http to a loopback host), a malformed signing key, an empty archive password.
     bool ApplyServices() const;
 
 private:
     bool SetString(std::string_view key, std::string value);
     bool SetBool(std::string_view key, bool value);
+    // False (logged) for a value outside the key's range.
+    bool SetNumber(std::string_view key, int64_t value, const std::string& origin);
 };
 
 }  // namespace BaseLib

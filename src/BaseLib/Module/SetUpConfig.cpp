@@ -17,6 +17,7 @@
 #include "BaseLib/Utils/Logger.h"
 #include "engine/Platform/Device.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Input/Input.h"
 #include "engine/Platform/Paths.h"
 #include "engine/Core/Time.h"
 
@@ -56,6 +57,7 @@ void SetUpConfig::Init() {
     hotFixType = LoadDllType::Direct;
     useAssetBundle = true;
     std::locale::global(std::locale::classic());
+    engine::Input::SetMultiTouchEnabled(false);
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
     engine::DontDestroyOnLoad(gameObject());
 

@@ -7,10 +7,10 @@
 // product name and version from engine::Device; the content manager's seams to the content update;
 // then the analytics and advertising wrappers, the logger switch (openDebug), the on-screen log
 // tool (showFPS), hotFixType = Direct and useAssetBundle = true, the classic ("en-US") number
-// format, the frame rate of 60, kept across scene loads, the two modules, the loading view shown
-// with an empty text and no bar, and the module sequence started when no module is current.
-// The engine has no touch input and never pauses a headless run in the background yet, so the
-// multi-touch and run-in-background steps have nothing to set.
+// format, multi-touch input off (one finger is followed), the frame rate of 60, kept across scene
+// loads, the two modules, the loading view shown with an empty text and no bar, and the module
+// sequence started when no module is current. The engine never pauses a run in the background,
+// so the run-in-background step has nothing to set.
 //
 // A second start-up object logs "SetUpConfig is a singleton, can not bind to GameObject more than
 // one." and stays inert (no Init, no timer ticks). Main thread only.

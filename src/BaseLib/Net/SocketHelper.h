@@ -55,6 +55,8 @@ public:
     void AddSocketError(SocketError error) override;
     // Main thread: runs the connect results that have arrived. Returns how many ran.
     size_t DispatchCompletions();
+    // False once the server has closed the connection or a read has failed (before that error is
+    // handed on), and after Dispose, until the next connect; sends are dropped meanwhile.
     bool IsConnected() const;
 
     // I/O thread: assembles messages from one read. False with `error` set for a malformed frame.

@@ -147,21 +147,33 @@ struct TcpHelper::Impl {
             });
     }
 
+    // The server closed the connection or a read failed: the connection is over. It is closed
+    // before the error is queued, so whoever handles the error finds the socket not connected,
+    // and sends are dropped until the next connect.
+    void Lost(const std::shared_ptr<Connection>& c, SocketError error) {
+        Shut(*c);
+        if (current == c) {
+            current.reset();
+            connected = false;
+        }
+        receiver.AddSocketError(std::move(error));
+    }
+
     void StartRead(const std::shared_ptr<Connection>& c) {
         c->socket.async_read_some(asio::buffer(receiveBuffer), [this, c](const asio::error_code& ec, size_t n) {
             if (c->closed) return;
             if (ec == asio::error::eof) {
-                receiver.AddSocketError({SocketErrorType::ServerClose, "服务器连接已关闭"});
+                Lost(c, {SocketErrorType::ServerClose, "服务器连接已关闭"});
                 return;
             }
             if (ec) {
-                receiver.AddSocketError({SocketErrorType::ReceiveError, "接收数据时出错: " + ec.message()});
+                Lost(c, {SocketErrorType::ReceiveError, "接收数据时出错: " + ec.message()});
                 return;
             }
             received += n;
             std::string error;
             if (!receiver.OnReceiveData(std::span<const uint8_t>(receiveBuffer.data(), n), error)) {
-                receiver.AddSocketError({SocketErrorType::ReceiveError, "接收数据时出错: " + error});
+                Lost(c, {SocketErrorType::ReceiveError, "接收数据时出错: " + error});
                 return;
             }
             if (c->closed) return;  // closed from inside the receiver

@@ -47,6 +47,8 @@ public:
     // returns, no callback of the closed connection runs any more. Safe from any thread, also
     // from inside a receiver callback.
     void Close();
+    // False from the moment the server closes the connection, a read fails or Close runs, until
+    // the next connect succeeds.
     bool IsConnected() const;
     // Bytes received over all connections (diagnostics).
     uint64_t ReceivedBytes() const;

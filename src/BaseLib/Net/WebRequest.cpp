@@ -21,6 +21,7 @@ bool WebRequest::Send(std::function<void()> onDone) {
     request.download = true;
     request.downloadPath = m_downloadPath;
     request.timeout = std::chrono::seconds(m_timeout);
+    request.expectedBytes = m_expectedSize;
     std::weak_ptr<bool> alive = m_alive;
     m_call = engine::HttpClient::Instance().Send(
         std::move(request), [this, alive, onDone = std::move(onDone)](engine::HttpResponse& r) {

@@ -26,6 +26,8 @@ public:
     // Streams the body to `path` (replaced only when the request succeeds) instead of memory.
     void SetDownloadPath(std::string path) { m_downloadPath = std::move(path); }
     const std::string& DownloadPath() const { return m_downloadPath; }
+    // When not 0, the body must be exactly this many bytes, else the request fails.
+    void SetExpectedSize(uint64_t bytes) { m_expectedSize = bytes; }
     // Seconds; 0: the client's download time-out setting.
     void SetTimeout(int seconds) { m_timeout = seconds < 0 ? 0 : seconds; }
     int Timeout() const { return m_timeout; }
@@ -50,6 +52,7 @@ private:
     std::string m_url;
     std::string m_downloadPath;
     int m_timeout = 0;
+    uint64_t m_expectedSize = 0;
     bool m_sent = false;
     bool m_done = false;
     int64_t m_responseCode = 0;

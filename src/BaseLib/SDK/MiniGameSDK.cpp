@@ -4,6 +4,7 @@
 
 #include "BaseLib/SDK/FileAnalyticsProvider.h"
 #include "BaseLib/Utils/Logger.h"
+#include "engine/Net/Utf8.h"
 
 namespace BaseLib {
 
@@ -20,9 +21,10 @@ void MiniGameSDK::Init() {
             Logger::LogError("MiniGameSDK.Init() => the analytics SDK failed to start: " + result.Error);
             return;
         }
-        Logger::LogError("MiniGameSDK.Init() => the analytics SDK started");
-        Logger::LogError("MiniGameSDK.Init() => A/B testing id: " + result.AbTestId);
-        Logger::LogError("MiniGameSDK.Init() => A/B testing variant id: " + result.AbTestVariantId);
+        // Ordinary news, at the information level; only the failure above is an error.
+        Logger::Log("MiniGameSDK.Init() => the analytics SDK started");
+        Logger::Log("MiniGameSDK.Init() => A/B testing id: " + engine::Utf8::Printable(result.AbTestId));
+        Logger::Log("MiniGameSDK.Init() => A/B testing variant id: " + engine::Utf8::Printable(result.AbTestVariantId));
     });
 }
 

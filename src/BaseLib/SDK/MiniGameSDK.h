@@ -2,9 +2,10 @@
 // game's events as design events, with the properties as custom fields, not merged with the SDK's
 // global fields. The desktop build writes them to FileAnalyticsProvider's file.
 //
-// Init logs the outcome of the SDK's start at error level (so it shows even with the debug log off):
-// on failure that the start failed; on success that it started, then its A/B testing id and its A/B
-// testing variant id. A failed start changes nothing else: events are still handed to the SDK.
+// Init logs the outcome of the SDK's start: a failed start at error level; a good one, with its A/B
+// testing id and its A/B testing variant id, at information level (the start-up object calls Init
+// before it applies the debug-log switch, so these lines show at start-up either way). A failed
+// start changes nothing else: events are still handed to the SDK.
 // Main thread only.
 #pragma once
 

@@ -93,11 +93,12 @@ TEST_F(AssetBundleMgrTest, InitChoosesTheDownloadedCopyOnlyWhenItIsNewerAndCompl
     }
 }
 
-TEST_F(AssetBundleMgrTest, AnAssetListedTwiceKeepsItsFirstPackage) {
+TEST_F(AssetBundleMgrTest, AnAssetListedTwiceKeepsItsFirstPackageAndTheLineShowsWithTheDebugLogOff) {
     FolderLayout f = Standard();
     f.packages.push_back({"late", {}, {{"text/welcome", AssetKind::Text, "other"}}, "", ""});
     WriteBuiltIn(f);
     contenttest::LogCapture log;
+    BaseLib::Logger::EnableLog = false;
     InitMgr();
     EXPECT_EQ(Mgr().GetBundleName("Text/Welcome.txt"), "common");
     EXPECT_TRUE(log.Contains("[AssetBundleUtil.InitAssetBundle_Cor() => filename:text/welcome, abname:late, oldName:common]"));

@@ -16,6 +16,7 @@
 #include "BaseLib/AssetBundle/AssetBundleUtils.h"
 #include "BaseLib/AssetBundle/ResVersion.h"
 #include "BaseLib/ConfigHelper/ConfigManager.h"
+#include "BaseLib/Net/MD5Util.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Utils/ClassPoolsManager.h"
 #include "BaseLib/Utils/Logger.h"
@@ -38,7 +39,7 @@ struct PackageEntry {
     std::vector<std::string> deps;
     std::vector<AssetEntry> assets;
     std::string fileVer;  // empty: the folder's version
-    std::string md5;      // empty: made from the name and the version
+    std::string md5;      // empty: made from the name and the version (or the file's, see realHashes)
 };
 
 struct FolderLayout {
@@ -48,6 +49,7 @@ struct FolderLayout {
     bool manifest = true;          // write GameRes/GameRes
     bool brokenManifest = false;   // write it as garbage
     bool listManifest = true;      // list "GameRes" in the index
+    bool realHashes = false;       // index the files' real MD5s (sizes are always the real ones)
 };
 
 inline void WriteText(const std::filesystem::path& p, const std::string& text) {
@@ -63,10 +65,19 @@ inline void WriteFolder(const std::filesystem::path& root, const FolderLayout& l
     std::filesystem::create_directories(gameRes);
     BaseLib::GameAbInfoDic index;
     engine::ContentManifest::DirectList direct;
+    const auto hashOf = [&](const std::filesystem::path& file, const std::string& made) {
+        return layout.realHashes ? BaseLib::MD5Util::MD5File(file.string()).value_or("") : made;
+    };
+    const auto sizeOf = [](const std::filesystem::path& file) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(file, ec);
+        return ec ? int64_t{0} : static_cast<int64_t>(size);
+    };
     for (const auto& p : layout.packages) {
         assettest::WritePackage(gameRes / p.name, p.name, p.assets);
         const std::string ver = p.fileVer.empty() ? layout.resVersion : p.fileVer;
-        BaseLib::GameAbInfo info(p.name, p.md5.empty() ? "md5-" + p.name + "-" + ver : p.md5, 100, ver);
+        const std::string md5 = !p.md5.empty() ? p.md5 : hashOf(gameRes / p.name, "md5-" + p.name + "-" + ver);
+        BaseLib::GameAbInfo info(p.name, md5, sizeOf(gameRes / p.name), ver);
         for (const auto& a : p.assets) info.AddFile(a.path);
         index.Set(std::move(info));
         direct.emplace_back(p.name, p.deps);
@@ -84,7 +95,9 @@ inline void WriteFolder(const std::filesystem::path& root, const FolderLayout& l
         }
     }
     if (layout.listManifest) {
-        BaseLib::GameAbInfo info("GameRes", "md5-manifest-" + layout.resVersion, 10, layout.resVersion);
+        const auto file = gameRes / "GameRes";
+        BaseLib::GameAbInfo info("GameRes", hashOf(file, "md5-manifest-" + layout.resVersion), sizeOf(file),
+                                 layout.resVersion);
         info.AddFile("assetbundlemanifest");
         index.Set(std::move(info));
     }

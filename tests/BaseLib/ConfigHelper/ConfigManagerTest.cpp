@@ -1,6 +1,7 @@
 #include "BaseLib/ConfigHelper/ConfigManager.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -76,11 +77,12 @@ public:
 
     std::shared_ptr<engine::Asset> Find(const std::string& path) {
         auto it = files.find(path);
-        if (it == files.end()) return nullptr;
+        if (it == files.end() || damaged.count(path)) return nullptr;
         return std::make_shared<engine::TextAsset>(path, engine::AssetKind::Bytes,
                                                    std::vector<uint8_t>(it->second.begin(), it->second.end()));
     }
     std::map<std::string, std::string> files;
+    std::set<std::string> damaged;  // listed, but their loads give nothing (a damaged package)
     std::vector<std::string> asked;
 };
 
@@ -142,6 +144,10 @@ TEST_F(ConfigManagerTest, ATableThatFailsIsLoggedByNameAndTheTablesAfterItStillL
     contenttest::LogCapture log;
     EXPECT_FALSE(Load());
     EXPECT_EQ(ConfigManager::Instance().FailedConfigs(), (std::vector<std::string>{"Broken", "Thrower"}));
+    // What the init stage shows: the first failure with its row.
+    EXPECT_NE(ConfigManager::Instance().FirstFailure().find("Config Broken: row 2 of 2 runs past the end"), std::string::npos)
+        << ConfigManager::Instance().FirstFailure();
+    EXPECT_EQ(ConfigManager::Instance().ConfigNames(), (std::vector<std::string>{"First", "Broken", "Thrower", "Last"}));
     EXPECT_TRUE(log.Contains("ConfigManager.LoadConfig() => table Broken (Config/Config0/Broken.bytes) could not be read"));
     EXPECT_TRUE(log.Contains("table Thrower threw while it was read: boom"));
     EXPECT_EQ(NameConfig<1>::Get(1)->Name, "a");
@@ -150,6 +156,18 @@ TEST_F(ConfigManagerTest, ATableThatFailsIsLoggedByNameAndTheTablesAfterItStillL
     EXPECT_EQ(NameConfig<3>::Get(9)->Name, "z");
     EXPECT_NE(ConfigManager::Instance().GetConfig("Last"), nullptr);
     EXPECT_EQ(ConfigManager::Instance().GetConfig("Nope"), nullptr);
+}
+
+TEST_F(ConfigManagerTest, ATableTheContentListsButCannotGiveIsAFailureNotAMissingFile) {
+    loader->files["Config/Config0/A.bytes"] = Rows({{1, "a"}});
+    loader->damaged.insert("Config/Config0/A.bytes");
+    ConfigManager::Instance().AddConfig(std::make_shared<NameConfig<1>>("A"));
+    contenttest::LogCapture log;
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(ConfigManager::Instance().FailedConfigs(), (std::vector<std::string>{"A"}));
+    EXPECT_TRUE(log.Contains("table A (Config/Config0/A.bytes) is listed in the content but cannot be loaded"));
+    EXPECT_EQ(ConfigManager::Instance().FirstFailure(),
+              "table A (Config/Config0/A.bytes) is listed in the content but cannot be loaded");
 }
 
 TEST_F(ConfigManagerTest, WithoutALoaderEveryTableIsSkipped) {

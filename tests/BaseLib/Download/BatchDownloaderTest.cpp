@@ -15,6 +15,7 @@ class BatchDownloaderTest : public EngineFixture {
 protected:
     void TearDown() override {
         engine::HttpClient::Instance().Shutdown();
+        engine::HttpClient::Instance().SetSettings({});
         EngineFixture::TearDown();
     }
     // Runs the current file to its end.
@@ -28,8 +29,8 @@ protected:
 };
 
 TEST_F(BatchDownloaderTest, FilesComeInQueueOrderAndCountWithTheirDeclaredSizes) {
-    server.Put("/v/a.zip", "aaaa");
-    server.Put("/v/b.zip", "bbbbbbbb");
+    server.Put("/v/a.zip", std::string(100, 'a'));
+    server.Put("/v/b.zip", std::string(300, 'b'));
     BatchDownloader d;
     ASSERT_TRUE(d.AddFile(temp.Path(), server.BaseUrl() + "/v", "a.zip", 100, "md5a", "1"));
     ASSERT_TRUE(d.AddFile(temp.Path() + "/", server.BaseUrl() + "/v/", "b.zip", 300, "", ""));
@@ -43,7 +44,7 @@ TEST_F(BatchDownloaderTest, FilesComeInQueueOrderAndCountWithTheirDeclaredSizes)
     ASSERT_TRUE(Finish(d));
     EXPECT_EQ(d.Error(), "");
     EXPECT_EQ(d.CurrentDownUrl(), server.BaseUrl() + "/v/a.zip");
-    EXPECT_EQ(d.DownloadedContentSize(), 100);  // declared, not received
+    EXPECT_EQ(d.DownloadedContentSize(), 100);
     EXPECT_FLOAT_EQ(d.ContentProgress(), 0.25f);
 
     ASSERT_TRUE(d.MoveNext());
@@ -51,32 +52,45 @@ TEST_F(BatchDownloaderTest, FilesComeInQueueOrderAndCountWithTheirDeclaredSizes)
     EXPECT_FALSE(d.MoveNext());
     EXPECT_EQ(d.DownloadedContentSize(), 400);
     EXPECT_FLOAT_EQ(d.ContentProgress(), 1.0f);
-    EXPECT_EQ(testfiles::ReadText(temp / "a.zip"), "aaaa");
-    EXPECT_EQ(testfiles::ReadText(temp / "b.zip"), "bbbbbbbb");
+    EXPECT_EQ(testfiles::ReadText(temp / "a.zip"), std::string(100, 'a'));
+    EXPECT_EQ(testfiles::ReadText(temp / "b.zip"), std::string(300, 'b'));
 }
 
-TEST_F(BatchDownloaderTest, EachFileGetsThreeTriesOnTheSameAddress) {
+TEST_F(BatchDownloaderTest, EachFileGetsThreeTriesOnTheSameAddressAndMustArriveWithItsDeclaredSize) {
+    auto settings = engine::HttpClient::Instance().GetSettings();
+    settings.downloadTimeout = std::chrono::seconds(7);
+    engine::HttpClient::Instance().SetSettings(settings);
     struct Case {
+        const char* what;
         int failures;
+        int64_t declared;
         bool ok;
+        int requests;
         DownloadStep lastStep;
-        int32_t lastTimeOut;
     };
-    for (const Case& c : {Case{0, true, DownloadStep::CdnUrl, 120}, Case{2, true, DownloadStep::BackToSource, 240},
-                          Case{3, false, DownloadStep::BackToSource, 240}}) {
-        SCOPED_TRACE(c.failures);
-        const std::string path = "/f" + std::to_string(c.failures) + ".zip";
+    const Case cases[] = {
+        {"first try", 0, 4, true, 1, DownloadStep::CdnUrl},
+        {"third try", 2, 4, true, 3, DownloadStep::BackToSource},
+        {"three failures", 3, 4, false, 3, DownloadStep::BackToSource},
+        {"no size declared", 0, 0, true, 1, DownloadStep::CdnUrl},
+        {"shorter than declared", 0, 5, false, 3, DownloadStep::BackToSource},
+        {"longer than declared", 0, 3, false, 3, DownloadStep::BackToSource},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "/f" + std::to_string(n++) + ".zip";
         server.Put(path, "body");
         server.FailNext(path, c.failures);
         BatchDownloader d;
-        ASSERT_TRUE(d.AddFile(temp.Path(), server.BaseUrl(), path.substr(1), 4, "", ""));
+        ASSERT_TRUE(d.AddFile(temp.Path(), server.BaseUrl(), path.substr(1), c.declared, "", ""));
         ASSERT_TRUE(d.MoveNext());
         ASSERT_TRUE(Finish(d));
-        EXPECT_EQ(server.Requests(path), std::min(c.failures + 1, 3));
+        EXPECT_EQ(server.Requests(path), c.requests);
         EXPECT_EQ(d.CurrentDownloadStep(), c.lastStep);
-        EXPECT_EQ(d.CurrentTimeOut(), c.lastTimeOut);
-        EXPECT_EQ(d.Error().empty(), c.ok);
-        EXPECT_EQ(d.DownloadedContentSize(), c.ok ? 4 : 0);
+        EXPECT_EQ(d.CurrentTimeOut(), 7);  // the time-out the requests really had
+        EXPECT_EQ(d.Error().empty(), c.ok) << d.Error();
+        EXPECT_EQ(d.DownloadedContentSize(), c.ok ? c.declared : 0);
         EXPECT_EQ(std::filesystem::exists(temp / path.substr(1)), c.ok);
     }
 }

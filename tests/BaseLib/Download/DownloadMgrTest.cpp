@@ -27,8 +27,9 @@ const char* const kDownloadError = "DownloadMgr.StartDownloadAssets() => 下载�
 FolderLayout Layout(const std::string& version, const std::string& welcome) {
     FolderLayout f;
     f.resVersion = version;
+    f.realHashes = true;  // the update's packages are checked against its index
     f.packages = {
-        {"common", {}, {{"text/welcome", AssetKind::Text, welcome}}, "", "md5-common-" + welcome},
+        {"common", {}, {{"text/welcome", AssetKind::Text, welcome}}, "", ""},
         {"config", {"common"}, {{"config/config0/buff", AssetKind::Bytes, std::string(4, '\0')}}, "", ""},
     };
     return f;
@@ -143,7 +144,7 @@ TEST_F(DownloadMgrTest, ADownloadThatFailsThreeTimesFailsThePassAndThreePassesEn
     EXPECT_EQ(server.Requests(ArchivePath(zipName)), 9);  // three tries in each of three passes
     EXPECT_EQ(server.Requests("/Android/Ver.dis"), 1);    // read once for all passes
     EXPECT_EQ(log.CountErrors(kDownloadError), 3);
-    EXPECT_TRUE(log.Contains(", 设置的超时时间:240, error:"));
+    EXPECT_TRUE(log.Contains(", 设置的超时时间:600, error:"));  // the time-out the requests had
     EXPECT_EQ(log.CountOf(kUpdated), 0);
     EXPECT_EQ(DownloadMgr::Instance().RepeatCount(), 0);
     EXPECT_TRUE(DownloadMgr::Instance().DownloadError());
@@ -162,12 +163,29 @@ TEST_F(DownloadMgrTest, TwoFailedTriesAndAGoodThirdAreOneGoodDownload) {
     EXPECT_EQ(Welcome(), "updated");
 }
 
-TEST_F(DownloadMgrTest, AHostileOrIncompleteArchiveLeavesThePreviousContentInUse) {
+TEST_F(DownloadMgrTest, AHostileIncompleteOrTamperedArchiveLeavesThePreviousContentInUse) {
+    using Entries = std::vector<ArchiveEntry>;
+    // A package of the archive replaced after its index was written.
+    const auto replace = [](std::string body) {
+        return [body](Entries& entries) {
+            for (auto& e : entries)
+                if (e.name == "GameRes/common") e.data = body;
+        };
+    };
+    // The same size, other bytes.
+    const auto flip = [](Entries& entries) {
+        for (auto& e : entries)
+            if (e.name == "GameRes/common") e.data.back() = static_cast<char>(e.data.back() ^ 0x5a);
+    };
     struct Case {
         const char* what;
-        std::vector<ArchiveEntry> extra;
-        std::function<void(FolderLayout&)> change;
-        std::string password;
+        Entries extra{};
+        std::function<void(FolderLayout&)> change{};
+        std::string password{};
+        bool encrypt = true;
+        std::function<void(Entries&)> tamper{};
+        int64_t declaredExtra = 0;  // added to the archive size the remote record declares
+        const char* error = "cannot be unpacked; the present content stays in use";
     };
     const std::vector<Case> cases = {
         {"parent folder", {{"../../escape.txt", "x"}}, {}, ""},
@@ -175,6 +193,13 @@ TEST_F(DownloadMgrTest, AHostileOrIncompleteArchiveLeavesThePreviousContentInUse
         {"symbolic link", {{"GameRes/link", "../../../escape.txt", ArchiveEntry::Kind::Symlink}}, {}, ""},
         {"another version inside", {}, [](FolderLayout& f) { f.resVersion = "1.0.9"; }, ""},
         {"wrong password", {}, {}, "not-the-password"},
+        {"entries in the clear", {}, {}, "", false},
+        {"a package that does not match its MD5", {}, {}, "", true, flip},
+        {"a package of another size than its index line", {}, {}, "", true, replace("short")},
+        {"a package its index lists is missing", {}, {}, "", true,
+         [](Entries& entries) { std::erase_if(entries, [](const ArchiveEntry& e) { return e.name == "GameRes/common"; }); }},
+        {"fewer bytes than the record declares", {}, {}, "", true, {}, 1, kDownloadError},
+        {"more bytes than the record declares", {}, {}, "", true, {}, -1, kDownloadError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,19 +215,22 @@ TEST_F(DownloadMgrTest, AHostileOrIncompleteArchiveLeavesThePreviousContentInUse
         contentfolder::WriteFolder(folder, next);
         auto entries = updatetest::EntriesOf(folder / "Android");
         for (const auto& e : c.extra) entries.push_back(e);
+        if (c.tamper) c.tamper(entries);
         fs::remove_all(folder);
         const fs::path file = temp / "archive.zip";
-        updatetest::WriteArchive(file, entries, c.password);
+        updatetest::WriteArchive(file, entries, c.password, c.encrypt);
         const std::string zipName = ZipName("1.0.1", "1.0.2");
         server.PutFile(ArchivePath(zipName), file);
+        PutRemoteVersion("1.0.2", "1.0.1", static_cast<int64_t>(fs::file_size(file)) + c.declaredExtra);
         fs::remove(file);
-        PutRemoteVersion("1.0.2", "1.0.1", 100);
         log.Clear();
 
         RunUpdate();
-        EXPECT_EQ(server.Requests(ArchivePath(zipName)), 3);  // each pass downloads and refuses it
+        // A refused unpack fails each pass once; a wrong size fails each of the three tries.
+        const bool sizeFault = c.declaredExtra != 0;
+        EXPECT_EQ(server.Requests(ArchivePath(zipName)), sizeFault ? 9 : 3);
         EXPECT_EQ(log.CountOf(kUpdated), 0);
-        EXPECT_GE(log.CountErrors("cannot be unpacked; the present content stays in use"), 3);
+        EXPECT_GE(log.CountErrors(c.error), 3);
         EXPECT_EQ(updatetest::Snapshot(temp.Path()), before);  // nothing written anywhere
         EXPECT_FALSE(fs::exists("/tmp/lbtest-update-escape.txt"));
         EXPECT_FALSE(fs::exists(temp / "escape.txt"));
@@ -217,13 +245,17 @@ TEST_F(DownloadMgrTest, AHostileOrIncompleteArchiveLeavesThePreviousContentInUse
 }
 
 TEST_F(DownloadMgrTest, ARemoteVersionThatIsNotDigitsAndDotsIsRefused) {
-    for (const char* version : {"1.0.1/../../../x", "../2", "1.0.1?a=b", "2.0 ", ""}) {
+    const std::string tooLong = "1." + std::string(63, '0');
+    for (const std::string& version :
+         {std::string("1.0.1/../../../x"), std::string("../2"), std::string("1.0.1?a=b"), std::string("2.0 "),
+          std::string(""), std::string("99999999999.0.0"), tooLong}) {
         SCOPED_TRACE(version);
         log.Clear();
         PutRemoteVersion(version, "1.0.0", 10);
         RunUpdate();
         EXPECT_EQ(server.TotalRequests(), 1);
         EXPECT_EQ(log.CountErrors("the remote content version is refused"), 1);
+        EXPECT_EQ(log.CountOf(kUpToDate), 0);  // refused, not "already the latest"
         EXPECT_FALSE(DownloadMgr::Instance().RemoteResVersion().has_value());
         server.Clear();
     }
@@ -236,8 +268,11 @@ TEST_F(DownloadMgrTest, AMalformedOrMissingRemoteVersionFileSkipsTheUpdate) {
     EXPECT_EQ(server.TotalRequests(), 1);
     server.Clear();
     log.Clear();
-    RunUpdate();  // 404: silent
+    RunUpdate();  // 404: start-up goes on with the present content, and says so
     EXPECT_EQ(server.TotalRequests(), 1);
+    EXPECT_EQ(log.CountContaining("the remote version file could not be read (time-out 10 s); start-up goes on with "
+                                  "the present content"),
+              1);
     EXPECT_EQ(log.CountOf(kUpToDate), 0);
     EXPECT_FALSE(log.Contains("DownloadMgr.CheckRemote:"));
 }
@@ -246,6 +281,9 @@ TEST_F(DownloadMgrTest, AnApplicationOlderThanTheRemoteRecordDownloadsNothing) {
     PutRemoteVersion("1.0.1", "1.0.0", 10, "1.1");
     RunUpdate();
     EXPECT_TRUE(DownloadMgr::Instance().NeedUpdateAppVersion());
+    EXPECT_EQ(log.CountContaining("made for application version 1.1, newer than this application's 1.0.0; the content "
+                                  "update is skipped"),
+              1);
     EXPECT_EQ(server.TotalRequests(), 1);
     EXPECT_EQ(log.CountOf(kUpToDate), 0);
     EXPECT_EQ(log.CountOf(kUpdated), 0);

@@ -83,6 +83,7 @@ TEST_F(ZipHelperTest, HostileOrBrokenArchivesFailWholeAndTouchNothing) {
         std::vector<ArchiveEntry> entries;
         std::string password;  // empty: the right one
         ZipHelper::Limits limits;
+        bool encrypt = true;
     };
     ZipHelper::Limits small;
     small.maxEntryBytes = 1000;
@@ -100,11 +101,12 @@ TEST_F(ZipHelperTest, HostileOrBrokenArchivesFailWholeAndTouchNothing) {
         {"entries above the total cap", {{"GameRes/a", std::string(800, 'a')}, {"GameRes/b", std::string(800, 'b')}}, "", small},
         {"wrong password", {{"Ver.dis", "new"}}, "not-the-password", {}},
         {"a file over a folder", {{"GameRes", "not a folder"}}, "", {}},
+        {"entries in the clear", {{"Ver.dis", "new"}}, "", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ZipHelper::SetLimits(c.limits);
-        updatetest::WriteArchive(archive, c.entries, c.password);
+        updatetest::WriteArchive(archive, c.entries, c.password, c.encrypt);
         auto before = All();
         testsupport::LogCapture log;
         EXPECT_FALSE(ZipHelper::UnZipSync(archive, root));

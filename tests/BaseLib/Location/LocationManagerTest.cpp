@@ -136,6 +136,12 @@ TEST_F(LocationManagerTest, ADamagedTableFailsTheLoad) {
     EXPECT_TRUE(log.Contains("the language table Config/Config0/Lang_EN.bytes could not be read")) << log.All();
     EXPECT_EQ(Loc().GetLanguage(1), "OK");  // the rows before the damage stay
     EXPECT_EQ(Loc().GetLanguage(2), "2缺失");
+    // A table the content lists but cannot give (its package is damaged) fails too.
+    loader->Damage(TablePath("Lang_EN"));
+    EXPECT_FALSE(LoadLanguage());
+    EXPECT_TRUE(log.Contains("the language table Config/Config0/Lang_EN.bytes is listed in the content but cannot be "
+                             "loaded"));
+    EXPECT_EQ(BaseLib::LocationManager::LanguageTablePath(10), TablePath("Lang_EN"));
 }
 
 TEST_F(LocationManagerTest, SwitchingToTheCurrentLanguageDoesNothing) {

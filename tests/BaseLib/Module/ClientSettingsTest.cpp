@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "BaseLib/AssetBundle/AssetBundleConst.h"
+#include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Net/HttpRequestHelper.h"
 #include "BaseLib/Net/MD5Util.h"
+#include "engine/Net/HttpClient.h"
 #include "engine/Platform/Paths.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -22,6 +24,8 @@ class ClientSettingsTest : public EngineFixture {
 protected:
     void TearDown() override {
         BaseLib::HttpRequestHelper::ResetSettings();
+        BaseLib::DownloadMgr::SetVersionFileTimeOut(BaseLib::DownloadMgr::kDefaultVersionFileTimeOut);
+        engine::HttpClient::Instance().SetSettings({});
         BaseLib::AssetBundleConst::Reset();
         engine::Paths::ResetToDefaults();
         EngineFixture::TearDown();
@@ -100,20 +104,43 @@ TEST_F(ClientSettingsTest, BadFilesAndOverridesFail) {
         {"a number for a text", R"({"version": 3})", {}},
         {"an override without =", "{}", {"showFPS"}},
         {"an override that is no switch", "{}", {"openDebug=maybe"}},
+        {"an override of an unknown key", "{}", {std::string("archivepassword=") + kPassword}},
+        {"a text for a number", R"({"downloadTimeOut": "60"})", {}},
+        {"a fraction for a number", R"({"downloadTimeOut": 1.5})", {}},
+        {"a number out of range", R"({"versionFileTimeOut": 0})", {}},
+        {"an override that is no number", "{}", {"downloadLowSpeedTime=-1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         log.Clear();
         EXPECT_FALSE(ClientSettings::Load(Write(c.json), true, c.overrides));
         EXPECT_GE(Count(engine::LogType::Error), 1);
+        ExpectNoSecretLogged();
     }
+}
+
+TEST_F(ClientSettingsTest, TimeOutsApplyToTheDownloadsAndTheRemoteVersionFile) {
+    auto s = ClientSettings::Load(Write(R"({"versionFileTimeOut": 3, "downloadTimeOut": 90})"), true,
+                                  {"downloadLowSpeedLimit=0", "downloadLowSpeedTime=5"});
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->ApplyServices());
+    EXPECT_EQ(BaseLib::DownloadMgr::VersionFileTimeOut(), 3);
+    const engine::HttpClient::Settings http = engine::HttpClient::Instance().GetSettings();
+    EXPECT_EQ(http.downloadTimeout, std::chrono::seconds(90));
+    EXPECT_EQ(http.lowSpeedLimit, 0u);
+    EXPECT_EQ(http.lowSpeedTime, std::chrono::seconds(5));
+    // Without them: the defaults.
+    auto d = ClientSettings::Load(Write("{}"), true);
+    ASSERT_TRUE(d && d->ApplyServices());
+    EXPECT_EQ(BaseLib::DownloadMgr::VersionFileTimeOut(), BaseLib::DownloadMgr::kDefaultVersionFileTimeOut);
+    EXPECT_EQ(engine::HttpClient::Instance().GetSettings().lowSpeedLimit, 1024u);
 }
 
 TEST_F(ClientSettingsTest, SecretsApplyToTheirOwnersAndAreNeverLogged) {
     auto s = ClientSettings::Load(Write(std::string(R"({"signingKey": ")") + kKey + R"(", "archivePassword": ")" +
                                         kPassword + R"(", "serverUrl": "https://game.internal.example:8795/",
-        "signingkey": ")" + kKey + R"("})"),
-                                  true, {std::string("archivepassword=") + kPassword});
+        "signingkey": ")" + kKey + R"(", "archivepassword": ")" + kPassword + R"("})"),
+                                  true);
     ASSERT_TRUE(s);
     EXPECT_EQ(Count(engine::LogType::Warning), 2);  // the two misspelt keys, by name only
     ASSERT_TRUE(s->ApplyServices());

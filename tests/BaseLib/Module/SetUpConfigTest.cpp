@@ -11,12 +11,14 @@
 #include "BaseLib/HotfixInit/SetupHotfixModule.h"
 #include "BaseLib/Module/AssetBundleUpdateModule.h"
 #include "BaseLib/Module/ModuleManager.h"
+#include "BaseLib/Module/StartupFailure.h"
 #include "BaseLib/ResLoader/BundleResLoader.h"
 #include "BaseLib/SDK/AdSDK.h"
 #include "BaseLib/SDK/MiniGameSDK.h"
 #include "BaseLib/Timer/TimerHeap.h"
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/Utils/GameLogTool.h"
+#include "engine/Input/Input.h"
 #include "engine/Platform/Paths.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
@@ -96,6 +98,7 @@ protected:
         engine::Application::Reset();
         ResetStartUp();
         engine::Time::SetTimeScale(1);
+        engine::Input::Reset();  // multi-touch back on
         engine::HttpClient::Instance().Shutdown();
         engine::Paths::ResetToDefaults();
         ContentFixture::TearDown();
@@ -109,7 +112,21 @@ protected:
         BaseLib::MiniGameSDK::ResetForTests();
         BaseLib::TimerHeap::Reset();
         BaseLib::Loading::ResetForTests();
+        BaseLib::StartupFailure::ResetForTests();
     }
+    // The loading view of the built-in layouts ("UIRoot"), whose text and bar a test can read.
+    static void UseLoadingLayout() {
+        BaseLib::RegisterUIComponents();
+        engine::Layouts::SetSource([](const std::string& name) -> std::optional<std::string> {
+            std::ifstream f(std::string(LB_SOURCE_DIR "/content/ui/") + name + ".json", std::ios::binary);
+            if (!f) return std::nullopt;
+            std::stringstream text;
+            text << f.rdbuf();
+            return text.str();
+        });
+        ASSERT_NE(engine::Layouts::Instantiate("UIRoot"), nullptr);
+    }
+    static constexpr const char* kView = "UIRoot/UICanvas/Loading";
 
     // The first scene as the client builds it: the loading view, then the start-up object.
     SetUpConfig* StartScene(const Settings& s) {
@@ -146,6 +163,7 @@ TEST_F(SetUpConfigTest, StartUpRunsInItsFixedOrderAndHandsOverAfterTheLocalConte
     EXPECT_EQ(config->hotFixType, BaseLib::LoadDllType::Direct);
     EXPECT_TRUE(config->useAssetBundle);
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled());
     EXPECT_EQ(config->gameObject()->GetScene(), engine::SceneManager::KeptScene());
     EXPECT_EQ(BaseLib::AssetBundleConst::BuiltInFolder(), builtIn);
     EXPECT_EQ(BaseLib::AssetBundleConst::WritableFolder(), writable);
@@ -245,17 +263,9 @@ TEST_F(SetUpConfigTest, TimersRunOnTheScaledFrameClockOfTheStartUpObject) {
 }  // namespace
 
 TEST_F(SetUpConfigTest, TheLoadingViewShowsAtOnceThenTheCheckThenFillsTheBarToThirtyPercent) {
-    BaseLib::RegisterUIComponents();
-    engine::Layouts::SetSource([](const std::string& name) -> std::optional<std::string> {
-        std::ifstream f(std::string(LB_SOURCE_DIR "/content/ui/") + name + ".json", std::ios::binary);
-        if (!f) return std::nullopt;
-        std::stringstream text;
-        text << f.rdbuf();
-        return text.str();
-    });
-    ASSERT_NE(engine::Layouts::Instantiate("UIRoot"), nullptr);
+    UseLoadingLayout();
     engine::UITestDriver ui;
-    const std::string view = "UIRoot/UICanvas/Loading";
+    const std::string view = kView;
     ASSERT_TRUE(ui.IsShown(view + "/FirstNode"));
 
     AddStartUpObject(Settings::Debug(true, false));
@@ -283,4 +293,63 @@ TEST_F(SetUpConfigTest, BeforeTheLocalContentIsReadTheViewShowsAnEmptyTextAndNoB
     BaseLib::Loading::ShowLoading("", -2, true);  // what Init shows first
     EXPECT_EQ(text->GetText(), "");
     EXPECT_FALSE(progress->ActiveSelf());
+}
+
+TEST_F(SetUpConfigTest, DamagedBuiltInContentIsAFailureShownOnTheLoadingViewAndNothingIsHandedOver) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(builtIn) / "Android";
+    const fs::path common = copy / "GameRes" / "common";
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string shown;  // part of the message
+    };
+    const Case cases[] = {
+        {"no content folder", [&] { fs::remove_all(builtIn); },
+         "the built-in content folder " + copy.string() + "/ does not exist"},
+        {"an empty content folder", [&] { fs::remove_all(copy); fs::create_directories(copy); },
+         "the built-in version file " + (copy / "Ver.dis").string() + " is missing"},
+        {"a truncated package", [&] { fs::resize_file(common, 100); }, "the package " + common.string() + " holds 100 bytes"},
+        {"a missing package", [&] { fs::remove(common); }, "the package " + common.string() + " is missing or unreadable"},
+        {"an unreadable package index", [&] { contentfolder::WriteText(copy / "ABAssetsInfo.dis", "\x1b[2J\x01\xff|x\n\x07"); },
+         "the built-in package index " + (copy / "ABAssetsInfo.dis").string() + " is missing, unreadable or lists no package"},
+        {"a broken manifest",
+         [&] {
+             contentfolder::FolderLayout broken;
+             broken.brokenManifest = true;
+             broken.packages = {{"common", {}, {{"text/welcome", engine::AssetKind::Text, "hi"}}, "", ""}};
+             contentfolder::WriteFolder(builtIn, broken);
+         },
+         "the package manifest " + (copy / "GameRes" / "GameRes").string() + " cannot be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        std::vector<std::string> handled;
+        BaseLib::StartupFailure::SetHandler([&](const std::string& m) { handled.push_back(m); });
+        UseLoadingLayout();
+        engine::UITestDriver ui;
+        log.Clear();
+        AddStartUpObject({});
+        EXPECT_TRUE(updatetest::PumpUntil([] { return BaseLib::StartupFailure::HasFailed(); }, 200));
+        engine::Application::RunFrames(5);
+        EXPECT_TRUE(handOver.events.empty());  // nothing is handed over
+        ASSERT_EQ(handled.size(), 1u);
+        EXPECT_NE(handled[0].find(c.shown), std::string::npos) << handled[0];
+        EXPECT_EQ(ui.Text(std::string(kView) + "/ContentText"), handled[0]);
+        EXPECT_FALSE(ui.IsShown(std::string(kView) + "/Progress"));
+        EXPECT_GE(log.CountErrors(c.shown), 1);
+        EXPECT_FALSE(log.Contains("\x1b"));  // the index's bytes reach the log escaped
+
+        engine::Application::Reset();
+        ResetStartUp();
+        AssetBundleMgr::ResetForTests();
+        handOver = {};
+        BaseLib::HotFixManager::SetEntryFactory([this] { return std::make_unique<RecordingEntry>(handOver); });
+        contentfolder::FolderLayout layout;
+        layout.packages = {{"common", {}, {{"text/welcome", engine::AssetKind::Text, "hi"}}, "", ""}};
+        fs::remove_all(builtIn);
+        contentfolder::WriteFolder(builtIn, layout);
+    }
+    engine::Layouts::SetSource({});
 }

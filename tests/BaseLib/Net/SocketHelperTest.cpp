@@ -208,6 +208,11 @@ TEST_F(SocketHelperTest, TheServerClosingIsReportedOnce) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].Type, SocketErrorType::ServerClose);
     EXPECT_EQ(errors[0].Msg, "服务器连接已关闭");
+    // The connection is over: the socket says so and drops sends, without a second error.
+    EXPECT_FALSE(helper.IsConnected());
+    EXPECT_FALSE(helper.SendData(1, "{}"));
+    helper.Update();
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(SocketHelperTest, AMalformedLengthEndsReading) {
@@ -217,6 +222,9 @@ TEST_F(SocketHelperTest, AMalformedLengthEndsReading) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].Type, SocketErrorType::ReceiveError);
     EXPECT_EQ(errors[0].Msg.rfind("接收数据时出错: ", 0), 0u) << errors[0].Msg;
+    EXPECT_FALSE(helper.IsConnected());
+    EXPECT_FALSE(helper.SendData(1, "{}"));
+    EXPECT_TRUE(server.WaitClientClosed());
     const uint64_t before = helper.ReceivedBytes();
     server.Write(Frame(2, "ignored"));
     EXPECT_FALSE(helper.WaitForQueued(1, 200ms));

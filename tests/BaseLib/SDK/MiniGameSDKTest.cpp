@@ -99,15 +99,16 @@ TEST_F(MiniGameSDKTest, EventsGoToTheInstalledSdkWithoutMergingGlobalFields) {
     EXPECT_FALSE(r->events[0].merge);
 }
 
-TEST_F(MiniGameSDKTest, InitLogsTheOutcomeAtErrorLevelAndAFailedStartStillTakesEvents) {
+TEST_F(MiniGameSDKTest, InitLogsAFailedStartAsAnErrorAndAGoodOneAsNewsAndAFailedStartStillTakesEvents) {
     {
         testsupport::LogCapture log;
         MiniGameSDK::Instance().SetProvider(
             std::make_unique<RecordingAnalytics>(AnalyticsInitResult{true, "", "ab-7", "variant-2"}));
         MiniGameSDK::Instance().Init();
-        EXPECT_EQ(log.CountErrors("the analytics SDK started"), 1);
-        EXPECT_EQ(log.CountErrors("A/B testing id: ab-7"), 1);
-        EXPECT_EQ(log.CountErrors("A/B testing variant id: variant-2"), 1);
+        EXPECT_EQ(log.CountOf("MiniGameSDK.Init() => the analytics SDK started"), 1);
+        EXPECT_EQ(log.CountOf("MiniGameSDK.Init() => A/B testing id: ab-7"), 1);
+        EXPECT_EQ(log.CountOf("MiniGameSDK.Init() => A/B testing variant id: variant-2"), 1);
+        EXPECT_EQ(log.CountErrors(""), 0);  // ordinary news is not an error
         EXPECT_EQ(log.CountContaining("failed"), 0);
     }
     {

@@ -27,6 +27,8 @@ public:
 
     void Put(const std::string& path, engine::AssetKind kind, std::string bytes) { files[path] = {kind, std::move(bytes)}; }
     void Remove(const std::string& path) { files.erase(path); }
+    // The path stays listed (AssetExists) but its loads give nothing, as from a damaged package.
+    void Damage(const std::string& path) { damaged.insert(path); }
     // Loads of the path wait until Release(path).
     void Hold(const std::string& path) { held.insert(path); }
     void Release(const std::string& path) {
@@ -76,7 +78,7 @@ public:
 private:
     std::shared_ptr<engine::Asset> Make(const std::string& path) {
         auto it = files.find(path);
-        if (it == files.end()) return nullptr;
+        if (it == files.end() || damaged.count(path)) return nullptr;
         engine::AssetData data;
         data.path = BaseLib::AssetBundleMgr::ToAssetKey(path);
         data.kind = it->second.kind;
@@ -86,6 +88,7 @@ private:
     }
 
     std::set<std::string> held;
+    std::set<std::string> damaged;
     std::map<std::string, std::vector<engine::CompletionSource<>>> waiting;
 };
 

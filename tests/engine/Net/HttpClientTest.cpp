@@ -350,6 +350,59 @@ TEST_F(HttpClientDownloadTest, AFailedDownloadLeavesTheExistingFileAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
+TEST_F(HttpClientDownloadTest, ABodyOfAnotherSizeThanExpectedFailsAndIsNotMovedIntoPlace) {
+    server.Server().Get("/five.zip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("12345", "application/zip");
+    });
+    server.Start();
+    struct Case {
+        uint64_t expected;
+        bool ok;
+    };
+    for (const Case& c : {Case{5, true}, Case{0, true}, Case{4, false}, Case{6, false}}) {
+        SCOPED_TRACE(c.expected);
+        const auto target = dir / ("got-" + std::to_string(c.expected));
+        HttpRequest r = Get(server.Url("/five.zip"));
+        r.download = true;
+        r.downloadPath = target.string();
+        r.expectedBytes = c.expected;
+        auto got = SendAndWait(r);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->Succeeded(), c.ok) << got->error;
+        EXPECT_EQ(std::filesystem::exists(target), c.ok);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);  // no partial files
+}
+
+TEST_F(HttpClientTest, ADownloadThatTricklesIsCutOffByTheLowSpeedLimit) {
+    // A byte every 100 ms until the test ends: far below 1000 bytes a second.
+    server.Server().Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+            std::unique_lock lk(stallMutex);
+            if (stallCv.wait_for(lk, 100ms, [this] { return released; })) {
+                sink.done();
+                return true;
+            }
+            return sink.write("x", 1);
+        });
+    });
+    server.Start();
+    HttpClient::Settings s = client.GetSettings();
+    s.downloadTimeout = 20s;
+    s.lowSpeedLimit = 1000;
+    s.lowSpeedTime = 1s;
+    client.SetSettings(s);
+    testsupport::LogCapture log;
+    HttpRequest r = Get(server.Url("/trickle"));
+    r.download = true;
+    auto got = SendAndWait(r);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->Succeeded());
+    // curl's own text, which states the limit in use.
+    EXPECT_NE(got->error.find("1000 bytes/sec"), std::string::npos) << got->error;
+    EXPECT_EQ(log.CountErrors("GET /trickle failed"), 1);
+}
+
 // TLS against a loopback server with a certificate made for the test.
 TEST(HttpClientTls, CertificatesAreVerified) {
     testsupport::TestCertificate cert;

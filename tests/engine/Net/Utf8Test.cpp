@@ -37,4 +37,27 @@ TEST(Utf8, ChecksAndRepairsTextFromTheNetwork) {
     }
 }
 
+TEST(Utf8, TextForTheLogHoldsNoControlCharacters) {
+    struct Printed {
+        const char* name;
+        std::string input;
+        size_t max;
+        std::string shown;
+    };
+    const Printed cases[] = {
+        {"plain and chinese unchanged", "config 勇者", 200, "config 勇者"},
+        {"line breaks cannot fake a second line", "a\n[Error] b\r", 200, "a\\n[Error] b\\r"},
+        {"terminal escape", "\x1b[2J\x07", 200, "\\x1b[2J\\x07"},
+        {"C1 control (CSI)", "x\xC2\x9B" "31m", 200, "x\\xc2\\x9b" "31m"},
+        {"backslash doubled", "a\\x1b", 200, "a\\\\x1b"},
+        {"ill-formed bytes replaced", "a\xFFz", 200, "a" + kR + "z"},
+        {"cut after the limit", "abcdef", 3, "abc..."},
+        {"a character cut by the limit is dropped", "a勇", 2, "a..."},
+    };
+    for (const Printed& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::Utf8::Printable(c.input, c.max), c.shown);
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
 #include "tools/contentbuild/lib/ByteWriter.h"
+#include "tools/contentbuild/lib/GameDataChecks.h"
 
 namespace contentbuild {
 
@@ -435,6 +436,12 @@ std::optional<std::vector<uint8_t>> TableCompiler::Compile(const TableSchema& sc
 
 std::optional<std::vector<TableCompiler::Table>> TableCompiler::CompileFolder(const fs::path& tablesDir,
                                                                                BuildReport& report) {
+    auto set = LoadFolder(tablesDir, report);
+    if (!set) return std::nullopt;
+    return CompileSet(*set, report);
+}
+
+std::optional<TableCompiler::TableSet> TableCompiler::LoadFolder(const fs::path& tablesDir, BuildReport& report) {
     std::error_code ec;
     fs::path schemaDir = tablesDir / "schema";
     std::vector<fs::path> schemas, sources;
@@ -448,7 +455,7 @@ std::optional<std::vector<TableCompiler::Table>> TableCompiler::CompileFolder(co
     std::sort(schemas.begin(), schemas.end());
     std::sort(sources.begin(), sources.end());
 
-    std::vector<Table> tables;
+    TableSet set;
     std::unordered_set<std::string> names;
     bool ok = true;
     for (const auto& file : schemas) {
@@ -482,12 +489,7 @@ std::optional<std::vector<TableCompiler::Table>> TableCompiler::CompileFolder(co
             ok = false;
             continue;
         }
-        auto bytes = Compile(*schema, *source, report);
-        if (!bytes) {
-            ok = false;
-            continue;
-        }
-        tables.push_back({name, std::move(*bytes)});
+        set.push_back({std::move(*schema), std::move(*source)});
     }
     for (const auto& s : sources)
         if (!names.count(s.stem().string())) {
@@ -495,6 +497,23 @@ std::optional<std::vector<TableCompiler::Table>> TableCompiler::CompileFolder(co
             ok = false;
         }
     if (!ok) return std::nullopt;
+    return set;
+}
+
+std::optional<std::vector<TableCompiler::Table>> TableCompiler::CompileSet(const TableSet& set, BuildReport& report) {
+    std::vector<Table> tables;
+    bool ok = true;
+    for (const auto& t : set) {
+        auto bytes = Compile(t.schema, t.source, report);
+        if (!bytes) {
+            ok = false;
+            continue;
+        }
+        tables.push_back({t.schema.name, std::move(*bytes)});
+    }
+    if (!ok) return std::nullopt;
+    bool gameData = std::any_of(set.begin(), set.end(), [](const TableData& t) { return t.schema.name == "Global"; });
+    if (gameData && !GameDataChecks::Run(set, report)) return std::nullopt;
     return tables;
 }
 

@@ -24,12 +24,25 @@ public:
         std::vector<uint8_t> bytes;
     };
 
+    // A table's schema with its source rows.
+    struct TableData {
+        TableSchema schema;
+        TableSource source;
+    };
+    using TableSet = std::vector<TableData>;  // by table name
+
     static std::optional<std::vector<uint8_t>> Compile(const TableSchema& schema, const TableSource& source,
                                                        BuildReport& report);
     // Every schema of `tablesDir`/schema/*.json with its source `tablesDir`/<Name>.json or .csv,
     // by table name. A schema without a source, a source without a schema, or both a JSON and a
     // CSV source are errors.
+    // The folder holds the game's data set when it has a "Global" table: the compiled set must then
+    // also pass the game's content checks (GameDataChecks).
     static std::optional<std::vector<Table>> CompileFolder(const std::filesystem::path& tablesDir, BuildReport& report);
+    // The two halves of CompileFolder: reading every schema with its source, and compiling them
+    // (then, for the game's data set, the content checks).
+    static std::optional<TableSet> LoadFolder(const std::filesystem::path& tablesDir, BuildReport& report);
+    static std::optional<std::vector<Table>> CompileSet(const TableSet& tables, BuildReport& report);
 
     // Checks a cell of the cell notation the way the client reads it (ConfigHelper and the JSON
     // reader). `error` gets the problem; `warning` a problem the client only logs (an empty value

@@ -1,0 +1,7 @@
+#include "Hotfix/Config/BattlePassConfig.h"
+
+namespace Hotfix {
+
+std::string BattlePassConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix

@@ -1,0 +1,7 @@
+#include "Hotfix/Config/BoxShopConfig.h"
+
+namespace Hotfix {
+
+std::string BoxShopConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix

@@ -1,0 +1,7 @@
+#include "Hotfix/Config/ErrorCodeConfig.h"
+
+namespace Hotfix {
+
+std::string ErrorCodeConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix

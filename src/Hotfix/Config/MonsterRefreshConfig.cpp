@@ -1,0 +1,7 @@
+#include "Hotfix/Config/MonsterRefreshConfig.h"
+
+namespace Hotfix {
+
+std::string MonsterRefreshConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix

@@ -1,0 +1,7 @@
+#include "Hotfix/Config/RobotNameConfig.h"
+
+namespace Hotfix {
+
+std::string RobotNameConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix

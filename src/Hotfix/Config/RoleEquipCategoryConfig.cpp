@@ -1,0 +1,7 @@
+#include "Hotfix/Config/RoleEquipCategoryConfig.h"
+
+namespace Hotfix {
+
+std::string RoleEquipCategoryConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix

@@ -1,0 +1,7 @@
+#include "Hotfix/Config/RoleEquipConfig.h"
+
+namespace Hotfix {
+
+std::string RoleEquipConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix

@@ -1,0 +1,7 @@
+#include "Hotfix/Config/SoundVolConfig.h"
+
+namespace Hotfix {
+
+std::string SoundVolConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix

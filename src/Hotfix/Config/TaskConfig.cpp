@@ -1,0 +1,7 @@
+#include "Hotfix/Config/TaskConfig.h"
+
+namespace Hotfix {
+
+std::string TaskConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix

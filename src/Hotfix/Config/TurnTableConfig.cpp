@@ -1,0 +1,7 @@
+#include "Hotfix/Config/TurnTableConfig.h"
+
+namespace Hotfix {
+
+std::string TurnTableConfig::GetConfigName() const { return kName; }
+
+}  // namespace Hotfix
