@@ -1,7 +1,8 @@
 // LocalGameServer for the game data's tests: also resets the saved record, the log-in model and the
-// model registry around each test.
+// model registry around each test, with the constants table loaded as at start-up.
 #pragma once
 
+#include "Hotfix/Config/ConfigRows.h"
 #include "Hotfix/Data/Analytics/AnalyticsModel.h"
 #include "Hotfix/Data/Login/GameModelRegistry.h"
 #include "Hotfix/Data/Login/LoginModel.h"
@@ -21,7 +22,8 @@ protected:
         Hotfix::ServerDataManager::ResetForTests();
         Hotfix::LocalDataManager::ResetForTests();
         Hotfix::GameModelRegistry::Clear();
-        Hotfix::UserData::SetInitialItemSource(nullptr);
+        // The init stage has loaded the tables before anyone logs in.
+        ASSERT_TRUE(configrows::LoadGlobal({{"InitialItem", "1,500|2,50"}}));
     }
 
     // As a new start of the program on the same data folder and server: the client side forgets

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BaseLib/Utils/TimeUtil.h"
+#include "Hotfix/Config/ConfigRows.h"
 #include "Hotfix/LocalData/Data/ServerData.h"
 #include "support/LogCapture.h"
 
@@ -18,11 +19,10 @@ class RecordJsonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         BaseLib::TimeUtil::SetClockForTests([] { return int64_t{1700000000000}; });
-        UserData::SetInitialItemSource([] { return std::vector<ItemData>{{101, 500}, {102, 20}}; });
+        ASSERT_TRUE(configrows::LoadGlobal({{"InitialItem", "101,500|102,20"}}));
     }
     void TearDown() override {
         BaseLib::TimeUtil::SetClockForTests(nullptr);
-        UserData::SetInitialItemSource(nullptr);
     }
 };
 

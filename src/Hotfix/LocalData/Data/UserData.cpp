@@ -1,17 +1,15 @@
 #include "Hotfix/LocalData/Data/UserData.h"
 
-#include <utility>
-
 #include "BaseLib/Utils/TimeUtil.h"
+#include "Hotfix/Config/Global.h"
 
 namespace Hotfix {
 
 UserData::UserData() : registerTime(BaseLib::TimeUtil::Now()) {
-    if (s_initialItems) Item = s_initialItems();
-}
-
-void UserData::SetInitialItemSource(std::function<std::vector<ItemData>()> source) {
-    s_initialItems = std::move(source);
+    const GlobalDef* global = Global::Def();
+    if (!global || !global->InitialItem) return;
+    Item.reserve(global->InitialItem->size());
+    for (const GlobalDef::InitialItemClass& item : *global->InitialItem) Item.emplace_back(item.ItemID, item.Num);
 }
 
 }  // namespace Hotfix

@@ -1,13 +1,12 @@
 // The player's meta state in the saved record: the bag, chapter progress, tasks, sign-in, energy
 // purchases, race and season pass, and the daily counters of the user model.
 //
-// The constructor fills the bag with the initial items (InitialItemSource, the global table's
-// "InitialItem" column, installed by the tables at start-up: before that the bag starts empty) and
-// stamps registerTime with the device clock.
+// The constructor fills the bag with the initial items (the constants' "InitialItem", so the tables
+// are loaded before a record is read; without them the bag starts empty) and stamps registerTime
+// with the device clock.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,9 +48,6 @@ public:
     int32_t adsClaim = 0;
     bool popAdsDialog = false;
 
-    // The initial bag, in table order. Empty (the default): no initial items.
-    static void SetInitialItemSource(std::function<std::vector<ItemData>()> source);
-
     template <class V>
     void Fields(V& v) {
         v("Item", Item);
@@ -75,9 +71,6 @@ public:
         v("adsClaim", adsClaim);
         v("popAdsDialog", popAdsDialog);
     }
-
-private:
-    static inline std::function<std::vector<ItemData>()> s_initialItems;
 };
 
 }  // namespace Hotfix
