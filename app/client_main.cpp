@@ -1,35 +1,42 @@
 // The client, headless: loads the first scene "Start", whose start-up object "SetUp" brings the
 // system up, checks (and, when allowed, updates) the content and hands the program over to the
-// game side's entry object; "Loading" is the loading view.
+// game side's entry object; "Loading" is the loading view. The game side then runs its stages
+// (init, then login); the client ends when a stage stops where a part of the game is not built yet.
 //
-//   client [--help] [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]
+//   client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
+//          [--content DIR] [--data DIR] [--max-seconds N]
 //
-// (the options are listed in kOptions below). Exit codes: 0 handed over; 1 start-up failed (the
-// settings, the first scene, or content that is missing or damaged - the loading view shows why);
-// 2 not ended in time, or a bad command line (the refused argument is named). --help prints the
-// usage on standard output and exits 0.
+// (the options are listed in kOptions below). Exit codes: 0 handed over (the game side then runs
+// until a stage stops where a part of the game is not built yet, or for --max-seconds); 1 start-up
+// failed (the settings, the first scene, or content that is missing or damaged, the init stage's
+// tables and texts included - the loading view shows why) or a stage failed; 2 not ended in time,
+// or a bad command line (the refused argument is named). --help prints the usage on standard
+// output and exits 0.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "BaseLib/AssetBundle/AssetBundleMgr.h"
-#include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/HotfixInit/HotFixManager.h"
-#include "BaseLib/Location/LocationManager.h"
 #include "BaseLib/Module/ClientSettings.h"
 #include "BaseLib/Module/SetUpConfig.h"
 #include "BaseLib/Module/StartupFailure.h"
-#include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
 #include "Hotfix/Config/ConfigGenerator.h"
+#include "Hotfix/Config/SoundVolConfig.h"
+#include "Hotfix/Sound/SoundManager.h"
+#include "Hotfix/Stage/HotfixEntry.h"
+#include "Hotfix/Stage/StageManager.h"
+#include "Hotfix/Stage/StageServices.h"
+#include "engine/Desktop/DesktopPlatform.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/LayoutContentLoader.h"
@@ -42,64 +49,68 @@
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
 #include "engine/Net/Utf8.h"
-#include "engine/Routines/Task.h"
 
 namespace {
 
 constexpr const char* kUsageLine =
-    "usage: client [--help] [--settings PATH] [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N]\n";
+    "usage: client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...\n"
+    "              [--content DIR] [--data DIR] [--max-seconds N]\n";
 constexpr const char* kOptions =
+    "  --window          shows the client in a desktop window (SDL2), the mouse as the finger; it runs\n"
+    "                    until the window is closed (or the program quits, or --max-seconds pass)\n"
+    "  --headless        no window (the default)\n"
+    "  --screenshot PATH with --window: writes the last frame as a PNG file before exiting\n"
     "  --settings PATH   the settings file (default: client.json in the content folder)\n"
     "  --set key=value   overrides one setting of the file (keys: see BaseLib/Module/ClientSettings.h)\n"
     "  --content DIR     the built-in content folder (default: $LB_CONTENT_DIR, else <exe dir>/content,\n"
     "                    else the build tree's <exe dir>/../content)\n"
     "  --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)\n"
-    "  --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30)\n"
+    "  --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30\n"
+    "                    headless, none with a window); after the hand-over, end the run after N seconds\n"
     "  --help            this text\n";
 
-// " (package file <file>)" for a content path, naming the file a damaged asset came from.
-std::string PackageFileOf(const std::string& path) {
-    BaseLib::AssetBundleMgr& packages = BaseLib::AssetBundleMgr::Instance();
-    std::optional<std::string> bundle = packages.GetBundleName(path);
-    if (!bundle) return {};
-    return " (package file " + engine::Utf8::Printable(packages.GetAssetBundlePath(*bundle), 400) + ")";
-}
-
-// What the init stage asks of the content first, read the way it reads it: every table of the
-// game, then the texts and the font of the current language. A damaged table fails start-up here,
-// shown, instead of later.
-engine::Task<> CheckFirstContent() {
-    Hotfix::ConfigGenerator::AddAllConfigs();
-    BaseLib::ConfigManager& tables = BaseLib::ConfigManager::Instance();
-    if (!co_await tables.LoadConfig()) {
-        const std::string first = tables.FailedConfigs().empty() ? std::string() : tables.FailedConfigs().front();
-        const std::string file = BaseLib::ResPathUtils::GetConfigPath(first, BaseLib::ConfigManager::kConfigLevel);
-        BaseLib::StartupFailure::Report("the tables cannot be loaded: " + tables.FirstFailure() + PackageFileOf(file));
-        co_return;
-    }
-    BaseLib::LocationManager& texts = BaseLib::LocationManager::Instance();
-    if (!co_await texts.LoadConfigAndFontAsync()) {
-        const std::string table = BaseLib::LocationManager::LanguageTablePath(texts.CurLanguage());
-        BaseLib::StartupFailure::Report("the language table " + table + PackageFileOf(table) + " cannot be loaded");
-        co_return;
-    }
-    engine::Log::Info("client: start-up complete, the program is handed over to the game side");
-    engine::Device::Quit();
-}
-
-// Stands in for the game side until it exists: checks the first content it would read, reports
-// the hand-over and ends the run.
-class HandOverEntry : public BaseLib::HotfixBaseEntry {
+// The game side's entry object. It announces the hand-over once the init stage has read the
+// content every later stage needs (tables, texts and font) and is ready: a damaged table or
+// language table fails start-up before that.
+class ClientEntry : public Hotfix::HotfixEntry {
 public:
-    void OnCreated() override {
-        BaseLib::Logger::Log("client: the game side's entry object is created");
-        engine::Fire(CheckFirstContent());
+    void OnFrame() override {
+        if (m_announced) return;
+        const Hotfix::StageManager& stages = Hotfix::StageManager::Instance();
+        const Hotfix::StageBase* current = stages.CurrentStage();
+        if (stages.GetStage() == Hotfix::StageType::InitStage && current && current->Enabled) {
+            m_announced = true;
+            engine::Log::Info("client: start-up complete, the program is handed over to the game side");
+        }
     }
+
+private:
+    bool m_announced = false;
 };
+
+// The parts of the game data the shell reaches through its seams.
+void InstallGameData() {
+    Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
+    Hotfix::SoundManager::SetSoundVolRows([] {
+        std::vector<Hotfix::SoundVolRow> rows;
+        for (const Hotfix::SoundVolDef& d : Hotfix::SoundVolConfig::GetDefDic())
+            rows.push_back({d.ID, d.SoundName, d.Volume, d.DelayTime, d.Max, d.ExcludeID});
+        return rows;
+    });
+}
+
+// The current stage's entry has ended without making it ready: it failed, or it stopped where a
+// part of the game is not built yet (it said which in the log and on the loading view).
+const Hotfix::StageBase* StoppedStage() {
+    const Hotfix::StageBase* stage = Hotfix::StageManager::Instance().CurrentStage();
+    return stage && stage->EntryEnded() ? stage : nullptr;
+}
 
 struct Arguments {
     bool help = false;
-    double maxSeconds = 30;
+    std::optional<double> maxSeconds;
+    bool window = false;
+    std::optional<std::string> screenshot;
     std::optional<std::string> settingsPath;
     std::vector<std::string> overrides;
     std::optional<std::string> contentDir;
@@ -118,7 +129,11 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
             a.help = true;
             return a;
         }
-        const bool known = arg == "--max-seconds" || arg == "--settings" || arg == "--set" || arg == "--content" ||
+        if (arg == "--window" || arg == "--headless") {
+            a.window = arg == "--window";
+            continue;
+        }
+        const bool known = arg == "--max-seconds" || arg == "--screenshot" || arg == "--settings" || arg == "--set" || arg == "--content" ||
                            arg == "--data";
         if (!known) {
             error = "unknown argument " + Shown(arg);
@@ -131,11 +146,14 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
         const std::string value = argv[++i];
         if (arg == "--max-seconds") {
             char* end = nullptr;
-            a.maxSeconds = std::strtod(value.c_str(), &end);
-            if (value.empty() || !end || *end != '\0' || !(a.maxSeconds > 0) || a.maxSeconds > 1e6) {
+            const double seconds = std::strtod(value.c_str(), &end);
+            if (value.empty() || !end || *end != '\0' || !(seconds > 0) || seconds > 1e6) {
                 error = "the value of --max-seconds must be a number of seconds above 0, not " + Shown(value);
                 return std::nullopt;
             }
+            a.maxSeconds = seconds;
+        } else if (arg == "--screenshot") {
+            a.screenshot = value;
         } else if (arg == "--set") {
             // The value is never shown: it may be a secret.
             const size_t eq = value.find('=');
@@ -155,6 +173,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
         } else {
             a.dataDir = value;
         }
+    }
+    if (a.screenshot && !a.window) {
+        error = "--screenshot needs --window";
+        return std::nullopt;
     }
     return a;
 }
@@ -229,8 +251,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The remote version file must leave start-up the time to go on without it.
-    const double maxSeconds = args->maxSeconds;
-    const int32_t versionFileCap = std::max(1, static_cast<int32_t>(maxSeconds / 3));
+    const double maxSeconds = args->maxSeconds.value_or(args->window ? std::numeric_limits<double>::infinity() : 30);
+    const int32_t versionFileCap = std::max(1, static_cast<int32_t>(std::min(maxSeconds, 1e6) / 3));
     if (BaseLib::DownloadMgr::VersionFileTimeOut() > versionFileCap && settings->useRemoteAssetBundle) {
         BaseLib::DownloadMgr::SetVersionFileTimeOut(versionFileCap);
         engine::Log::Info("client: the remote version file gets at most " + std::to_string(versionFileCap) +
@@ -239,20 +261,45 @@ int main(int argc, char** argv) {
 
     // A start-up failure is shown on the loading view; a headless run ends with it.
     BaseLib::StartupFailure::SetHandler([](const std::string&) { engine::Device::Quit(); });
+    // The window first, so that the first scene is laid out for its screen.
+    engine::DesktopPlatform desktop;
+    if (args->window && !desktop.Open()) {
+        engine::Log::Error("client: the window cannot be opened");
+        return 1;
+    }
     engine::Time::SetTargetFrameRate(BaseLib::SetUpConfig::kTargetFrameRate);
-    BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<HandOverEntry>(); });
+    InstallGameData();
+    BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<ClientEntry>(); });
     engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
     if (!engine::SceneManager::LoadScene("Start")) {
         engine::Log::Error("client: the first scene cannot be loaded");
         return 1;
     }
-    bool ended = engine::Application::RunRealtime(
-        [&] { return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds; });
+    // Headless, a stage that stopped ends the run; in the window it stays shown until it is closed.
+    bool ended = engine::Application::RunRealtime([&] {
+        return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds ||
+               (!args->window && StoppedStage());
+    });
+    if (args->screenshot && !desktop.SaveScreenshot(*args->screenshot)) ended = false;
+    desktop.Close();
     if (BaseLib::StartupFailure::HasFailed()) {
         engine::Log::Error("client: start-up failed: " + BaseLib::StartupFailure::Message());
         return 1;
     }
+    if (const Hotfix::StageBase* stopped = StoppedStage()) {
+        const std::string name = Hotfix::StageTypeName(stopped->Type());
+        if (stopped->EntryFailed()) {
+            engine::Log::Error("client: the " + name + " failed; exiting");
+            return 1;
+        }
+        engine::Log::Info("client: the game stops at the " + name + "; exiting");
+        return 0;
+    }
     if (!engine::Device::QuitRequested()) {
+        if (BaseLib::HotFixManager::Entry()) {
+            engine::Log::Info("client: ran for the time given (--max-seconds); exiting");
+            return 0;
+        }
         engine::Log::Error("client: start-up did not end in time");
         return 2;
     }

@@ -42,7 +42,7 @@ void AudioSource::SetVolume(float v) { m_volume = std::isnan(v) ? 0.0f : (v < 0 
 
 void AudioSource::Record(AudioLog::Action action) const {
     AudioLog::Add({action, ClipName(), gameObject() ? gameObject()->Name() : std::string(),
-                   m_volume, m_loop, Time::FrameCount(), Time::UnscaledTime()});
+                   m_volume, m_loop, Time::FrameCount(), Time::UnscaledTime(), this});
 }
 
 double AudioSource::Elapsed() const {

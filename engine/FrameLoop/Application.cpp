@@ -30,6 +30,10 @@ AppState& A() {
     static AppState a;
     return a;
 }
+Application::FramePresenter& Presenter() {
+    static Application::FramePresenter p;
+    return p;
+}
 
 struct InFrameGuard {
     InFrameGuard() { A().inFrame = true; }
@@ -119,11 +123,14 @@ bool Application::RunRealtime(const std::function<bool()>& until) {
         first = false;
         last = start;
         RunFrame(delta);
+        const bool synced = Presenter() && Presenter()();
         if (until && until()) return true;
         if (A().quitting) return false;
-        if (interval > Clock::duration::zero()) std::this_thread::sleep_until(start + interval);
+        if (!synced && interval > Clock::duration::zero()) std::this_thread::sleep_until(start + interval);
     }
 }
+
+void Application::SetFramePresenter(FramePresenter presenter) { Presenter() = std::move(presenter); }
 
 bool Application::InFrame() { return A().inFrame; }
 int Application::PhysicsStepsLastFrame() { return A().lastSteps; }

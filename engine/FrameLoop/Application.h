@@ -37,8 +37,15 @@ public:
     // if `done` held.
     static bool RunUntil(const std::function<bool()>& done, double maxSeconds, float frameDelta = kDefaultFrameDelta);
     // Runs real-time frames until `until` holds (checked after each frame) or Quit is called; true if
-    // `until` held. Sleeps between frames to keep to the target frame rate (none when it is <= 0).
+    // `until` held. After each frame the frame presenter (if any) runs; unless it answered that it
+    // waited for the display, the loop sleeps to keep to the target frame rate (none when <= 0).
     static bool RunRealtime(const std::function<bool()>& until);
+
+    // The window's part of a real-time frame (the desktop platform installs one): shows the frame
+    // just run and reads the window's events for the next. Answers true when it waited for the
+    // display's refresh (vertical sync), so the loop adds no sleep. Empty: none (headless).
+    using FramePresenter = std::function<bool()>;
+    static void SetFramePresenter(FramePresenter presenter);
 
     static bool InFrame();
     static int PhysicsStepsLastFrame();  // physics steps the last frame ran

@@ -78,6 +78,10 @@ Sink& S() {
     return s;
 }
 
+// Out of line and never inlined: the C library declares the thread id constant, so a read inlined
+// into a routine could be kept across a hop to another thread.
+[[gnu::noinline]] std::thread::id ThisThread() { return std::this_thread::get_id(); }
+
 int Severity(LogType t) {
     switch (t) {
         case LogType::Error:
@@ -165,7 +169,7 @@ void Log::Unsubscribe(int token) {
 
 void Log::SetMainThread() {
     std::lock_guard lk(S().mu);
-    S().mainId = std::this_thread::get_id();
+    S().mainId = ThisThread();
     S().mainSet = true;
 }
 
@@ -173,10 +177,10 @@ bool Log::IsMainThread() {
     Sink& s = S();
     std::lock_guard lk(s.mu);
     if (!s.mainSet) {
-        s.mainId = std::this_thread::get_id();
+        s.mainId = ThisThread();
         s.mainSet = true;
     }
-    return s.mainId == std::this_thread::get_id();
+    return s.mainId == ThisThread();
 }
 
 void Log::DispatchMainThread() {

@@ -15,7 +15,7 @@ namespace detail {
 
 namespace {
 
-thread_local bool t_isWorker = false;
+thread_local bool t_isWorker = false;  // read through OnWorkerThread() only
 
 constexpr double kDueEpsilon = 1e-5;
 constexpr int kWorkerThreads = 2;
@@ -380,7 +380,7 @@ void RunPhase(FramePhase phase) {
 
 // ---- shared with Task.cpp ----
 
-bool OnWorkerThread() noexcept { return t_isWorker; }
+[[gnu::noinline]] bool OnWorkerThread() noexcept { return t_isWorker; }
 
 int ResumeDepth() { return S().depth; }
 
@@ -429,7 +429,7 @@ WaitNode::~WaitNode() {
 bool WaitNode::SuspendErased(std::coroutine_handle<> h, PromiseBase& p) {
     handle = h;
     promise = &p;
-    if (t_isWorker) {
+    if (OnWorkerThread()) {
         state = State::Posted;
         PostToMain({Posted::Kind::Node, this, &p, {}});  // the frame belongs to the main thread now
         return true;
@@ -507,7 +507,7 @@ bool DelayWait::Arm() {
 }
 
 bool UntilWait::await_ready() {
-    if (t_isWorker) return false;
+    if (OnWorkerThread()) return false;
     m_polled = true;
     return Poll();
 }

@@ -24,6 +24,9 @@
 // on the main thread at the next Update phase. On a worker, a routine may await, drop a Task and
 // Fire (unscoped); the other Task methods, scopes and the rest of the engine are main-thread only.
 // A task started on a worker (called there) runs there until its first await.
+// Inside a routine, ask whether it is on the main thread with Log::IsMainThread(), never by comparing
+// std::this_thread::get_id(): the compiler may take the thread id as fixed for the whole routine and
+// report, after a hop, the thread the routine ran on before it.
 #pragma once
 
 #include <atomic>
@@ -203,6 +206,8 @@ private:
 };
 
 // Implemented in Task.cpp / Routines.cpp.
+// True on a routine worker thread. Out of line and never inlined, so that each call reads the thread
+// it runs on: inlined into a routine, the thread-local read could be kept across a hop.
 bool OnWorkerThread() noexcept;
 bool ChainCancelled(const PromiseBase* p) noexcept;
 void ResumeGuarded(std::coroutine_handle<> h);

@@ -27,9 +27,9 @@ float RichText::ReadFloat(const char* prop) const {
     return GetMaterial() ? GetMaterial()->GetFloat(prop) : 0.0f;
 }
 
-Color RichText::OutlineColor() const {
-    if (m_fontMaterial) return m_fontMaterial->GetColor(kOutlineColor);
-    return GetMaterial() ? GetMaterial()->GetColor(kOutlineColor) : Color::Clear();
+Color RichText::ReadColor(const char* prop) const {
+    if (m_fontMaterial) return m_fontMaterial->GetColor(prop);
+    return GetMaterial() ? GetMaterial()->GetColor(prop) : Color::Clear();
 }
 
 }  // namespace engine

@@ -41,9 +41,10 @@ public:
     // Shortcuts to the own material's properties (read from the shared one while there is none).
     float OutlineWidth() const { return ReadFloat(kOutlineWidth); }
     void SetOutlineWidth(float w) { FontMaterial().SetFloat(kOutlineWidth, w); }
-    Color OutlineColor() const;
+    Color OutlineColor() const { return ReadColor(kOutlineColor); }
     void SetOutlineColor(Color c) { FontMaterial().SetColor(kOutlineColor, c); }
     float UnderlayDilate() const { return ReadFloat(kUnderlayDilate); }
+    Color UnderlayColor() const { return ReadColor(kUnderlayColor); }
     void SetUnderlayDilate(float d) { FontMaterial().SetFloat(kUnderlayDilate, d); }
 
     TextMeasure::Style MeasureStyle() const override {
@@ -56,6 +57,7 @@ public:
 
 private:
     float ReadFloat(const char* prop) const;
+    Color ReadColor(const char* prop) const;
 
     float m_characterSpacing = 0;
     float m_lineSpacing = 0;

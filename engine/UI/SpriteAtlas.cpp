@@ -1,12 +1,15 @@
 #include "engine/UI/SpriteAtlas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Content/AssetLoaders.h"
 #include "engine/Platform/Log.h"
+#include "engine/Support/Base64.h"
 
 namespace engine {
 
@@ -27,6 +30,19 @@ bool ReadNumbers(const json& v, size_t count, float* out) {
 }
 
 }  // namespace
+
+std::optional<std::pair<uint32_t, uint32_t>> SpriteAtlas::PngSize(const std::vector<uint8_t>& b) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // The signature, then the first chunk: length 13, "IHDR", width, height (big-endian).
+    if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return std::nullopt;
+    if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return std::nullopt;
+    auto be32 = [&](size_t at) {
+        return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
+    };
+    const uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0) return std::nullopt;
+    return std::make_pair(w, h);
+}
 
 SpriteAtlas::SpriteAtlas(std::string path, std::string name, std::vector<std::shared_ptr<const Sprite>> sprites)
     : Asset(std::move(path), AssetKind::Atlas), m_name(std::move(name)), m_sprites(std::move(sprites)) {
@@ -97,6 +113,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string path, std::string_vi
         float size[2] = {0, 0};
         float border[4] = {0, 0, 0, 0};
         bool hasSize = false;
+        Sprite::Picture picture;
         for (const auto& [key, value] : s.items()) {
             if (key == "comment") continue;
             if (key == "name") {
@@ -116,6 +133,20 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string path, std::string_vi
                     error = where + ": \"border\" must be [left, bottom, right, top], numbers of at least 0";
                     return nullptr;
                 }
+            } else if (key == "picture") {
+                std::optional<std::vector<uint8_t>> png;
+                if (value.is_string()) png = Base64::Decode(value.get_ref<const std::string&>());
+                const auto dims = png ? PngSize(*png) : std::nullopt;
+                if (!dims) {
+                    error = where + ": \"picture\" must be a PNG file in base64";
+                    return nullptr;
+                }
+                if (dims->first > kMaxPictureSide || dims->second > kMaxPictureSide) {
+                    error = fmt::format("{}: the picture is {} x {} pixels, more than {} on a side", where, dims->first,
+                                        dims->second, kMaxPictureSide);
+                    return nullptr;
+                }
+                picture = std::make_shared<const std::vector<uint8_t>>(std::move(*png));
             } else {
                 error = fmt::format("{}: unknown key \"{}\"", where, key);
                 return nullptr;
@@ -134,7 +165,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string path, std::string_vi
             return nullptr;
         }
         sprites.push_back(std::make_shared<const Sprite>(name, spriteName, Vector2{size[0], size[1]},
-                                                         Vector4{border[0], border[1], border[2], border[3]}));
+                                                         Vector4{border[0], border[1], border[2], border[3]},
+                                                         std::move(picture)));
     }
     return std::make_shared<SpriteAtlas>(std::move(path), std::move(name), std::move(sprites));
 }

@@ -1,23 +1,27 @@
 // A sprite atlas loaded from a content package (asset kind "atlas"): the index of the sprites packed
-// in it, by name, each with its size in pixels and its nine-slice borders. The pictures belong to
-// the renderer (headless content carries placeholders or none), so only the index is kept.
+// in it, by name, each with its size in pixels, its nine-slice borders and, where one was authored,
+// its picture (PNG bytes that the content build embeds; only a drawing back end decodes them).
 //
 // Asset bytes: UTF-8 JSON
 //
 //   {"name": "Common",
 //    "sprites": [
 //      {"name": "btn_yellow", "size": [300, 120], "border": [20, 20, 20, 20]},
-//      {"name": "icon_gold", "size": [64, 64]}]}
+//      {"name": "icon_gold", "size": [64, 64], "picture": "iVBORw0KGgo..."}]}
 //
 // `name` is the atlas name the sprites carry (Sprite::Atlas); `sprites` lists every sprite once,
 // with a non-empty name, a `size` [w, h] and optional `border` [left, bottom, right, top], all finite
-// and not negative. "comment" keys are ignored; anything else is refused as a whole (Parse answers
+// and not negative, and an optional `picture`: a PNG file in base64 (it must decode and start with
+// the PNG signature). "comment" keys are ignored; anything else is refused as a whole (Parse answers
 // nullptr with the reason).
 //
 // Unloaded with its package, the atlas forgets its sprites (sprites already handed out stay valid).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <functional>
@@ -31,6 +35,12 @@ namespace engine {
 
 class SpriteAtlas final : public Asset {
 public:
+    static constexpr uint32_t kMaxPictureSide = 4096;
+
+    // Width and height from a PNG file's signature and header chunk; nullopt when the bytes do not
+    // start as a PNG file does (or give a side of 0).
+    static std::optional<std::pair<uint32_t, uint32_t>> PngSize(const std::vector<uint8_t>& bytes);
+
     SpriteAtlas(std::string path, std::string name, std::vector<std::shared_ptr<const Sprite>> sprites);
 
     // The atlas name (the one its sprites carry).

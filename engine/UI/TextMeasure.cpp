@@ -33,9 +33,7 @@ size_t TextMeasure::CodePointCount(std::string_view utf8) {
     return n;
 }
 
-namespace {
-// Length of the tag starting at text[i] ('<'), or 0 when it is not a tag.
-size_t TagLength(std::string_view text, size_t i) {
+size_t TextMeasure::TagLength(std::string_view text, size_t i) {
     if (text[i] != '<' || i + 1 >= text.size()) return 0;
     size_t end = text.find('>', i + 1);
     if (end == std::string_view::npos || end == i + 1 || end - i > 256) return 0;
@@ -45,7 +43,6 @@ size_t TagLength(std::string_view text, size_t i) {
     if (text.substr(i + 1, end - i - 1).find('<') != std::string_view::npos) return 0;
     return end - i + 1;
 }
-}  // namespace
 
 std::string TextMeasure::StripTags(std::string_view text) {
     std::string out;

@@ -34,6 +34,9 @@ public:
     static bool IsWide(char32_t cp);
     // Width of the longest line and height of all lines; `wrapWidth` > 0 wraps.
     static Vector2 Measure(std::string_view text, const Style& style, float wrapWidth = 0);
+    // Length of the rich-text tag starting at text[i] ('<' and a letter, '/' or '#', up to the next
+    // '>' within 256 bytes, no '<' inside), or 0 when no tag starts there.
+    static size_t TagLength(std::string_view text, size_t i);
     // Reads the code point at `i` and moves `i` past it.
     static char32_t NextCodePoint(std::string_view s, size_t& i);
 };

@@ -11,6 +11,21 @@ bool MathUtil::Equal(float a, float b) {
     return static_cast<double>(diff) < 1e-5;
 }
 
+namespace {
+
+int32_t Saturate(double whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole >= 2147483647.0) return INT32_MAX;
+    if (whole <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(whole);
+}
+
+}  // namespace
+
+int32_t MathUtil::TruncToInt(double value) { return Saturate(std::trunc(value)); }
+
+int32_t MathUtil::RoundToInt(double value) { return Saturate(std::nearbyint(value)); }
+
 std::vector<Vector3> MathUtil::GetSampledPoints(Vector3 posA, Vector3 posB, float interval) {
     std::vector<Vector3> out;
     GetSampledPoints(posA, posB, interval, out);

@@ -1,6 +1,7 @@
-// Float comparison and the two point-list constructions of the battle.
+// Float comparison, the float-to-integer rules of the battle and the two point-list constructions.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,14 @@ class MathUtil {
 public:
     // |a - b|, computed in single precision and widened to double, is below 1e-5.
     static bool Equal(float a, float b);
+
+    // The battle's float-to-integer rules, each through one saturating conversion: a value beyond
+    // the int32 range gives the nearest end of the range and NaN gives 0, so no conversion of a
+    // computed damage, hit point or count is undefined behaviour. Floats widen to double exactly.
+    // Truncation toward zero (hit points, damage, counts).
+    static int32_t TruncToInt(double value);
+    // Nearest integer, ties to the even one (2.5 gives 2, 3.5 gives 4) (attack values).
+    static int32_t RoundToInt(double value);
 
     // Points from posA towards posB every `interval` (posA itself excluded), then posB unless the last
     // step landed on it. posA alone when the points coincide. An interval that is not positive (or

@@ -34,15 +34,10 @@
 #include "Hotfix/Config/TaskRewardConfig.h"
 #include "Hotfix/Config/TurnTableConfig.h"
 
-// The battle's own tables (src/Game/Config). Until they are part of the build, AddAllConfigs
-// registers only the game-data tables.
-#if __has_include("Game/Config/SkillConfig.h") && __has_include("Game/Config/BuffConfig.h")
+// The battle's own tables, registered first so that the game data's "Skill" and "Buff" find their
+// names taken.
 #include "Game/Config/BuffConfig.h"
 #include "Game/Config/SkillConfig.h"
-#define LB_HAS_BATTLE_TABLES 1
-#else
-#define LB_HAS_BATTLE_TABLES 0
-#endif
 
 namespace Hotfix {
 
@@ -64,11 +59,9 @@ using GameTables =
 }  // namespace
 
 void ConfigGenerator::AddAllConfigs() {
-#if LB_HAS_BATTLE_TABLES
     auto& m = BaseLib::ConfigManager::Instance();
     m.AddConfig(std::make_shared<Game::SkillConfig>());
     m.AddConfig(std::make_shared<Game::BuffConfig>());
-#endif
     AddConfigs();
 }
 
@@ -78,7 +71,5 @@ const std::vector<std::string>& ConfigGenerator::AddConfigOrder() {
     static const std::vector<std::string> names = GameTables::Names();
     return names;
 }
-
-bool ConfigGenerator::HasBattleTables() { return LB_HAS_BATTLE_TABLES != 0; }
 
 }  // namespace Hotfix

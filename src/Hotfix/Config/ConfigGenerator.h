@@ -22,8 +22,6 @@ public:
     static void AddConfigs();
     // The names AddConfigs registers, in its order.
     static const std::vector<std::string>& AddConfigOrder();
-    // True when this build has the battle's own skill and buff tables to register first.
-    static bool HasBattleTables();
 };
 
 }  // namespace Hotfix

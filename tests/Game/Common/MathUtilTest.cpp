@@ -79,3 +79,18 @@ TEST(MathUtil, GetPointsAtHeight) {
         EXPECT_FALSE(std::isnan(p.x) || std::isnan(q.x));
     }
 }
+
+TEST(MathUtil, FloatToIntConversionsSaturate) {
+    struct Case { double v; int32_t trunc, round; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {2.5, 2, 2},    {3.5, 3, 4},      {-2.5, -2, -2},   {0.2, 0, 0},     {-0.7, 0, -1},
+        {1e20, INT32_MAX, INT32_MAX},     {-1e20, INT32_MIN, INT32_MIN},    {nan, 0, 0},
+        {2147483647.4, INT32_MAX, INT32_MAX}, {-2147483648.6, INT32_MIN, INT32_MIN},
+        {std::numeric_limits<double>::infinity(), INT32_MAX, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MathUtil::TruncToInt(c.v), c.trunc) << c.v;
+        EXPECT_EQ(MathUtil::RoundToInt(c.v), c.round) << c.v;
+    }
+}

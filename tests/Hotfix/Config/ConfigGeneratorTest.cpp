@@ -10,6 +10,8 @@
 #include "BaseLib/AssetBundle/ContentFolderFixture.h"
 #include "BaseLib/ConfigHelper/ConfigTable.h"
 #include "BaseLib/ResLoader/BundleResLoader.h"
+#include "Game/Config/BuffConfig.h"
+#include "Game/Config/SkillConfig.h"
 #include "Hotfix/Config/GameTables.h"
 #include "Hotfix/Config/Global.h"
 #include "engine/Platform/Paths.h"
@@ -30,14 +32,7 @@ public:
     std::string GetConfigName() const override { return "Buff"; }
 };
 
-// The battle's tables first: its own classes once the build has them, else the stand-ins.
-void RegisterAll() {
-    if (!Hotfix::ConfigGenerator::HasBattleTables()) {
-        ConfigManager::Instance().AddConfig(std::make_shared<BattleSkillStandIn>());
-        ConfigManager::Instance().AddConfig(std::make_shared<BattleBuffStandIn>());
-    }
-    Hotfix::ConfigGenerator::AddAllConfigs();
-}
+void RegisterAll() { Hotfix::ConfigGenerator::AddAllConfigs(); }
 
 size_t SourceRows(const std::string& table) {
     std::ifstream in(fs::path(LB_SOURCE_DIR) / "content" / "tables" / (table + ".json"));
@@ -64,15 +59,14 @@ TEST(ConfigGeneratorTest, TheGameTablesRegisterInLoadOrderBehindTheBattlesOwn) {
 }
 
 TEST(ConfigGeneratorTest, AddAllConfigsRegistersTheBattlesSkillAndBuffFirst) {
-    if (!Hotfix::ConfigGenerator::HasBattleTables()) GTEST_SKIP() << "the battle's own tables are not in this build";
     ConfigManager::ResetForTests();
     Hotfix::ConfigGenerator::AddAllConfigs();
     auto names = ConfigManager::Instance().ConfigNames();
-    ASSERT_EQ(names.size(), 32u);
+    ASSERT_EQ(names.size(), 30u);  // the game data's own Skill and Buff find their names taken
     EXPECT_EQ(names[0], "Skill");
     EXPECT_EQ(names[1], "Buff");
-    EXPECT_EQ(dynamic_cast<Hotfix::SkillConfig*>(ConfigManager::Instance().GetConfig("Skill")), nullptr);
-    EXPECT_EQ(dynamic_cast<Hotfix::BuffConfig*>(ConfigManager::Instance().GetConfig("Buff")), nullptr);
+    EXPECT_NE(dynamic_cast<Game::SkillConfig*>(ConfigManager::Instance().GetConfig("Skill")), nullptr);
+    EXPECT_NE(dynamic_cast<Game::BuffConfig*>(ConfigManager::Instance().GetConfig("Buff")), nullptr);
     ConfigManager::ResetForTests();
 }
 

@@ -153,4 +153,20 @@ TEST_F(AudioSourceTest, CopiesKeepTheSettingsAndStartSilent) {
     EXPECT_FALSE(c->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, ASoundingBackEndHearsEveryRequestWithItsSource) {
+    std::vector<std::pair<AudioLog::Action, const void*>> heard;
+    AudioLog::SetListener([&](const AudioLog::Entry& e) { heard.emplace_back(e.action, e.source); });
+    AudioSource* a = Make("battle/hero_damage");
+    AudioSource* b = Make("bgm/battle", true);
+    a->Play();
+    b->Play();
+    b->Stop();
+    AudioLog::SetListener({});
+    a->Stop();  // no listener any more
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0], std::make_pair(AudioLog::Action::Play, static_cast<const void*>(a)));
+    EXPECT_EQ(heard[1].second, b);
+    EXPECT_EQ(heard[2], std::make_pair(AudioLog::Action::Stop, static_cast<const void*>(b)));
+}
+
 }  // namespace

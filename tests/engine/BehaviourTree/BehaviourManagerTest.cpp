@@ -48,6 +48,7 @@ TEST_F(BehaviourManagerTest, TicksEnabledTreesInStartOrder) {
 
 TEST_F(BehaviourManagerTest, DisableEndsRunningTasksAndADisabledTreeIsNotTicked) {
     BehaviourTree* t = Make(Doc(Comp("Parallel", {Act("a", "R"), Act("b", "R")})));
+    ASSERT_TRUE(t);
     manager.Tick();
     Take();
     manager.DisableBehaviour(t);
@@ -61,6 +62,7 @@ TEST_F(BehaviourManagerTest, DisableEndsRunningTasksAndADisabledTreeIsNotTicked)
 
 TEST_F(BehaviourManagerTest, DestroyEndsRunningTasksAndAnswersDestroyedAtOnce) {
     BehaviourTree* t = Make(Doc(Act("a", "R")));
+    ASSERT_TRUE(t);
     Ref<BehaviourTree> ref(t);
     manager.Tick();
     Take();
@@ -117,7 +119,9 @@ TEST_F(BehaviourManagerTest, ATreeChangedByItsOwnTaskAbandonsTheRestOfItsTick) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " in " + c.hook);
         BehaviourTree* x = Make(Doc(Comp("Sequence", {ActDoing("x", "S", c.hook, c.action), Act("y", "S")})));
+        ASSERT_TRUE(x);
         BehaviourTree* z = Make(Doc(Act("z", "R")));
+        ASSERT_TRUE(z);
         Ref<BehaviourTree> ref(x);
         manager.Tick();
         std::string first, others;
@@ -170,6 +174,7 @@ TEST_F(BehaviourManagerTest, ATaskChangingAnotherTreeMidTick) {
         for (int i = 0; i < 3; ++i) {
             std::string id(1, char('A' + i));
             t.push_back(Make(Doc(i == c.actor ? ActDoing(id, "R", "update", c.action) : Act(id, "R"))));
+            ASSERT_TRUE(t.back());
             refs.emplace_back(t.back());
         }
         OwnerOf(t[c.actor]).victim = t[c.victim];
@@ -187,7 +192,9 @@ TEST_F(BehaviourManagerTest, ATaskChangingAnotherTreeMidTick) {
 TEST_F(BehaviourManagerTest, ARunningLaterTreeDestroyedMidTickEndsAtOnceAndIsNotTicked) {
     // A: Sequence[a1 running one tick, a2 destroying B when it starts]; B runs from the first tick
     BehaviourTree* a = Make(Doc(Comp("Sequence", {Act("a1", "RS"), ActDoing("a2", "R", "start", "destroyVictim")})));
+    ASSERT_TRUE(a);
     BehaviourTree* b = Make(Doc(Act("b", "R")));
+    ASSERT_TRUE(b);
     OwnerOf(a).victim = b;
     Ref<BehaviourTree> ref(b);
     manager.Tick();
@@ -200,7 +207,9 @@ TEST_F(BehaviourManagerTest, ARunningLaterTreeDestroyedMidTickEndsAtOnceAndIsNot
 
 TEST_F(BehaviourManagerTest, TreesEnabledDuringATickStartAtTheNextTick) {
     BehaviourTree* a = Make(Doc(ActDoing("a", "R", "update", "enableVictim")));
+    ASSERT_TRUE(a);
     BehaviourTree* b = Make(Doc(Act("b", "R")));
+    ASSERT_TRUE(b);
     manager.DisableBehaviour(b);
     OwnerOf(a).victim = b;
     manager.Tick();
@@ -214,6 +223,7 @@ TEST_F(BehaviourManagerTest, TickAndSetAssetFromInsideATaskAreRefused) {
     ErrorLog errors;
     BehaviourTree* t = Make(Doc(Comp("Sequence", {ActDoing("a", "S", "update", "tick"),
                                                   ActDoing("b", "R", "update", "setAsset")})));
+    ASSERT_TRUE(t);
     manager.Tick();
     EXPECT_EQ(Take(), "a:awake b:awake a:start a:update a:end b:start b:update b:setAsset=false");
     EXPECT_NE(errors.Joined().find("BehaviourManager.Tick: called from inside a behaviour task"), std::string::npos);
@@ -223,6 +233,7 @@ TEST_F(BehaviourManagerTest, TickAndSetAssetFromInsideATaskAreRefused) {
 
 TEST_F(BehaviourManagerTest, TasksReachTheirOwnerAndTree) {
     BehaviourTree* t = Make(Doc(Act("a", "R")));
+    ASSERT_TRUE(t);
     Task* task = t->FindTask("a");
     ASSERT_TRUE(task);
     EXPECT_EQ(&task->Tree(), t);

@@ -68,6 +68,7 @@ TEST_F(BehaviourTreeTest, CompositesRunTheirChildrenAsTheirKindSays) {
 
 TEST_F(BehaviourTreeTest, ParallelFailureEndsTheChildrenStillRunning) {
     BehaviourTree* t = Make(Doc(Comp("Parallel", Acts({"RRR", "RF", "RRR"}))));
+    ASSERT_TRUE(t);
     manager.Tick();
     EXPECT_EQ(Take(), "a:awake b:awake c:awake a:start a:update b:start b:update c:start c:update");
     manager.Tick();
@@ -115,6 +116,7 @@ TEST_F(BehaviourTreeTest, DecoratorsChangeOrRepeatTheirChild) {
 
 TEST_F(BehaviourTreeTest, RestartCallsOnStartAgainButNotOnAwake) {
     BehaviourTree* t = Make(Doc(Comp("Sequence", {Act("a", "RS")})));
+    ASSERT_TRUE(t);
     manager.Tick();
     EXPECT_EQ(Take(), "a:awake a:start a:update");
     manager.Tick();
@@ -132,6 +134,7 @@ TEST_F(BehaviourTreeTest, RestartCallsOnStartAgainButNotOnAwake) {
 
 TEST_F(BehaviourTreeTest, WithoutRestartATreeDisablesItselfWhenItsRootCompletes) {
     BehaviourTree* t = Make(Doc(Act("a", "RS")));
+    ASSERT_TRUE(t);
     t->SetRestartWhenComplete(false);
     manager.Tick();
     manager.Tick();
@@ -198,6 +201,7 @@ TEST_F(BehaviourTreeTest, LowerPriorityAbortEndsEveryTaskRunningInTheLowerBranch
         Comp("Selector", {Comp("Sequence", {Cond("c", "flag"), Act("a", "R")}, "LowerPriority"),
                           Comp("Sequence", {Act("d", "S"), Comp("Parallel", {Act("p", "R"), Act("q", "R")})})}),
         {Var("flag", "Bool", false)}));
+    ASSERT_TRUE(t);
     manager.Tick();
     log.clear();
     manager.Tick();
@@ -216,6 +220,7 @@ TEST_F(BehaviourTreeTest, HigherPriorityConditionAbortsAcrossNestedComposites) {
     BehaviourTree* t = Make(Doc(Comp("Selector", {Comp("Selector", {Cond("c", "flag")}, "LowerPriority"),
                                                    Comp("Sequence", {Comp("Sequence", {Act("b", "R")})})}),
                                 {Var("flag", "Bool", false)}));
+    ASSERT_TRUE(t);
     manager.Tick();
     log.clear();
     t->Variables().SetBool("flag", true);
@@ -226,6 +231,7 @@ TEST_F(BehaviourTreeTest, HigherPriorityConditionAbortsAcrossNestedComposites) {
 
 TEST_F(BehaviourTreeTest, RandomCompositesShuffleWithTheEngineGeneratorAtEachEntry) {
     Json doc = Doc(Comp("RandomSequence", Acts({"S", "S", "S", "S"})));
+    ASSERT_TRUE(Load(doc));
     auto orders = [&](uint32_t seed) {
         engine::Random::InitState(seed);
         BehaviourTree* t = Make(doc);
@@ -251,6 +257,7 @@ TEST_F(BehaviourTreeTest, RandomCompositesShuffleWithTheEngineGeneratorAtEachEnt
     // a random selector stops at the one success, wherever it was shuffled to
     engine::Random::InitState(3);
     BehaviourTree* t = Make(Doc(Comp("RandomSelector", Acts({"F", "F", "S"}))));
+    ASSERT_TRUE(t);
     std::set<size_t> lengths;
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(TickStatus(t), "Success");
@@ -266,7 +273,9 @@ TEST_F(BehaviourTreeTest, EachTreeHasItsOwnVariablesWithTheAssetsDefaults) {
                    {Var("count", "Int", 5), Var("speed", "Float", 1.5), Var("name", "String", "鬼"),
                     Var("home", "Vector3", {1, 2, 3}), Var("data", "Object")});
     BehaviourTree* t1 = Make(doc);
+    ASSERT_TRUE(t1);
     BehaviourTree* t2 = Make(doc);
+    ASSERT_TRUE(t2);
     EXPECT_EQ(t1->Variables().GetFloat("speed"), 1.5f);
     EXPECT_EQ(t1->Variables().GetString("name"), "鬼");
     EXPECT_EQ(t1->Variables().GetVector3("home"), engine::Vector3(1, 2, 3));
@@ -312,6 +321,7 @@ TEST_F(BehaviourTreeTest, VariablesSetBeforeTheAssetKeepTheirValues) {
 
 TEST_F(BehaviourTreeTest, ReplacingTheAssetEndsTheOldTasksAndMakesNewOnes) {
     BehaviourTree* t = Make(Doc(Act("a", "R")));
+    ASSERT_TRUE(t);
     manager.Tick();
     Take();
     ASSERT_TRUE(t->SetAsset(Load(Doc(Act("b", "R")))));

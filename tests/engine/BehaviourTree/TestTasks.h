@@ -131,7 +131,9 @@ inline Json Comp(const std::string& type, std::vector<Json> children, const std:
     return j;
 }
 inline Json Deco(const std::string& type, Json child) { return {{"type", type}, {"child", std::move(child)}}; }
-inline Json Doc(Json root, Json variables = Json::array()) {
+// The variables come as a list, not as a Json: a braced single variable, {Var(...)}, would be an array
+// to one compiler and the variable itself to another.
+inline Json Doc(Json root, std::vector<Json> variables = {}) {
     return {{"variables", std::move(variables)}, {"root", std::move(root)}};
 }
 inline Json Var(const std::string& name, const std::string& type, Json value = nullptr) {

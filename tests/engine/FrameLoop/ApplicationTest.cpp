@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -160,6 +162,23 @@ TEST_F(ApplicationTest, RealtimeModeStopsWhenTheConditionHoldsOrOnQuit) {
     Hook(FramePhase::Update, [] { Application::Quit(); });
     EXPECT_FALSE(Application::RunRealtime(nullptr));
     EXPECT_EQ(frames, 2);
+}
+
+TEST_F(ApplicationTest, TheFramePresenterRunsAfterEachRealtimeFrameAndMaySpareTheSleep) {
+    Time::SetTargetFrameRate(2);  // half a second a frame unless the presenter waited for the display
+    int frames = 0, presents = 0;
+    Hook(FramePhase::Update, [&] { ++frames; });
+    Application::SetFramePresenter([&] {
+        EXPECT_EQ(presents + 1, frames);  // after the frame it shows
+        ++presents;
+        return true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Application::RunRealtime([&] { return frames >= 3; }));
+    Application::SetFramePresenter({});
+    EXPECT_EQ(presents, 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+    Time::SetTargetFrameRate(60);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Hops to worker threads and back to the main thread.
+//
+// Inside a routine the thread is asked through Log::IsMainThread() and detail::OnWorkerThread(),
+// never std::this_thread::get_id(): the compiler may keep the thread id across a suspension, and the
+// test would then see the thread of before the hop.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <latch>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Routines/CancellationScope.h"
@@ -36,37 +39,49 @@ protected:
         Routines::WaitForWorkers();
         FrameDriver::Step(0.01f);
     }
-    const std::thread::id main = std::this_thread::get_id();
 };
 
+// Where the calling code runs: 'M' on the main thread (as the log sees it, and not a worker), 'W' on
+// a worker of the pool (and not the main thread), '?' anything else.
+char Here() {
+    bool onMain = Log::IsMainThread(), onWorker = detail::OnWorkerThread();
+    return onMain && !onWorker ? 'M' : onWorker && !onMain ? 'W' : '?';
+}
+
 TEST_F(TaskWorkerTest, HopToWorkerAndBack) {
-    std::thread::id onWorker, back;
-    int64_t backFrame = -1;
+    std::string steps;
+    std::vector<int64_t> frames;
     auto body = [&]() -> Task<int> {
+        steps += Here();
         co_await SwitchToWorker();
-        onWorker = std::this_thread::get_id();
+        steps += Here();
         co_await SwitchToWorker();  // already there: continues at once
-        EXPECT_EQ(std::this_thread::get_id(), onWorker);
+        steps += Here();
         int sum = 0;
         for (int i = 1; i <= 100; ++i) sum += i;
         co_await SwitchToMainThread();
-        back = std::this_thread::get_id();
-        backFrame = Time::FrameCount();
-        co_await SwitchToMainThread();  // already there: continues at once
+        steps += Here();
+        frames.push_back(Time::FrameCount());
+        co_await SwitchToMainThread();  // already there: continues at once, in the same frame
+        steps += Here();
+        frames.push_back(Time::FrameCount());
+        co_await SwitchToWorker();  // and once more out and back
+        steps += Here();
+        co_await SwitchToMainThread();
+        steps += Here();
+        frames.push_back(Time::FrameCount());
         co_return sum;
     };
     Task<int> t = body();
-    Settle();
+    for (int i = 0; i < 3 && !t.IsDone(); ++i) Settle();
     ASSERT_TRUE(t.IsDone());
     EXPECT_EQ(t.Result(), 5050);
-    EXPECT_NE(onWorker, main);
-    EXPECT_NE(onWorker, std::thread::id());
-    EXPECT_EQ(back, main);
-    EXPECT_EQ(backFrame, 1);
+    EXPECT_EQ(steps, "MWWMMWM");
+    EXPECT_EQ(frames, (std::vector<int64_t>{1, 1, 2}));
 }
 
 TEST_F(TaskWorkerTest, TaskFinishingOnAWorkerResumesItsAwaiterOnTheMainThread) {
-    std::thread::id awaiterThread;
+    char awaiterOn = 0;
     bool callbackOnMain = false;
     auto work = []() -> Task<int> {
         co_await SwitchToWorker();
@@ -74,37 +89,37 @@ TEST_F(TaskWorkerTest, TaskFinishingOnAWorkerResumesItsAwaiterOnTheMainThread) {
     };
     auto parent = [&]() -> Task<int> {
         int v = co_await work();
-        awaiterThread = std::this_thread::get_id();
+        awaiterOn = Here();
         co_return v;
     };
     Task<int> t = parent();
     Task<int> plain = work();
-    plain.OnCompleted([&] { callbackOnMain = std::this_thread::get_id() == main; });
+    plain.OnCompleted([&] { callbackOnMain = Here() == 'M'; });
     Settle();
     ASSERT_TRUE(t.IsDone());
     EXPECT_EQ(t.Result(), 42);
-    EXPECT_EQ(awaiterThread, main);
+    EXPECT_EQ(awaiterOn, 'M');
     EXPECT_TRUE(callbackOnMain);
     EXPECT_EQ(plain.Result(), 42);
 }
 
 TEST_F(TaskWorkerTest, AwaitsMadeOnAWorkerContinueOnTheMainThread) {
-    std::vector<std::thread::id> threads;
+    std::string threads;
     CompletionSource<int> source;
     auto child = []() -> Task<int> { co_return 1; };
     auto body = [&]() -> Task<> {
         co_await SwitchToWorker();
         co_await NextFrame();
-        threads.push_back(std::this_thread::get_id());
+        threads += Here();
         co_await SwitchToWorker();
         co_await Delay(0.01f);
-        threads.push_back(std::this_thread::get_id());
+        threads += Here();
         co_await SwitchToWorker();
         co_await child();
-        threads.push_back(std::this_thread::get_id());
+        threads += Here();
         co_await SwitchToWorker();
         co_await source;
-        threads.push_back(std::this_thread::get_id());
+        threads += Here();
     };
     Task<> t = body();
     for (int i = 0; i < 10 && !t.IsDone(); ++i) {
@@ -112,7 +127,7 @@ TEST_F(TaskWorkerTest, AwaitsMadeOnAWorkerContinueOnTheMainThread) {
         if (i == 5) source.SetResult(1);
     }
     ASSERT_TRUE(t.IsDone());
-    EXPECT_EQ(threads, std::vector<std::thread::id>(4, main));
+    EXPECT_EQ(threads, "MMMM");
 }
 
 TEST_F(TaskWorkerTest, CancelWhileOnAWorkerFreesTheRoutineWhenItComesBack) {
@@ -170,7 +185,7 @@ TEST_F(TaskWorkerTest, CancelledHopStillQueuedNeverRuns) {
 TEST_F(TaskWorkerTest, FiredRoutineFailingOnAWorkerIsLoggedOnTheMainThread) {
     bool loggedOnMain = false;
     int token = Log::Subscribe([&](const std::string& text, const std::string&, LogType) {
-        if (text.find("worker failure") != std::string::npos) loggedOnMain = std::this_thread::get_id() == main;
+        if (text.find("worker failure") != std::string::npos) loggedOnMain = Here() == 'M';
     });
     auto failing = []() -> Task<> {
         co_await SwitchToWorker();
@@ -185,11 +200,11 @@ TEST_F(TaskWorkerTest, FiredRoutineFailingOnAWorkerIsLoggedOnTheMainThread) {
 
 TEST_F(TaskWorkerTest, CompletionSourceSetOnAWorkerCompletesOnTheMainThread) {
     CompletionSource<int> source;
-    std::thread::id resumedOn;
+    char resumedOn = 0;
     int got = 0;
     auto waiter = [&]() -> Task<> {
         got = co_await source;
-        resumedOn = std::this_thread::get_id();
+        resumedOn = Here();
     };
     Task<> w = waiter();
     auto set = [&]() -> Task<> {
@@ -199,7 +214,7 @@ TEST_F(TaskWorkerTest, CompletionSourceSetOnAWorkerCompletesOnTheMainThread) {
     Task<> setter = set();
     Settle();
     EXPECT_EQ(got, 9);
-    EXPECT_EQ(resumedOn, main);
+    EXPECT_EQ(resumedOn, 'M');
 }
 
 TEST_F(TaskWorkerTest, DroppingAWorkerOwnedTaskOnTheWorker) {
@@ -226,11 +241,11 @@ TEST_F(TaskWorkerTest, DroppingAWorkerOwnedTaskOnTheWorker) {
 }
 
 TEST_F(TaskWorkerTest, FireFromAWorker) {
-    std::thread::id ranOn;
+    char ranOn = 0;
     bool refusedRan = false;
     auto inner = [&]() -> Task<> {
         co_await NextFrame();
-        ranOn = std::this_thread::get_id();
+        ranOn = Here();
     };
     auto refused = [&]() -> Task<> {
         co_await NextFrame();
@@ -244,7 +259,7 @@ TEST_F(TaskWorkerTest, FireFromAWorker) {
     };
     Task<> t = body();
     for (int i = 0; i < 3; ++i) Settle();
-    EXPECT_EQ(ranOn, main);
+    EXPECT_EQ(ranOn, 'M');
     EXPECT_FALSE(refusedRan);
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(Routines::FiredCount(), 0u);

@@ -50,6 +50,21 @@ TEST_F(SpriteAtlasTest, ParsesTheSpritesWithSizesAndBorders) {
     EXPECT_EQ(btn->Name(), "btn");  // sprites handed out stay valid
 }
 
+TEST_F(SpriteAtlasTest, AnAuthoredPictureTravelsWithItsSpriteAsPngBytes) {
+    std::string error;
+    // base64 of the start of a PNG file of 64 x 64 pixels (signature and header chunk).
+    auto atlas = SpriteAtlas::Parse("atlas/common", R"({"name": "Common", "sprites": [
+        {"name": "coin", "size": [64, 64], "picture": "iVBORw0KGgoAAAANSUhEUgAAAEAAAABACAYAAAA="},
+        {"name": "plain", "size": [8, 8]}]})",
+                                    error);
+    ASSERT_NE(atlas, nullptr) << error;
+    const auto& png = atlas->GetSprite("coin")->PictureBytes();
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->size(), 29u);
+    EXPECT_EQ(SpriteAtlas::PngSize(*png), std::make_pair(64u, 64u));
+    EXPECT_EQ(atlas->GetSprite("plain")->PictureBytes(), nullptr);
+}
+
 TEST_F(SpriteAtlasTest, RefusesWhatIsNotAnAtlas) {
     struct Case {
         const char* json;
@@ -73,6 +88,12 @@ TEST_F(SpriteAtlasTest, RefusesWhatIsNotAnAtlas) {
              Case{R"({"name": "A", "sprites": [{"name": "a", "size": [1, 2], "pivot": [0, 0]}]})", "sprite 1: unknown key \"pivot\""},
              Case{R"({"name": "A", "sprites": [{"name": "a", "size": [1, 2]}, {"name": "a", "size": [3, 4]}]})",
                   "sprite 2: the name \"a\" is used by sprite 1 already"},
+             Case{R"({"name": "A", "sprites": [{"name": "a", "size": [1, 2], "picture": "not base64!"}]})",
+                  "sprite 1: \"picture\" must be a PNG file in base64"},
+             Case{R"({"name": "A", "sprites": [{"name": "a", "size": [1, 2], "picture": "R0lGODlhAQABAAAAACw="}]})",
+                  "\"picture\" must be a PNG file"},  // a GIF
+             Case{R"({"name": "A", "sprites": [{"name": "a", "size": [1, 2], "picture": "iVBORw0KGgoAAAANSUhEUgAAE4gAAAAKCAYAAAA="}]})",
+                  "the picture is 5000 x 10 pixels, more than 4096 on a side"},
          }) {
         std::string error;
         EXPECT_EQ(SpriteAtlas::Parse("atlas/a", c.json, error), nullptr) << c.json;

@@ -1,6 +1,8 @@
 #include "tools/contentbuild/lib/ContentBuilder.h"
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -20,6 +22,7 @@
 #include "engine/Platform/Log.h"
 #include "engine/UI/FontAsset.h"
 #include "engine/UI/SpriteAtlas.h"
+#include "tools/contentbuild/lib/AtlasPictures.h"
 #include "tools/contentbuild/lib/FileHash.h"
 #include "tools/contentbuild/lib/TableCompiler.h"
 
@@ -36,6 +39,7 @@ struct AssetSource {
     engine::AssetKind kind;
     fs::path file;                   // source file, or empty for in-memory bytes
     const std::vector<uint8_t>* bytes = nullptr;
+    fs::path pictures;               // an atlas's pictures folder (AtlasPictures), or empty
 };
 
 struct PackageSource {
@@ -110,6 +114,18 @@ bool ReadAssets(const json& list, const fs::path& source, const std::string& pac
             continue;
         }
         std::error_code ec;
+        fs::path pictures;
+        if (a.contains("pictures")) {
+            const std::string pics = str("pictures");
+            if (*kind != engine::AssetKind::Atlas || !engine::ContentPath::IsSafeRelative(pics) ||
+                !fs::is_directory(source / pics, ec)) {
+                report.Error(fmt::format("{}: \"pictures\" must name a folder inside {} and belongs to atlases", where,
+                                         source.string()));
+                ok = false;
+                continue;
+            }
+            pictures = source / pics;
+        }
         if (!file.empty()) {
             if (!engine::ContentPath::IsSafeRelative(path)) {
                 report.Error(fmt::format("{}: refused asset path \"{}\"", where, path));
@@ -118,7 +134,7 @@ bool ReadAssets(const json& list, const fs::path& source, const std::string& pac
                 report.Error(fmt::format("{}: no file {}", where, (source / file).string()));
                 ok = false;
             } else {
-                out.push_back({path, *kind, source / file});
+                out.push_back({path, *kind, source / file, nullptr, pictures});
             }
             continue;
         }
@@ -146,7 +162,7 @@ bool ReadAssets(const json& list, const fs::path& source, const std::string& pac
                 ok = false;
                 continue;
             }
-            out.push_back({assetPath, *kind, f});
+            out.push_back({assetPath, *kind, f, nullptr, pictures});
         }
     }
     return ok;
@@ -287,7 +303,7 @@ bool ContentBuilder::Build(const Options& options, BuildReport& report) {
         } else if (auto compiled = TableCompiler::CompileFolder(options.source / "tables", report)) {
             tables = std::move(*compiled);
             for (const auto& tb : tables)
-                target->assets.push_back({tpath + "/" + engine::ContentPath::ToLower(tb.name), engine::AssetKind::Bytes, {}, &tb.bytes});
+                target->assets.push_back({tpath + "/" + engine::ContentPath::ToLower(tb.name), engine::AssetKind::Bytes, {}, &tb.bytes, {}});
         } else {
             ok = false;
         }
@@ -304,9 +320,28 @@ bool ContentBuilder::Build(const Options& options, BuildReport& report) {
             }
         }
 
-    for (const auto& pkg : packages)
-        for (const auto& a : pkg.assets)
-            if (!a.file.empty() && !CheckAsset(a, pkg.name, report)) ok = false;
+    // Atlases with pictures are carried with the pictures embedded (kept here until written).
+    std::deque<std::vector<uint8_t>> embedded;
+    for (auto& pkg : packages)
+        for (auto& a : pkg.assets) {
+            if (a.file.empty()) continue;
+            if (!CheckAsset(a, pkg.name, report)) {
+                ok = false;
+                continue;
+            }
+            if (a.pictures.empty()) continue;
+            std::vector<uint8_t> text;
+            std::optional<std::vector<uint8_t>> withPictures;
+            if (ReadFile(a.file, text))
+                withPictures = AtlasPictures::Embed(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
+                                                    a.pictures, report);
+            if (!withPictures) {
+                report.Error(fmt::format("package {}: the pictures of atlas {} are refused", pkg.name, a.path));
+                ok = false;
+                continue;
+            }
+            a.bytes = &embedded.emplace_back(std::move(*withPictures));
+        }
 
     engine::ContentManifest::DirectList direct;
     for (const auto& pkg : packages) direct.emplace_back(pkg.name, pkg.dependencies);

@@ -18,7 +18,8 @@
 // content/tables (TableCompiler) into that package as path + "/" + lower-case table name, kind
 // "bytes". Asset paths are stored in lower case. Assets of the kinds "atlas" and "font" are checked
 // as the client reads them (engine::SpriteAtlas, engine::FontAsset); one it would refuse fails the
-// build.
+// build. An "atlas" entry may name a "pictures" folder: the sprites' PNG pictures found there are
+// embedded into the atlas assets (AtlasPictures).
 //
 // The folder is built next to its final place and swapped in when complete, so a failed build
 // leaves the previous one as it was.

@@ -12,11 +12,19 @@
 
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
 #include "engine/Content/ContentPath.h"
-#include "tools/contentbuild/lib/BattleAttributeNames.h"
+#include "Game/Data/AttributeType.h"
 
 namespace contentbuild {
 
 namespace {
+
+// Tables name attributes by exactly the battle's attribute type names.
+bool IsBattleAttributeName(std::string_view name) {
+    for (int32_t i = 0; i < Game::kAttributeTypeCount; ++i)
+        if (Game::AttributeTypeName(static_cast<Game::AttributeType>(i)) == name) return true;
+    return false;
+}
+
 
 using nlohmann::json;
 using TableData = TableCompiler::TableData;

@@ -23,7 +23,7 @@
 //   - RougeSkill's TypeList, IdList and AttrList have equal lengths, ids not 0, targets 1 to 8;
 //   - CardFormat rows of unlock type 1 come first; BattleLevel covers the longest battle;
 //     RobotName has at least 4 types; SoundVol names are unique and ExcludeID names its rows;
-//   - attribute names are the battle's attribute type names (BattleAttributeNames);
+//   - attribute names are the battle's attribute type names (Game::AttributeType);
 //   - task types are the nine kinds, each once; guide keys are guide ids, each once;
 //   - every resource name is a plain relative name (no "..", no absolute path, no backslash);
 //   - every language table has the text ids of Lang_EN.

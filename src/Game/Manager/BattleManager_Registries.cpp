@@ -1,0 +1,313 @@
+// Bullets, battle effects, buff rolls, attribute bonuses, damage statistics and the doors.
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "BaseLib/Utils/Logger.h"
+#include "Game/Bullet/BulletBase.h"
+#include "Game/Bullet/BulletData.h"
+#include "Game/Config/BuffConfig.h"
+#include "Game/Manager/BattleManager.h"
+#include "Game/Skill/SkillData.h"
+#include "Game/Unit/Hero.h"
+#include "Game/Unit/Monster.h"
+#include "Game/Unit/UnitFactory.h"
+
+namespace Game {
+
+using BaseLib::Logger;
+using engine::Vector3;
+
+// ---- bullets
+
+std::shared_ptr<BulletData> BattleManager::AddBullet(const std::shared_ptr<SkillData>& skillData,
+                                                     const std::shared_ptr<FighterUnit>& attacker, Vector3 birthPos,
+                                                     const std::shared_ptr<FighterUnit>& target, Vector3 targetPos) {
+    const int64_t uid = GenUid();
+    std::shared_ptr<BulletData> record = BulletData::Create(uid, skillData, attacker, birthPos, target, targetPos);
+    _allBulletsData.Set(uid, record);
+    // A record whose bullet could not be made would stay in the table for the rest of the battle;
+    // the caller still gets it (and frees it when done), but the table lets it go.
+    if (!AddBullet(record)) _allBulletsData.Erase(uid);
+    return record;
+}
+
+BulletBase* BattleManager::AddBullet(const std::shared_ptr<BulletData>& data) {
+    if (!data) {
+        Logger::LogError("BattleManager.AddBullet() => 创建bullet失败，数据为空");
+        return nullptr;
+    }
+    if (GetBulletByUid(data->UnitUid)) {
+        Logger::LogError("BattleManager.AddBullet() => 重复创建Bullet，uid:" + std::to_string(data->UnitUid));
+        return nullptr;
+    }
+    std::shared_ptr<BulletBase> bullet = UnitFactory::CreateUnit<BulletBase>(Game::UnitType::Bullet, data);
+    if (!bullet) return nullptr;
+    if (engine::Transform* node = bullet->UnitTransform.Get()) {
+        const float scale = data->SkillData ? 1 + data->SkillData->GetSkillAttribute(AttributeType::BulletScale) : 1.0f;
+        node->SetLocalScale(Vector3::One() * scale);
+    }
+    _allBullets.push_back(bullet);
+    // A bullet whose model never comes would stay listed and never step: it leaves the lists.
+    if (!bullet->Enabled()) m_scope.Run(WatchBullet(bullet, data->UnitUid));
+    return bullet.get();
+}
+
+engine::Task<> BattleManager::WatchBullet(std::weak_ptr<BulletBase> weak, int64_t uid) {
+    bool ready = false;
+    if (std::shared_ptr<BulletBase> bullet = weak.lock()) {
+        engine::Task<bool> wait = bullet->Ready();
+        bullet.reset();
+        ready = co_await wait;
+    }
+    if (ready) co_return;
+    std::shared_ptr<BulletBase> bullet = weak.lock();
+    if (!bullet || bullet->IsDisposed()) co_return;
+    if (_allBulletsData.Contains(uid)) {
+        RemoveBullet(uid);
+        co_return;
+    }
+    for (size_t i = _allBullets.size(); i-- > 0;) {
+        if (_allBullets[i] != bullet) continue;
+        _allBullets.erase(_allBullets.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+    }
+    DisposeUnit(bullet);
+}
+
+void BattleManager::RemoveBullet(int64_t uid) {
+    std::shared_ptr<BulletData>* found = _allBulletsData.Find(uid);
+    if (!found) {
+        Logger::LogError("BattleModel.RemoveBullet() => 移出bullet失败，uid:" + std::to_string(uid));
+        return;
+    }
+    std::shared_ptr<BulletData> record = std::move(*found);
+    _allBulletsData.Erase(uid);
+    for (size_t i = _allBullets.size(); i-- > 0;) {
+        const BulletData* data = _allBullets[i]->GetBulletData();
+        const bool match = data ? data->UnitUid == uid : _allBullets[i]->UnitData && _allBullets[i]->UnitData->UnitUid == uid;
+        if (!match) continue;
+        std::shared_ptr<BulletBase> bullet = std::move(_allBullets[i]);
+        _allBullets.erase(_allBullets.begin() + static_cast<std::ptrdiff_t>(i));
+        DisposeUnit(bullet);
+        break;
+    }
+    BulletData::Collect(std::move(record));
+}
+
+BulletBase* BattleManager::GetBulletByUid(int64_t uid) const {
+    for (size_t i = _allBullets.size(); i-- > 0;) {
+        BulletBase* bullet = _allBullets[i].get();
+        const UnitDataBase* data = bullet->UnitData.get();
+        if (data && data->UnitUid == uid) return bullet;
+    }
+    return nullptr;
+}
+
+void BattleManager::ClearBullet() {
+    for (size_t i = _allBulletsData.Size(); i-- > 0;) BulletData::Collect(_allBulletsData.At(i).second);
+    _allBulletsData.Clear();
+    DisposeAll(_allBullets);
+}
+
+// ---- effects
+
+std::shared_ptr<BaseLib::Effect> BattleManager::AddEffect(const std::string& effectName, Vector3 pos, Vector3 scale,
+                                                          float timeScale) {
+    return AddEffect(effectName, pos, scale, engine::Quaternion::Identity(), timeScale);
+}
+
+std::shared_ptr<BaseLib::Effect> BattleManager::AddEffect(const std::string& effectName, Vector3 pos, Vector3 scale,
+                                                          engine::Quaternion rotation, float timeScale) {
+    if (effectName.empty()) return nullptr;
+    std::shared_ptr<BaseLib::Effect> effect =
+        BaseLib::Effect::CreateEffect(effectName, UnitRoot(), pos, false, scale, rotation, timeScale);
+    if (!effect) return nullptr;
+    effect->OnEffectTimeOver = [](BaseLib::Effect* e) { BattleManager::Instance().RemoveEffect(e); };
+    _allEffects.push_back(effect);
+    return effect;
+}
+
+void BattleManager::RemoveEffect(BaseLib::Effect* effect) {
+    if (!effect) return;
+    for (size_t i = _allEffects.size(); i-- > 0;) {
+        if (_allEffects[i].get() != effect) continue;
+        std::shared_ptr<BaseLib::Effect> held = std::move(_allEffects[i]);
+        _allEffects.erase(_allEffects.begin() + static_cast<std::ptrdiff_t>(i));
+        held->Dispose();
+        ReleaseLater(std::move(held));
+        return;
+    }
+    effect->Dispose();
+}
+
+void BattleManager::PauseEffect() {
+    for (size_t i = _allEffects.size(); i-- > 0;) _allEffects[i]->Pause();
+}
+
+void BattleManager::ResumeEffect() {
+    for (size_t i = _allEffects.size(); i-- > 0;) _allEffects[i]->Resume();
+}
+
+void BattleManager::ClearEffect() {
+    std::vector<std::shared_ptr<BaseLib::Effect>> effects;
+    effects.swap(_allEffects);
+    for (size_t i = effects.size(); i-- > 0;) effects[i]->Dispose();
+    for (auto& effect : effects) ReleaseLater(std::move(effect));
+}
+
+// ---- buffs
+
+void BattleManager::AddSkillBuffsToUnit(SkillData* skillData, int64_t attackUid, int64_t targetUid) {
+    if (!skillData) return;
+    for (size_t i = 0; i < skillData->Buffs.size(); ++i) AddBuff(skillData, skillData->Buffs[i], attackUid, targetUid);
+}
+
+void BattleManager::AddBuff(SkillData* skillData, int32_t buffId, int64_t attackUid, int64_t targetUid) {
+    AddBuff(skillData, buffId, GetFightUnitByUid(attackUid), GetFightUnitByUid(targetUid));
+}
+
+void BattleManager::AddBuff(SkillData* skillData, int32_t buffId, FighterUnit* attacker, FighterUnit* target) {
+    const BuffDef* def = BuffConfig::Get(buffId);
+    if (!def) {
+        Logger::LogMagenta("BattleModel.AddBuff() => 添加buff失败，buff找不到配置, id:" + std::to_string(buffId));
+        return;
+    }
+    if (m_random.Value() > def->TriggerRate) return;
+    FighterUnit* receiver = nullptr;
+    if (def->UnitType == 0)
+        receiver = attacker;
+    else if (def->UnitType == 1)
+        receiver = target;
+    else
+        return;
+    if (receiver) receiver->AddBuff(skillData, attacker, def);
+}
+
+// ---- attribute bonuses
+
+void BattleManager::AddHeroAttribute(int32_t heroCid, AttributeType type, float value) {
+    _heroesAttr[heroCid].Add(type, value);
+    for (size_t i = _allHeroes.size(); i-- > 0;) {
+        FighterDataBase* data = _allHeroes[i]->FighterData();
+        if (data && data->CfgId == heroCid) data->RefreshAttribute();
+    }
+}
+
+void BattleManager::AddHeroAttribute(const std::vector<int32_t>& ids, AttributeType type, float value) {
+    for (size_t i = ids.size(); i-- > 0;) AddHeroAttribute(ids[i], type, value);
+}
+
+float BattleManager::GetHeroAttribute(int32_t heroCid, AttributeType type) const {
+    if (const std::vector<int32_t>* members = GetCombineTower(heroCid)) {
+        float sum = 0;
+        for (int32_t m : *members)
+            if (m != heroCid) sum += GetHeroAttribute(m, type);
+        return sum;
+    }
+    const AttributeMap* attrs = _heroesAttr.Find(heroCid);
+    return attrs ? attrs->Get(type) : 0.0f;
+}
+
+void BattleManager::AddMonsterAttribute(AttributeType type, float value) {
+    _monsterAttr.Add(type, value);
+    for (size_t i = _allMonsters.size(); i-- > 0;)
+        if (FighterDataBase* data = _allMonsters[i]->FighterData()) data->RefreshAttribute();
+}
+
+void BattleManager::RefreshHeroSkill(int32_t skillId) {
+    for (size_t i = _allHeroes.size(); i-- > 0;) {
+        FighterDataBase* data = _allHeroes[i]->FighterData();
+        if (!data) continue;
+        for (const auto& skill : data->SkillDataList) {
+            if (skill->Id() != skillId) continue;
+            skill->ReBuildAttributes();
+            skill->ReBuildBuffs();
+        }
+    }
+}
+
+// ---- damage statistics
+
+std::vector<SkillData*> BattleManager::GetSkills() const {
+    std::vector<SkillData*> skills;
+    for (const auto& hero : _allHeroes)
+        if (const FighterDataBase* data = hero->FighterData())
+            for (const auto& skill : data->SkillDataList) skills.push_back(skill.get());
+    return skills;
+}
+
+std::shared_ptr<const BattleManager::SkillDamageList> BattleManager::GetSkillDamage(int32_t idx) {
+    const bool seen = std::find(_damageIdxList.begin(), _damageIdxList.end(), idx) != _damageIdxList.end();
+    if (_skillDamage && !seen) {
+        _damageIdxList.push_back(idx);
+        return _skillDamage;
+    }
+    if (IsPause) return _skillDamage ? _skillDamage : std::make_shared<SkillDamageList>();
+    _damageIdxList.clear();
+    OrderedMap<int32_t, int64_t> totals;
+    for (const SkillData* skill : GetSkills()) totals[skill->Id()] += skill->Data.CastDamage;
+    for (const auto& [cid, damage] : _removeDamage) totals[cid] += damage;
+    auto list = std::make_shared<SkillDamageList>(totals.begin(), totals.end());
+    // Largest first; equal totals by key, so the order does not depend on the walk.
+    std::sort(list->begin(), list->end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    _skillDamage = std::move(list);
+    _damageIdxList.push_back(idx);
+    return _skillDamage;
+}
+
+void BattleManager::ClearSkillCastDamage() {
+    for (SkillData* skill : GetSkills()) skill->Data.CastDamage = 0;
+}
+
+void BattleManager::RemoveHeroAllSkill() {
+    for (size_t i = _allHeroes.size(); i-- > 0;)
+        if (i < _allHeroes.size()) _allHeroes[i]->RemoveAllSkill();
+}
+
+// ---- doors
+
+void BattleManager::AddAttackDoor() {
+    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("attackDoor", -2.3f)) SetAttackDoor(std::move(door));
+}
+
+void BattleManager::AddDoubleDoor() {
+    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("doubleDoor", -3.5f)) SetDoubleDoor(std::move(door));
+}
+
+void BattleManager::SetAttackDoor(std::unique_ptr<BattleDoor> door) {
+    // A replaced door takes its model away with it.
+    if (_attackDoor) _attackDoor->Clear();
+    _attackDoor = std::move(door);
+}
+
+void BattleManager::SetDoubleDoor(std::unique_ptr<BattleDoor> door) {
+    if (_doubleDoor) _doubleDoor->Clear();
+    _doubleDoor = std::move(door);
+}
+
+bool BattleManager::GetUpDir() {
+    if (_attackDoor) return !_attackDoor->IsUpDir();
+    if (_doubleDoor) return !_doubleDoor->IsUpDir();
+    return m_random.Value() > 0.5f;
+}
+
+float BattleManager::GetAttackDoorHeight() const {
+    const size_t heroes = _allHeroes.size();
+    return heroes < 5 ? 4 * 1.3f : static_cast<float>(heroes) * 1.3f;
+}
+
+void BattleManager::UpdateDoors(float deltaTime) {
+    if (_attackDoor) _attackDoor->Update(deltaTime);
+    if (_doubleDoor) _doubleDoor->Update(deltaTime);
+}
+
+void BattleManager::ClearDoors() {
+    if (_attackDoor) _attackDoor->Clear();
+    if (_doubleDoor) _doubleDoor->Clear();
+    _attackDoor.reset();
+    _doubleDoor.reset();
+}
+
+}  // namespace Game

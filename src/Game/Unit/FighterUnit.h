@@ -1,0 +1,159 @@
+// The common unit of everything that fights: heroes, monsters and the wall. On top of the unit base
+// it binds the parts of its model by name (body and shield colliders, hit points, attack point, buff
+// anchors, skeleton), keeps the fighter's running skill actions, buff actions and named effects, and
+// is the one place where hit points change through combat: CastDamage (attacker side) turns a hit
+// into a damage report with the attacker's record, DoDamage (target side) applies it.
+//
+// Child look-ups are by name, depth first below the unit node, the node itself included.
+//
+// Ownership: the fighter's record is kept (shared) from the first use on and stays readable after
+// dispose. Skill and buff actions are owned by the fighter's lists; an action removed while it runs
+// (it ended itself) is handed to the battle manager's release list and freed at the start of the
+// next battle step, never under its own feet.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BaseLib/Utils/Effect.h"
+#include "Game/Common/OrderedMap.h"
+#include "Game/Data/DamageEntry.h"
+#include "Game/Data/FighterDataBase.h"
+#include "Game/Unit/UnitBase.h"
+
+namespace engine {
+class Collider;
+class SphereCollider;
+class SkeletonAnimation;
+}  // namespace engine
+
+namespace Game {
+
+class BuffActionBase;
+class BuffData;
+class DamageReport;
+class SkillActionBase;
+class SkillData;
+struct BuffDef;
+
+class FighterUnit : public UnitBase {
+public:
+    explicit FighterUnit(Game::UnitType type) : UnitBase(type) {}
+    ~FighterUnit() override;
+
+    // ---- record and state
+    FighterDataBase* FighterData() const;
+    std::shared_ptr<FighterDataBase> FighterDataPtr() const;
+    // The speed of the current attack animation (the behaviour data's AttackTimeScale); 1 until a
+    // behaviour sets it.
+    virtual float AttackTimeScale() const { return m_attackTimeScale; }
+    void SetAttackTimeScale(float scale) { m_attackTimeScale = scale; }
+
+    // Takes the fighter out of the battle after it died; nothing in the base.
+    virtual void RemoveByDeath() {}
+    // The target this fighter would attack, or nullptr; none in the base.
+    virtual FighterUnit* SearchAttackTarget(const std::vector<FighterUnit*>* list);
+    // CurHp <= 0 (a fighter without record counts as dead).
+    virtual bool IsDeath() const;
+    virtual void DoDamage(DamageReport* report, FighterUnit* attacker);
+    // World position the fighter attacks from: the child "Attack", else the model, else Pos().
+    virtual engine::Vector3 GetAttackPoint();
+    // The point of the fighter's body nearest to `pos`: `pos` itself inside the shield, Pos()
+    // without hit points, else the nearest hit point (the earlier one on equal distances).
+    virtual engine::Vector3 GetNearestHitPoint(engine::Vector3 pos);
+    engine::Vector3 GetNearestHitPoint() { return GetNearestHitPoint(engine::Vector3::Zero()); }
+    engine::Vector3 GetNearestHitPoint(FighterUnit* unit);
+    virtual void AddBuff(Game::SkillData* skillData, FighterUnit* attacker, const BuffDef* def);
+
+    // ---- body
+    bool HasShield() const { return m_shieldCollider.Alive(); }
+    // The collider of the child "Collider" (found on first use); nullptr, with the error
+    // "Collider Not Found", for a model without one.
+    engine::Collider* GetBodyCollider();
+    // The collider found by GetBodyCollider, as a key (valid also after the collider is gone).
+    const engine::Collider* BodyColliderKey() const { return m_bodyCollider.Raw(); }
+    float GetBodyRadius() const { return 0.1f; }
+    // `pos` lies in the bounds of the shield collider (when there is one) or of the body collider.
+    bool IsInBody(engine::Vector3 pos);
+
+    // ---- placement and animation
+    void Move(engine::Vector3 moveStep) { SetPos(Pos() + moveStep); }
+    void MoveTo(engine::Vector3 targetPos) { SetPos(targetPos); }
+    // Plays `anim` on track 0 (looped for "move" and "idle"; a hero's "idle" and "attack" get its
+    // skin suffix); the duration in seconds at that speed, 0 without skeleton or name.
+    float PlayAction(const std::string& anim, float timeScale);
+    float GetActionTime(std::string_view anim) const;
+    void PauseAction();
+    void ResumeAction();
+    engine::Transform* GetHpTransform();
+    engine::Vector3 GetDamagePosition();
+    void ShowEffect(bool active);
+
+    // ---- named effects (each at most once)
+    void AddEffect(const std::string& effectName, float scaleX, float scaleY);
+    engine::Transform* GetBuffTransform(const std::string& name);
+    void RemoveEffect(const std::string& effectName);
+    void RefreshEffect(const std::string& effectName);
+    void RemoveAllEffect();
+    bool HasEffect(const std::string& effectName) const { return _allEffects.Contains(effectName); }
+
+    // ---- skills
+    // The action of one cast, started at the target; nullptr when the factory has none or it ended
+    // inside Start.
+    std::shared_ptr<SkillActionBase> CastSkill(const std::shared_ptr<Game::SkillData>& skillData,
+                                               const std::shared_ptr<FighterUnit>& target, engine::Vector3 targetPos);
+    void RemoveSkill(SkillActionBase* skillAction);
+    void RemoveAllSkill();
+    size_t SkillActionCount() const { return _skillActions.size(); }
+
+    // ---- buffs
+    BuffActionBase* GetBuffAction(const Game::BuffData* data) const;
+    BuffActionBase* GetBuffActionByID(int32_t buffId) const;
+    void RemoveBuff(const Game::BuffData* data);
+    void RemoveAllBuffAction();
+    size_t BuffActionCount() const { return _buffActionsList.size(); }
+
+    // ---- damage
+    // A hit of this fighter on `target` (nullptr for a dead or missing target): the skill's buffs
+    // first, then the damage from this fighter's record; the skill's damage total grows by the
+    // hit points the hit could take.
+    DamageReport* CastDamage(FighterUnit* target, const DamageEntry& damageEntry);
+    int32_t AddAttackNum() { return ++_attackNum; }
+
+    void OnInitialize() override;
+    void OnUpdate(float deltaTime) override;
+    void OnDispose() override;
+    void OnUnitModelLoaded() override;
+
+protected:
+    engine::Transform* FindChild(std::string_view name) const;
+
+    engine::Ref<engine::Transform> _effectTransform;
+    engine::Ref<engine::Transform> _hpTransform;
+    engine::Ref<engine::Transform> _attackTransform;
+    std::vector<engine::Ref<engine::Transform>> _hitsTransform;
+    OrderedMap<std::string, engine::Ref<engine::Transform>> _buffTransformDict;
+    engine::Vector3 _colliderScale = engine::Vector3::One();
+    std::string _actionName;
+    float _actionSpeed = 0;
+    OrderedMap<std::string, std::shared_ptr<BaseLib::Effect>> _allEffects;
+    std::vector<std::shared_ptr<BuffActionBase>> _buffActionsList;
+    std::vector<std::shared_ptr<SkillActionBase>> _skillActions;
+    int32_t _attackNum = 0;
+
+private:
+    mutable std::shared_ptr<FighterDataBase> _fighterData;
+    engine::Ref<engine::Collider> m_bodyCollider;
+    engine::Ref<engine::SphereCollider> m_shieldCollider;
+    engine::Ref<engine::SkeletonAnimation> m_skeleton;
+    bool m_attackLookedUp = false;
+    bool m_hpLookedUp = false;
+    float m_attackTimeScale = 1;
+};
+
+}  // namespace Game

@@ -1,0 +1,101 @@
+// Base of every object on the battlefield (hero, monster, wall, bullet): a unit stepped by the
+// battle manager through the update contract, paired with its record (UnitDataBase). Units are made
+// only through UnitFactory::CreateUnit and owned by std::shared_ptr (the battle manager's lists);
+// whoever keeps a unit across steps keeps a std::weak_ptr, which answers "gone".
+//
+// Set-up (Initialize) is asynchronous: the unit makes its node, asks the model pool for its model
+// and, once the model is there, places it, calls OnUnitModelLoaded and OnInitialize (Enabled turns
+// true) and shows the model one frame later. When the pool answers at once, all of that but the
+// showing happens inside CreateUnit. The set-up routine runs in the battle's routine scope, so it
+// ends with the battle (not with the unit: a cancelled load would also fail the other units waiting
+// for the same model). Ready() completes with true once the unit is enabled and with false when
+// its model failed to load or the unit was disposed first.
+//
+// A unit disposed while its model loads gives the arriving model straight back to the pool; a
+// failed load is logged ("UnitBase.Initialize() => 加载场景单位失败, ...") and leaves the unit
+// disabled for good. Dispose gives the model back, destroys the node and disposes the bound units.
+//
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseLib/Module/UpdateBase.h"
+#include "Game/Data/UnitDataBase.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Math/Math.h"
+#include "engine/Core/Object.h"
+#include "engine/Routines/CancellationScope.h"
+#include "engine/Routines/Task.h"
+
+namespace Game {
+
+class UnitBase : public BaseLib::UpdateBase, public std::enable_shared_from_this<UnitBase> {
+public:
+    explicit UnitBase(Game::UnitType type) : UnitType(type) { ++s_liveCount; }
+    ~UnitBase() override;
+
+    // Unit objects that exist (for leak checks: 0 once a battle is disposed and released).
+    static size_t LiveCount() { return s_liveCount; }
+
+    const Game::UnitType UnitType;
+    engine::Ref<engine::GameObject> ModelObject;   // the model instance from the model pool
+    engine::Ref<engine::Transform> UnitTransform;  // the unit's own node; the model hangs below it
+    std::shared_ptr<UnitDataBase> UnitData;        // the record (none after dispose)
+    std::string ModelResPath;                      // where the model came from, to give it back
+
+    // Starts the set-up with the record (see above); returns at once.
+    void Initialize(std::shared_ptr<UnitDataBase> data);
+    // True once enabled (checked at once, then once per frame); false after a failed load or a
+    // dispose.
+    engine::Task<bool> Ready();
+    bool LoadFailed() const { return m_loadFailed; }
+    bool IsDisposed() const { return m_disposed; }
+    // The unit's own routines (flashes, delayed moves, ...): they end when the unit is disposed,
+    // and so with the battle.
+    engine::CancellationScope& Scope() { return m_scope; }
+
+    // The record as a T; nullptr without a record or when it is not a T.
+    template <class T>
+    T* GetUnitData() const {
+        return dynamic_cast<T*>(UnitData.get());
+    }
+
+    virtual void OnAddToStage() {}
+    // The node's local position; zero without a node.
+    virtual engine::Vector3 Pos() const;
+    // Sets the node's local position and sorts; nothing without a node.
+    virtual void SetPos(engine::Vector3 pos);
+    virtual void SortUnitOrderLayer() {}
+    virtual engine::Quaternion Rotation() const;
+    virtual void SetRotation(engine::Quaternion rotation);
+    virtual void OnUnitModelLoaded() = 0;
+    // The resource path of the model; the base has none (empty).
+    virtual std::string GetUnitModelPath(const std::string& modelName);
+
+    // Units bound to this one are disposed with it.
+    void BindUnit(const std::shared_ptr<UnitBase>& unit);
+    void UnBindUnit(const UnitBase* unit);
+    size_t BoundUnitCount() const { return _bindUnits.size(); }
+
+    // Enables the unit and puts its node under the battle's unit root at the record's position,
+    // identity rotation, the record's scale; then OnAddToStage.
+    void OnInitialize() override;
+    // Model back to the pool, node destroyed, bound units disposed, references dropped.
+    void OnDispose() override;
+
+private:
+    static engine::Task<> SetUp(std::weak_ptr<UnitBase> self, std::string path);
+    void PlaceModel(engine::GameObject* model);
+
+    static inline size_t s_liveCount = 0;
+
+    std::vector<std::weak_ptr<UnitBase>> _bindUnits;
+    engine::CancellationScope m_scope;
+    bool m_loadFailed = false;
+    bool m_disposed = false;
+};
+
+}  // namespace Game

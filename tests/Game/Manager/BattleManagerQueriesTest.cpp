@@ -1,0 +1,120 @@
+// Target queries over positions, ranges, colliders and groups.
+#include "Game/Manager/BattleManager.h"
+
+#include "Game/support/BattleFixture.h"
+#include "engine/Physics/Collider.h"
+
+namespace {
+
+using Game::RangeType;
+using engine::Vector3;
+
+class BattleManagerQueriesTest : public battletest::BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        InitBattle();
+    }
+    // The monster template: body box 0.9 wide, hit points at the origin, 0.3 in front and 0.4 up z.
+    static bool Taken(Vector3 pos, float range, RangeType type, const Game::Monster* m) {
+        auto found = Battle().FindRangeMonsters(pos, range, type);
+        return found && std::find(found->begin(), found->end(), m) != found->end();
+    }
+};
+
+TEST_F(BattleManagerQueriesTest, NoLiveMonsterAnswersNullNotEmpty) {
+    EXPECT_FALSE(Battle().FindRangeMonsters(Vector3(), 100, RangeType::Circle));
+    EXPECT_EQ(Battle().FindNearestMonster(Vector3(), 100, RangeType::Circle, {}, true), nullptr);
+    EXPECT_EQ(Battle().FindRandomMonster(Vector3(), 100, RangeType::Circle), nullptr);
+    EXPECT_FALSE(Battle().FindColliderMonsters(nullptr));
+    EXPECT_FALSE(Battle().FindRangeHeroes(Vector3()));
+    EXPECT_FALSE(Battle().FindColliderHeroes(nullptr));
+    ASSERT_TRUE(AddMonster(Vector3(9, 0, 0)));
+    auto none = Battle().FindRangeMonsters(Vector3(), 1, RangeType::Circle);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+}
+
+TEST_F(BattleManagerQueriesTest, RangeShapesTouchingAndBosses) {
+    Game::Monster* side = AddMonster(Vector3(3.3f, 0, 0.55f));   // nearest hit point 3 along x, 0.55 along z
+    Game::Monster* touching = AddMonster(Vector3(-3.6f, 0, 0));  // its body holds (-3.5, 0, 0)
+    Game::Monster* close = AddMonster(Vector3(-2.0f, 0, 0));     // hit point 0.2 from (-2.5, 0, 0), body not
+    Game::Monster* boss = AddMonster(Vector3(0, 0, 10), 50, 2);
+    ASSERT_TRUE(side && touching && close && boss);
+    struct Case { const char* what; Vector3 pos; float range; RangeType type; const Game::Monster* m; bool taken; };
+    const Case cases[] = {
+        {"lane, within 0.6 along z", Vector3(), 5, RangeType::Width, side, true},
+        {"column, 3 along x", Vector3(), 5, RangeType::Height, side, false},
+        {"cross", Vector3(), 5, RangeType::Cross, side, true},
+        {"circle too short", Vector3(), 2.5f, RangeType::Circle, side, false},
+        {"touch: body holds the point", Vector3(-3.5f, 0, 0), 0.2f, RangeType::Circle, touching, true},
+        {"touch: near is not inside", Vector3(-2.5f, 0, 0), 0.2005f, RangeType::Circle, close, false},
+        {"distance admits it otherwise", Vector3(-2.5f, 0, 0), 0.21f, RangeType::Circle, close, true},
+        {"boss beyond 20", Vector3(), 25, RangeType::Circle, boss, true},
+        {"boss needs its body below 20", Vector3(), 15, RangeType::Circle, boss, false},
+        {"boss body", Vector3(0, 0, 10), 1, RangeType::Height, boss, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Taken(c.pos, c.range, c.type, c.m), c.taken) << c.what;
+    EXPECT_FLOAT_EQ(Battle().GetFightUnitDistance(side, Vector3(), RangeType::Height), Game::BattleManager::kFarAway);
+    // Walk order: last-listed first; dead and excluded monsters are left out.
+    auto all = Battle().FindRangeMonsters(Vector3(), 25, RangeType::Circle);
+    EXPECT_EQ(*all, (std::vector<Game::Monster*>{boss, close, touching, side}));
+    Game::FighterUnit* excluded[] = {close};
+    close->FighterData()->CurHp = 0;
+    auto some = Battle().FindRangeMonsters(Vector3(), 25, RangeType::Circle, excluded);
+    EXPECT_EQ(*some, (std::vector<Game::Monster*>{boss, touching, side}));
+}
+
+TEST_F(BattleManagerQueriesTest, NearestPrefersTheLaterListedOnTiesAndNotNullFallsBack) {
+    Game::Monster* first = AddMonster(Vector3(3, 0, 1));
+    Game::Monster* second = AddMonster(Vector3(3, 0, -1));  // its nearest hit point is as far
+    Game::Monster* far = AddMonster(Vector3(8, 0, 0));
+    ASSERT_TRUE(first && second && far);
+    EXPECT_FLOAT_EQ(Battle().GetFightUnitDistance(first, Vector3(), RangeType::Circle),
+                    Battle().GetFightUnitDistance(second, Vector3(), RangeType::Circle));
+    EXPECT_EQ(Battle().FindNearestMonster(Vector3(), 20, RangeType::Circle), second);
+    Game::FighterUnit* both[] = {first, second};
+    EXPECT_EQ(Battle().FindNearestMonster(Vector3(), 20, RangeType::Circle, both), far);
+    Game::FighterUnit* all[] = {first, second, far};
+    EXPECT_EQ(Battle().FindNearestMonster(Vector3(), 20, RangeType::Circle, all), nullptr);
+    EXPECT_EQ(Battle().FindNearestMonster(Vector3(), 20, RangeType::Circle, all, true), far);
+    EXPECT_EQ(Battle().FindNearestMonster(Vector3(), 1, RangeType::Circle, {}, true), nullptr);
+}
+
+TEST_F(BattleManagerQueriesTest, LookupsByUidAndCollider) {
+    Game::Monster* m = AddMonster(Vector3(2, 0, 0));
+    Game::Hero* a = AddHero(101, Vector3(-5.5f, 0, 0));
+    Game::Hero* b = AddHero(102, Vector3(-5.5f, 0, 0));  // standing on a
+    ASSERT_TRUE(m && a && b);
+    const int64_t uid = m->FighterData()->UnitUid;
+    EXPECT_EQ(Battle().GetFightUnitByUid(uid), m);
+    EXPECT_EQ(Battle().GetFightUnitByUid(a->FighterData()->UnitUid), a);
+    EXPECT_EQ(Battle().GetFightUnitByUid(-4), nullptr);
+    EXPECT_EQ(Battle().FindMonsterByCollider(m->GetBodyCollider()), m);
+    EXPECT_EQ(Battle().FindHeroByCollider(b->GetBodyCollider()), b);
+    EXPECT_EQ(Battle().FindNearestHero(Vector3(-5.5f, 0, 0)), b);  // the last listed
+    EXPECT_EQ(*Battle().FindRangeHeroes(Vector3(-5.5f, 0, 0)), (std::vector<Game::Hero*>{b, a}));
+    EXPECT_TRUE(Battle().FindRangeHeroes(Vector3(0, 0, 5))->empty());
+    // A monster's body over the hero column touches both heroes.
+    m->SetPos(Vector3(-5.6f, 0, 0));
+    auto touched = Battle().FindColliderHeroes(m->GetBodyCollider());
+    EXPECT_EQ(touched->size(), 2u);
+    auto hit = Battle().FindColliderMonsters(a->GetBodyCollider());
+    EXPECT_EQ(*hit, std::vector<Game::FighterUnit*>{m});
+}
+
+TEST_F(BattleManagerQueriesTest, BoosterGuideWatchesTheHeadOfEachGroup) {
+    struct Case { float x; int32_t bossType; bool guide; };
+    const Case cases[] = {{2.9f, 2, true}, {3.1f, 2, false}, {-0.9f, 0, false}, {-1.1f, 0, true}, {-1.1f, 1, true}};
+    for (const Case& c : cases) {
+        InitBattle();
+        Game::Monster* head = AddMonster(Vector3(c.x, 0, 0), 50, c.bossType);
+        Game::Monster* carried = AddMonster(Vector3(-3, 0, 1.32f));  // not the head: not looked at
+        ASSERT_TRUE(head && carried);
+        Battle().AddMonsterGroup({head->FighterData()->UnitUid, carried->FighterData()->UnitUid});
+        EXPECT_EQ(Battle().CheckClickBoosterGuide(), c.guide) << c.x << " boss type " << c.bossType;
+        Battle().Dispose();
+    }
+}
+
+}  // namespace

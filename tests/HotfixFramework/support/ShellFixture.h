@@ -1,0 +1,138 @@
+// The application shell's test world: the first scene's UI root (content/ui), the loading view,
+// a resource loader over the shell's own content (content/layouts and content/sound) whose loads
+// complete one frame later or, for held paths, when the test releases them, a timer heap ticked
+// every frame as the start-up object does, and every shell manager reset around each test.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BaseLib/AssetBundle/AssetBundleMgr.h"
+#include "BaseLib/ConfigHelper/ConfigManager.h"
+#include "BaseLib/Download/DownloadMgr.h"
+#include "BaseLib/Location/LocationManager.h"
+#include "BaseLib/Module/StartupFailure.h"
+#include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
+#include "BaseLib/ResLoader/ResourceManager.h"
+#include "BaseLib/Timer/TimerHeap.h"
+#include "BaseLib/UI/Loading.h"
+#include "BaseLib/SpriteAtlas/ScriptedResourceLoader.h"
+#include "BaseLib/UI/UIRootFixture.h"
+#include "Hotfix/Sound/SoundManager.h"
+#include "Hotfix/Stage/StageManager.h"
+#include "Hotfix/Stage/StageServices.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
+#include "HotfixFramework/UIDialog/AlertDialogView.h"
+#include "HotfixFramework/UIWidgets/TipWindow.h"
+#include "HotfixFramework/UIWindows/WindowManager.h"
+#include "engine/Audio/AudioLog.h"
+#include "engine/Content/AssetLoaders.h"
+#include "engine/Core/ComponentT.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Time.h"
+#include "engine/Routines/Routines.h"
+#include "engine/UI/LayoutContentLoader.h"
+
+namespace shelltest {
+
+// The atlas tests' scripted loader (loads one frame later, held paths when released), with the
+// shell's own content and scenes from the scene manager.
+class ShellLoader : public loctest::ScriptedResourceLoader {
+public:
+    // Every layout of content/layouts as "UI/<name>.prefab", every clip of content/sound as
+    // "Sound/<name>.ogg".
+    void PutShellContent() {
+        namespace fs = std::filesystem;
+        auto add = [&](const char* folder, const char* prefix, const char* ext, engine::AssetKind kind) {
+            const fs::path root = fs::path(LB_SOURCE_DIR) / "content" / folder;
+            for (const auto& e : fs::recursive_directory_iterator(root)) {
+                if (!e.is_regular_file()) continue;
+                std::string rel = fs::relative(e.path(), root).replace_extension().generic_string();
+                std::ifstream in(e.path(), std::ios::binary);
+                std::stringstream ss;
+                ss << in.rdbuf();
+                Put(std::string(prefix) + rel + ext, kind, ss.str());
+            }
+        };
+        add("layouts", "UI/", ".prefab", engine::AssetKind::Layout);
+        add("sound", "Sound/", ".ogg", engine::AssetKind::Sound);
+    }
+    // Loads of the path give nothing from now on.
+    void Fail(const std::string& path) { Remove(path); }
+    engine::Task<std::shared_ptr<engine::AsyncOperation>> LoadSceneAsync(std::string name, BaseLib::LoadSceneMode) override {
+        co_return engine::SceneManager::LoadSceneAsync(name);
+    }
+};
+
+// The entries of a trace joined with `sep` after each; the trace is emptied.
+inline std::string TakeTrace(std::vector<std::string>& trace, const char* sep = " ") {
+    std::string s;
+    for (const auto& t : trace) s += t + sep;
+    trace.clear();
+    return s;
+}
+
+// Ticks the timer heap once per frame, as the start-up object does.
+class TimerTicker : public engine::ComponentT<TimerTicker> {
+protected:
+    void Update() override { BaseLib::TimerHeap::Tick(engine::Time::DeltaTime()); }
+};
+
+inline void ResetShell() {
+    Hotfix::StageManager::ResetForTests();
+    Hotfix::AlertDialogView::ResetForTests();
+    Hotfix::WindowManager::ResetForTests();
+    Hotfix::TipWindow::ResetForTests();
+    Hotfix::SoundManager::ResetForTests();
+    Hotfix::SoundManager::SetSoundVolRows({});
+    Hotfix::SoundManager::SetSoundSettings({});
+    Hotfix::StageServices::ResetForTests();
+    Hotfix::UIWindowHelper::ResetForTests();
+    BaseLib::TimerHeap::Reset();
+    BaseLib::ResourceManager::ResetForTests();
+    BaseLib::ConfigManager::ResetForTests();
+    BaseLib::LocationManager::ResetForTests();
+    BaseLib::SpriteAtlasMgr::ResetForTests();
+    BaseLib::DownloadMgr::ResetForTests();
+    BaseLib::StartupFailure::ResetForTests();
+    engine::AudioLog::Clear();
+}
+
+class ShellFixture : public baselibui::UIRootFixture {
+public:
+    static constexpr const char* kLoadingText = "UIRoot/UICanvas/Loading/ContentText";
+    static constexpr const char* kLoadingBar = "UIRoot/UICanvas/Loading/Progress/Bar";
+
+    void SetUp() override {
+        UIRootFixture::SetUp();
+        ResetShell();
+        engine::InstallLayoutContentLoader();
+        loader = std::make_shared<ShellLoader>();
+        loader->PutShellContent();
+        BaseLib::ResourceManager::SetLoader(loader);
+        BaseLib::Loading::InitLoadingView();
+        engine::GameObject::Create("Ticker")->AddComponent<TimerTicker>();
+        Hotfix::SoundManager::Instance().Init();
+    }
+    void TearDown() override {
+        ResetShell();
+        engine::AssetLoaders::ResetForTests();
+        UIRootFixture::TearDown();
+    }
+
+    // Window manager set up on the UI root.
+    static Hotfix::WindowManager& Windows() {
+        Hotfix::WindowManager& wm = Hotfix::WindowManager::Instance();
+        wm.Init();
+        return wm;
+    }
+    static void Frames(int n = 1) { engine::Application::RunFrames(n); }
+
+    std::shared_ptr<ShellLoader> loader;
+};
+
+}  // namespace shelltest

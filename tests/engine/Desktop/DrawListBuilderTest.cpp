@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "engine/Animation/SkeletonAnimation.h"
+#include "engine/Desktop/DrawListBuilder.h"
+#include "engine/Desktop/ScreenProjector.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/MeshFilter.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Mask.h"
+#include "engine/UI/Outline.h"
+#include "engine/UI/RectMask2D.h"
+#include "engine/UI/RichText.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/UIComponents.h"
+#include "engine/UI/UITestDriver.h"
+#include "engine/UI/UITestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+// A 1080 x 1920 screen-overlay canvas at scale 1 (UIFixture): canvas point (x, y) is screen point
+// (x + 540, y + 960), i.e. draw-list pixel (x + 540, 960 - y).
+class DrawListBuilderTest : public uitest::UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        canvas = MakeCanvas();
+        Sprite::SetResolver([](const std::string& atlas, const std::string& name) -> std::shared_ptr<const Sprite> {
+            return std::make_shared<const Sprite>(atlas, name, Vector2{100, 100}, Vector4{10, 10, 10, 10});
+        });
+    }
+    Image* Img(const char* name, Transform* parent, Vector2 centre, Vector2 size, const char* atlas = nullptr) {
+        auto* img = Element(name, parent, centre, size)->gameObject()->GetComponent<Image>();
+        if (atlas) img->SetSprite(atlas, name);
+        return img;
+    }
+    const DrawList& Build() {
+        Application::RunFrame(1.0f / 60);
+        builder.Build(list, sheet);
+        return list;
+    }
+    // The x of the leftmost vertex of each triangle command, in order.
+    std::vector<float> CommandLefts() const {
+        std::vector<float> out;
+        for (const DrawCommand& c : list.Commands()) {
+            if (c.kind != DrawCommand::Kind::Triangles) continue;
+            float x = 1e9f;
+            for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i)
+                x = std::min(x, list.Vertices()[list.Indices()[i]].x);
+            out.push_back(x);
+        }
+        return out;
+    }
+
+    RectTransform* canvas = nullptr;
+    DrawListBuilder builder;
+    DrawList list;
+    SpriteSheet sheet;
+};
+
+TEST_F(DrawListBuilderTest, ElementsAreDrawnParentFirstSiblingsInOrderAndBatchedByTexture) {
+    Image* bg = Img("Bg", canvas, {0, 0}, {1080, 1920});
+    Image* a = Img("A", bg->transform(), {-400, 0}, {100, 100}, "Common");
+    Img("B", bg->transform(), {-200, 0}, {100, 100}, "Common");
+    Img("C", bg->transform(), {0, 0}, {100, 100}, "Game");
+    Img("D", bg->transform(), {200, 0}, {100, 100}, "Common");
+    (void)a;
+    Build();
+    // Bg plain; A and B share the Common page (one call); C another page; D Common again.
+    ASSERT_EQ(list.Commands().size(), 4u);
+    EXPECT_EQ(list.Commands()[0].texture, 0);
+    EXPECT_EQ(list.Commands()[1].texture, list.Commands()[3].texture);
+    EXPECT_NE(list.Commands()[1].texture, list.Commands()[2].texture);
+    const std::vector<float> lefts = CommandLefts();
+    EXPECT_FLOAT_EQ(lefts[0], 0);
+    EXPECT_FLOAT_EQ(lefts[1], 540 - 400 - 50);
+    EXPECT_FLOAT_EQ(lefts[2], 540 - 50);
+    EXPECT_EQ(list.Indices().size(), 5u * 6);
+    const DrawStats s = list.Stats();
+    EXPECT_EQ(s.drawCalls, 4);
+    EXPECT_EQ(s.textureSwitches, 4);
+    EXPECT_EQ(s.vertices, 5 * 4);
+}
+
+TEST_F(DrawListBuilderTest, MasksClipTheirChildrenAndNestedMasksIntersect) {
+    RectTransform* outer = Element("Outer", canvas, {0, 0}, {400, 400});
+    outer->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* inner = Element("Inner", outer, {150, 150}, {200, 200});
+    inner->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Img("Child", inner, {0, 0}, {300, 300});
+    Img("Away", outer, {0, 600}, {50, 50});  // entirely outside the outer mask: left out
+    Build();
+    ASSERT_EQ(list.Commands().size(), 2u);  // Outer's image, Child (Inner hides its graphic)
+    EXPECT_EQ(list.Commands()[0].clip, (ClipRect{0, 0, 1080, 1920, true}));  // the screen
+    const ClipRect clip = list.Commands()[1].clip;
+    // Outer spans x 340..740, y 760..1160; Inner x 590..790, y 710..910: the overlap.
+    EXPECT_FLOAT_EQ(clip.x, 590);
+    EXPECT_FLOAT_EQ(clip.width, 150);
+    EXPECT_FLOAT_EQ(clip.y, 760);
+    EXPECT_FLOAT_EQ(clip.height, 150);
+}
+
+TEST_F(DrawListBuilderTest, OpacityMultipliesColourTintAndCanvasGroupsAndHiddenPartsAreSkipped) {
+    RectTransform* group = Element("Group", canvas, {0, 0}, {400, 400}, false);
+    group->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Image* img = Img("Img", group, {0, 0}, {100, 100});
+    img->SetColor({1, 0, 0, 0.8f});
+    img->SetCanvasRendererColor({0.5f, 1, 1, 1});
+    RectTransform* faded = Element("Faded", canvas, {0, 0}, {10, 10}, false);
+    faded->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
+    Img("Under", faded, {0, 0}, {10, 10});
+    RectTransform* nested = Element("Nested", canvas, {0, 0}, {10, 10}, false);
+    nested->gameObject()->AddComponent<Canvas>()->SetEnabled(false);
+    Img("InHidden", nested, {0, 0}, {10, 10});
+    Img("Clear", canvas, {0, 0}, {10, 10})->SetColor(Color::Clear());
+    Build();
+    ASSERT_EQ(list.Commands().size(), 1u);
+    const DrawVertex& v = list.Vertices()[0];
+    EXPECT_EQ(v.r, 128);
+    EXPECT_EQ(v.g, 0);
+    EXPECT_EQ(v.a, 102);  // 0.8 x 0.5
+}
+
+TEST_F(DrawListBuilderTest, TextsBecomeRunsWithPixelSizesEffectsAndTheirOwnCommand) {
+    canvas->gameObject()->GetComponent<CanvasScaler>()->SetScaleFactor(0.5f);  // 540 x 960 pixels
+    Img("Before", canvas, {0, 0}, {100, 100});
+    RectTransform* label = Element("Label", canvas, {0, 100}, {600, 80}, false);
+    auto* text = label->gameObject()->AddComponent<RichText>();
+    text->SetText("<color=#FF0000>Hi</color>");
+    text->SetFontSize(40);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetOutlineWidth(0.2f);
+    text->SetUnderlayDilate(1);
+    auto* outline = label->gameObject()->AddComponent<Outline>();
+    outline->SetEffectDistance({2, -2});
+    Img("After", canvas, {0, 0}, {100, 100});
+    Device::SetScreenSize(540, 960);
+    Build();
+    ASSERT_EQ(list.Commands().size(), 3u);  // image, text, image: the text splits the batch
+    ASSERT_EQ(list.TextCount(), 1u);
+    const TextRun& run = list.Texts()[0];
+    EXPECT_EQ(run.text, "<color=#FF0000>Hi</color>");
+    EXPECT_FLOAT_EQ(run.fontPixels, 20);
+    EXPECT_FLOAT_EQ(run.pixelsPerUnit, 0.5f);
+    EXPECT_FLOAT_EQ(run.width, 300);
+    EXPECT_FLOAT_EQ(run.x, 270 - 150);
+    EXPECT_FLOAT_EQ(run.y, 480 - 50 - 20);
+    EXPECT_EQ(run.alignment, TextAnchor::MiddleCenter);
+    EXPECT_GT(run.outlinePixels, 0);
+    ASSERT_EQ(run.effects.size(), 5u);  // the underlay, then the outline's four copies
+    EXPECT_FLOAT_EQ(run.effects[1].offset.x, 1);
+    EXPECT_FLOAT_EQ(run.effects[1].offset.y, 1);
+    const DrawStats s = list.Stats();
+    EXPECT_EQ(s.textRuns, 1);
+    EXPECT_EQ(s.drawCalls, 2 + 1 + 5 + 1);  // images, the text, its five copies, its glyph outline
+}
+
+TEST_F(DrawListBuilderTest, CanvasesFollowTheirCamerasAndOverlaysComeLast) {
+    Img("OverlayImage", canvas, {0, 0}, {10, 10})->SetColor({0, 1, 0, 1});
+    GameObject* camGo = GameObject::Create("UICamera");
+    camGo->transform()->SetLocalPosition({0, 0, -100});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(9.6f);
+    GameObject* camCanvasGo = GameObject::CreateUI("CamCanvas");
+    auto* camCanvas = camCanvasGo->AddComponent<Canvas>();
+    camCanvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    camCanvas->SetWorldCamera(cam);
+    uitest::UIFixture::Rect(camCanvasGo);
+    Img("CamImage", camCanvasGo->transform(), {0, 0}, {100, 100})->SetColor({1, 0, 0, 1});
+    Build();
+    ASSERT_EQ(list.Vertices().size(), 8u);  // both plain, same clip: one batch
+    EXPECT_EQ(list.Vertices()[0].r, 255);    // the camera's canvas first
+    EXPECT_EQ(list.Vertices()[4].g, 255);
+    // Through the camera the 100-unit image keeps its 100 pixels on the 1080 x 1920 screen.
+    EXPECT_NEAR(list.Vertices()[0].x, 490, 0.01);
+}
+
+TEST_F(DrawListBuilderTest, WorldObjectsSortByLayerThenOrderAndFiguresShowTheirAnimation) {
+    GameObject* camGo = GameObject::Create("Main");
+    camGo->SetTag(Camera::kMainCameraTag);
+    camGo->transform()->SetLocalPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(9.6f);  // 100 pixels per unit on a 1920-pixel screen
+    auto sprite = [&](const char* name, int layer, int order, Color c) {
+        GameObject* go = GameObject::Create(name);
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->SetSprite("Game/hp");
+        sr->SetSortingLayerID(layer);
+        sr->SetSortingOrder(order);
+        sr->SetColor(c);
+    };
+    sprite("Top", 1, 0, {0, 0, 1, 1});
+    sprite("Middle", 0, 5, {0, 1, 0, 1});
+    sprite("Bottom", 0, -1, {1, 0, 0, 1});
+    GameObject* hero = GameObject::Create("Hero");
+    hero->transform()->SetLocalPosition({3, 0, 0});
+    auto data = std::make_shared<SkeletonData>();
+    data->AddAnimation("run", 1.0f);
+    auto* figure = hero->AddComponent<SkeletonAnimation>();
+    figure->SetSkeletonData(data);
+    figure->State()->SetAnimation(0, "run", true);
+    canvas->gameObject()->SetActive(false);
+    Build();
+    // Bottom, Middle, Top merge into one batch; the figure comes in scene order among order 0 of
+    // layer 0, so after Bottom (-1) and before Middle (5).
+    std::vector<uint8_t> firstColours;
+    for (const DrawCommand& c : list.Commands())
+        if (c.kind == DrawCommand::Kind::Triangles)
+            for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; i += 6) {
+                const DrawVertex& v = list.Vertices()[list.Indices()[i]];
+                firstColours.push_back(v.r > 200 && v.g < 50 ? 'R' : v.g > 200 && v.r < 50 ? 'G' : v.b > 200 && v.r < 50 ? 'B' : 'F');
+            }
+    EXPECT_EQ(std::string(firstColours.begin(), firstColours.end()), "RFGB");
+    ASSERT_EQ(list.TextCount(), 1u);
+    EXPECT_EQ(list.Texts()[0].text, "run");
+    // The sprite is 100 x 100 pixels (1 unit) centred on the screen.
+    EXPECT_NEAR(list.Vertices()[0].x, 490, 0.01);
+}
+
+TEST_F(DrawListBuilderTest, MeshesAreFlatShadedTrianglesAndEmptyMeshesStandIn) {
+    GameObject* camGo = GameObject::Create("Main");
+    camGo->SetTag(Camera::kMainCameraTag);
+    camGo->transform()->SetLocalPosition({0, 0, -10});
+    camGo->AddComponent<Camera>()->SetOrthographic(true);
+    GameObject* box = GameObject::Create("Box");
+    auto mesh = std::make_shared<Mesh>("Quad");
+    mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, {0, 0, 1}});
+    ASSERT_TRUE(mesh->SetTriangles({0, 1, 2, 0, 2, 3, 0, 1, 4}));
+    box->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    box->AddComponent<MeshRenderer>();
+    GameObject* empty = GameObject::Create("Empty");
+    empty->AddComponent<MeshFilter>()->SetSharedMesh(std::make_shared<Mesh>("Nothing"));
+    empty->AddComponent<MeshRenderer>();
+    canvas->gameObject()->SetActive(false);
+    Build();
+    EXPECT_EQ(list.Indices().size(), 3u * 3 + 6);
+    // A face square to the camera is lit fully; one at an angle is darker.
+    const DrawVertex& front = list.Vertices()[list.Indices()[list.Indices().size() - 7]];
+    EXPECT_GT(front.r, list.Vertices()[0].r);
+    ASSERT_EQ(list.TextCount(), 1u);
+    EXPECT_EQ(list.Texts()[0].text, "Nothing");
+}
+
+TEST_F(DrawListBuilderTest, TheProjectorMatchesTheCamera) {
+    GameObject* camGo = GameObject::Create("Cam");
+    camGo->transform()->SetLocalPosition({1, 2, -10});
+    camGo->transform()->SetLocalRotation(Quaternion::Euler(10, 20, 5));
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetViewportRect({0.1f, 0.2f, 0.5f, 0.6f});
+    for (bool ortho : {true, false}) {
+        cam->SetOrthographic(ortho);
+        const ScreenProjector p(cam, 1920);
+        for (Vector3 w : {Vector3{0, 0, 0}, Vector3{3, -2, 5}, Vector3{-4, 1, 20}}) {
+            const Vector3 s = cam->WorldToScreenPoint(w);
+            float depth = 0;
+            const Vector2 px = p.ToPixels(w, &depth);
+            EXPECT_NEAR(px.x, s.x, 1e-2) << ortho;
+            EXPECT_NEAR(px.y, 1920 - s.y, 1e-2) << ortho;
+            EXPECT_NEAR(depth, s.z, 1e-3);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// A battle scenario for the battle harness (tools/battlesim): the heroes of the column, the monster
+// kinds, the wave list the battle-run model would spawn from, the chapter values, the seed, and
+// timed actions (pause, resume, freeze, rapid fire, dispose, hits). JSON:
+//
+//   {"name": "three waves", "seed": 7, "maxSeconds": 60, "removeDead": true,
+//    "chapter": {"hpRate": 1, "attackRate": 1}, "towerQualityAdd": [0, 0.1, 0.2],
+//    "heroes": [{"cfgId": 101, "model": "hero_1001", "skin": 1, "attrs": {"Attack": 10, "Hp": 100},
+//                "skills": [[1001, 0]], "invincible": false}],
+//    "monsters": {"1001": {"model": "monster_1001", "attrs": {"Attack": 5, "Hp": 30, "MoveSpeed": 1},
+//                          "bossType": 0, "moveType": 0, "moveHeight": 0}},
+//    "waves": [{"members": [1001, 1001], "leader": 0, "height": 0, "hpRate": 1}],
+//    "summon": 1001,
+//    "actions": [{"at": 1.0, "do": "attack", "hero": 0, "target": "nearest", "range": 30, "every": 0.5},
+//                {"at": 3.0, "do": "pause"}, {"at": 3.5, "do": "resume"}]}
+//
+// Action times ("at", "every") are seconds of the run, counted in steps of 0.02 s whether or not the
+// run is paused; waves and boosters follow the battle clock. Actions:
+//   pause, resume, freeze ("seconds", default 3), rapidFire, dispose,
+//   attack ("hero" index in the column, "target" nearest | all | random, "range", "damage": a fixed
+//          amount, 0 = the hero's first skill), removeHero ("hero"), damageHero ("hero", "damage").
+// "removeDead" (default true) removes dead monsters and heroes after each step, as their death
+// behaviour does.
+//
+// The scenario is outside input: Parse checks every field and answers nullopt with a message.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Game/Data/AttributeMap.h"
+
+namespace battlesim {
+
+struct Scenario {
+    struct Hero {
+        int32_t cfgId = 0;
+        std::string model;
+        std::string behaviour;
+        int32_t skin = 1;
+        Game::AttributeMap attrs;
+        std::vector<std::pair<int32_t, int32_t>> skills;
+        bool invincible = false;
+    };
+    struct MonsterKind {
+        int32_t id = 0;
+        std::string model;
+        std::string behaviour;
+        Game::AttributeMap attrs;
+        int32_t bossType = 0;
+        int32_t strategyType = 0;
+        int32_t moveType = 0;
+        float moveHeight = 0;
+    };
+    struct Wave {
+        std::vector<int32_t> members;
+        int32_t leader = 0;  // 0: none
+        float height = 0;
+        float hpRate = 1;
+    };
+    struct Action {
+        float at = 0;
+        float every = 0;  // > 0: repeats
+        std::string what;
+        int32_t hero = 0;
+        std::string target = "nearest";
+        float range = 30;
+        int32_t damage = 0;
+        float seconds = 3;
+    };
+
+    std::string name;
+    uint32_t seed = 20240601u;
+    float maxSeconds = 120;
+    bool removeDead = true;
+    float chapterHpRate = 1;
+    float chapterAttackRate = 1;
+    std::vector<float> towerQualityAdd{0, 0, 0, 0, 0};
+    std::vector<Hero> heroes;
+    std::vector<MonsterKind> monsters;
+    std::vector<Wave> waves;
+    int32_t summon = 0;  // monster kind of the summons; 0: the first kind
+    std::vector<Action> actions;
+
+    const MonsterKind* FindMonster(int32_t id) const;
+
+    static std::optional<Scenario> Parse(const std::string& text, std::string& error);
+    static std::optional<Scenario> Load(const std::string& file, std::string& error);
+};
+
+}  // namespace battlesim
