@@ -33,7 +33,7 @@ protected:
         ResetGameData();
         testsupport::ResetShellState();
         engine::Application::Reset();
-        Hotfix::HttpManager::SetLoginStageEntry([this] { ++loginStageEntries; });
+        InstallLoginStage();
         ASSERT_TRUE(BaseLib::HttpRequestHelper::SetServerUrl(server->BaseUrl()));
     }
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "BaseLib/Timer/TimerHeap.h"
 #include "BaseLib/Utils/TimeUtil.h"
 #include "Hotfix/Net/Http/HttpManager.h"
+#include "Hotfix/Stage/StageManager.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Platform/Device.h"
@@ -38,7 +40,7 @@ namespace testsupport {
 // The client state below the game data, back to a fresh start.
 inline void ResetShellState() {
     Hotfix::HttpManager::ResetForTests();
-    Hotfix::HttpManager::SetLoginStageEntry(nullptr);
+    Hotfix::StageManager::ResetForTests();
     BaseLib::TimerHeap::Reset();
     BaseLib::DeviceUtil::ResetForTests();
     BaseLib::HttpRequestHelper::ResetSettings();
@@ -49,6 +51,22 @@ inline void ResetShellState() {
 
 class LocalGameServer : public ::testing::Test {
 protected:
+    class CountingStage : public Hotfix::StageBase {
+    public:
+        explicit CountingStage(int* entries) : StageBase(Hotfix::StageType::LoginStage), m_entries(entries) {}
+        void OnExit() override { Enabled = false; }
+
+    protected:
+        engine::Task<> OnEnter(engine::Args) override {
+            ++*m_entries;
+            Enabled = true;
+            co_return;
+        }
+
+    private:
+        int* m_entries;
+    };
+
     void SetUp() override {
         engine::Application::Reset();
         engine::Paths::SetDataRoot(data.Path());
@@ -59,7 +77,7 @@ protected:
         auto s = savedHttp;
         s.requestTimeout = std::chrono::milliseconds(400);  // the "no answer" switch holds longer
         engine::HttpClient::Instance().SetSettings(s);
-        Hotfix::HttpManager::SetLoginStageEntry([this] { ++loginStageEntries; });
+        InstallLoginStage();
         ASSERT_TRUE(StartServer());
     }
     void TearDown() override {
@@ -70,6 +88,13 @@ protected:
         ResetShellState();
         engine::Application::Reset();
         engine::Paths::ResetToDefaults();
+    }
+
+    // A login stage that counts its entries (loginStageEntries) in place of the real stages.
+    void InstallLoginStage() {
+        std::map<Hotfix::StageType, std::unique_ptr<Hotfix::StageBase>> stages;
+        stages[Hotfix::StageType::LoginStage] = std::make_unique<CountingStage>(&loginStageEntries);
+        Hotfix::StageManager::Instance().InitWith(std::move(stages));
     }
 
     // The game data's singletons and models (fixtures of the game data tests override it).

@@ -1,14 +1,11 @@
 #include "Hotfix/Net/Http/HttpManager.h"
 
 #include "BaseLib/Utils/TimeUtil.h"
+#include "Hotfix/Stage/StageManager.h"
 
 namespace Hotfix {
 
-void HttpManager::GotoLoginStage() {
-    if (s_loginStageEntry) s_loginStageEntry();
-}
-
-void HttpManager::SetLoginStageEntry(std::function<void()> entry) { s_loginStageEntry = std::move(entry); }
+void HttpManager::GotoLoginStage() { StageManager::Instance().EnterStage(StageType::LoginStage, {}); }
 
 void HttpManager::UpdateServerTime(int64_t serverTime) {
     _serverTime = serverTime;

@@ -64,6 +64,7 @@ public:
     template <class T>
     std::optional<T> ParseServerData(const std::optional<std::string>& data);
 
+    // Back to the login stage (StageManager), which logs in again.
     void GotoLoginStage();
     void UpdateServerTime(int64_t serverTime);
     int64_t GetServerTime() const;
@@ -73,9 +74,6 @@ public:
     int32_t ServerDayLocal() const;
     void AddDayOffSet() { ++_dayOffSet; }
 
-    // Where GotoLoginStage leads: the stage manager installs it.
-    static void SetLoginStageEntry(std::function<void()> entry);
-
 private:
     friend Singleton<HttpManager>;
     HttpManager() = default;
@@ -83,7 +81,6 @@ private:
     int64_t _serverTime = 0;
     int64_t _localTime = 0;
     int32_t _dayOffSet = 0;
-    static inline std::function<void()> s_loginStageEntry;
 };
 
 template <class T>
