@@ -2,6 +2,7 @@
 
 #include "BaseLib/SDK/DeviceUtil.h"
 #include "Hotfix/LocalData/ServerDataManager.h"
+#include "Hotfix/Sound/SoundManager.h"
 
 namespace Hotfix {
 
@@ -13,10 +14,19 @@ void LocalDataManager::Init(ServerData& document) {
     RoleData = &document.RoleData;
     ShopData = &document.ShopData;
     GuideData = &document.GuideData;
+    // The player's switches, read where they act (the record may not be there yet: all on).
     BaseLib::DeviceUtil::SetVibrationEnabledQuery([] {
         const ::Hotfix::SettingData* s = LocalDataManager::Instance().SettingData;
         return !s || s->OpenVibrate;
     });
+    SoundManager::SetSoundSettings({[] {
+                                        const ::Hotfix::SettingData* s = LocalDataManager::Instance().SettingData;
+                                        return !s || s->OpenSound;
+                                    },
+                                    [] {
+                                        const ::Hotfix::SettingData* s = LocalDataManager::Instance().SettingData;
+                                        return !s || s->OpenMusic;
+                                    }});
 }
 
 void LocalDataManager::Serializable(SerializeData* /*record*/) { ServerDataManager::Instance().Save(); }

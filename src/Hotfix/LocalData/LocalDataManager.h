@@ -19,7 +19,8 @@ public:
     ::Hotfix::ShopData* ShopData = nullptr;
     ::Hotfix::GuideData* GuideData = nullptr;
 
-    // Takes the records of `document`, and the vibration switch of its settings for the device.
+    // Takes the records of `document`, and hands its settings' switches to the sound manager and the
+    // device's vibration.
     void Init(ServerData& document);
     // A record changed: the whole document is pushed, whichever record it was.
     void Serializable(SerializeData* record);
