@@ -32,7 +32,8 @@ protected:
 
 TEST_F(ServerPushTest, SavesArePushedOnceAfterAQuietSecondButNeverHeldBackLong) {
     testsupport::LogCapture log;
-    User().Save();  // before the log-in: nothing
+    UserData early;
+    early.Save();  // before the log-in: nothing
     ASSERT_TRUE(LogIn());
     ASSERT_TRUE(RunUntilSaved());
     EXPECT_EQ(log.CountErrors(""), 0);
