@@ -2,8 +2,9 @@
 // system up, checks (and, when allowed, updates) the content and hands the program over to the
 // game side's entry object; "Loading" is the loading view. The game side then runs its stages
 // (init, then login); the client ends when a stage stops where a part of the game is not built yet.
-// At the login stage, while the login window is not built, the client logs in to the game server
-// (the serverUrl setting) without it and ends once the saved record is loaded and saved back.
+// At the login stage, while the login window is not built, a client given a game server address
+// (the serverUrl setting) logs in to it without the window and ends once the saved record is
+// loaded and saved back.
 //
 //   client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
 //          [--content DIR] [--data DIR] [--max-seconds N]
@@ -125,9 +126,13 @@ const Hotfix::StageBase* StoppedStage() {
 // lacks, so a run ends with its changes saved.
 class HeadlessLogIn {
 public:
+    // Only with a game server address set: the built-in one is a placeholder until real values are
+    // given, and a client without a server stops at the login stage as before.
+    explicit HeadlessLogIn(bool enabled) : m_enabled(enabled) {}
     // Whether the stopped login stage waits for this stand-in (it starts it then).
     bool Takes(const Hotfix::StageBase* stopped) {
-        if (!stopped || stopped->Type() != Hotfix::StageType::LoginStage || stopped->EntryFailed()) return false;
+        if (!m_enabled || !stopped || stopped->Type() != Hotfix::StageType::LoginStage || stopped->EntryFailed())
+            return false;
         if (!m_started) Start();
         return true;
     }
@@ -162,6 +167,7 @@ private:
                           " earlier log-ins");
     }
 
+    bool m_enabled;
     bool m_started = false;
     bool m_loggedIn = false;
 };
@@ -337,7 +343,7 @@ int main(int argc, char** argv) {
     }
     // Headless, a stage that stopped ends the run (the login stage once the stand-in log-in is done);
     // in the window it stays shown until it is closed.
-    HeadlessLogIn logIn;
+    HeadlessLogIn logIn(settings->serverUrl.has_value());
     bool ended = engine::Application::RunRealtime([&] {
         const Hotfix::StageBase* stopped = StoppedStage();
         const bool waits = logIn.Takes(stopped);
