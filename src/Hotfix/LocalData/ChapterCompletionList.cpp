@@ -2,6 +2,7 @@
 
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/LocalData/SerializeUtils.h"
+#include "engine/Support/Base64.h"
 
 namespace Hotfix {
 
@@ -19,11 +20,11 @@ std::string ChapterCompletionList::Serialize() const {
     bytes[1] = MINOR_VER;
     for (size_t i = 0; i < _list.size(); ++i)
         _list[i].Serialize(bytes, VERSION_SIZE + i * ChapterCompletion::SERIALIZATION_SIZE);
-    return SerializeUtils::ToBase64(bytes);
+    return engine::Base64::Encode(bytes);
 }
 
 std::optional<ChapterCompletionList> ChapterCompletionList::Deserialize(std::string_view s) {
-    std::optional<std::vector<uint8_t>> bytes = SerializeUtils::FromBase64(s);
+    std::optional<std::vector<uint8_t>> bytes = engine::Base64::Decode(s);
     if (!bytes) {
         BaseLib::Logger::LogError("Invalid serialization data: not base64");
         return std::nullopt;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BaseLib/Utils/Logger.h"
+#include "engine/Support/Base64.h"
 
 namespace Hotfix {
 
@@ -56,10 +57,6 @@ public:
     static void ConvertIntToBytes(uint32_t value, std::span<uint8_t> bytes, size_t offset);
     static uint32_t ExtractIntFromBytes(std::span<const uint8_t> bytes, size_t offset);
 
-    static std::string ToBase64(std::span<const uint8_t> bytes);
-    // none for a text that is not canonical base64 (bad letters, length or padding).
-    static std::optional<std::vector<uint8_t>> FromBase64(std::string_view text);
-
     static constexpr size_t kVersionSize = 2;
 };
 
@@ -70,14 +67,14 @@ std::string SerializeUtils::Serialize(uint8_t verMajor, uint8_t verMinor, const 
     bytes[0] = verMajor;
     bytes[1] = verMinor;
     for (size_t i = 0; i < items.size(); ++i) items[i].Serialize(bytes, kVersionSize + i * size);
-    return ToBase64(bytes);
+    return engine::Base64::Encode(bytes);
 }
 
 template <class T>
 SerializeUtils::DeserializeResult SerializeUtils::Deserialize(std::string_view s, int& verMajor, int& verMinor,
                                                               std::optional<std::vector<T>>& resultList) {
     resultList.reset();
-    std::optional<std::vector<uint8_t>> bytes = FromBase64(s);
+    std::optional<std::vector<uint8_t>> bytes = engine::Base64::Decode(s);
     if (!bytes) {
         BaseLib::Logger::LogWarning("Invalid serialization data: not base64");
         return DeserializeResult::DeserializeError;
