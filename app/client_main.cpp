@@ -36,6 +36,8 @@
 #include "Hotfix/Stage/HotfixEntry.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/StageServices.h"
+#include "Hotfix/Utils/UIUtils.h"
+#include "HotfixFramework/Extensions/UIExtensions.h"
 #include "engine/Desktop/DesktopPlatform.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/UI/Image.h"
@@ -97,6 +99,7 @@ void InstallGameData() {
             rows.push_back({d.ID, d.SoundName, d.Volume, d.DelayTime, d.Max, d.ExcludeID});
         return rows;
     });
+    Hotfix::UIExtensions::SetNumberText(Hotfix::UIUtils::NormalizeInteger);
 }
 
 // The current stage's entry has ended without making it ready: it failed, or it stopped where a
