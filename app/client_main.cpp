@@ -31,7 +31,9 @@
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
 #include "Hotfix/Config/ConfigGenerator.h"
+#include "Hotfix/Config/ErrorCodeConfig.h"
 #include "Hotfix/Config/SoundVolConfig.h"
+#include "Hotfix/Net/Socket/SocketServices.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/Stage/HotfixEntry.h"
 #include "Hotfix/Stage/StageManager.h"
@@ -100,6 +102,11 @@ void InstallGameData() {
         return rows;
     });
     Hotfix::UIExtensions::SetNumberText(Hotfix::UIUtils::NormalizeInteger);
+    Hotfix::SocketServices::Installed().ErrorDescription = [](int32_t code) -> std::optional<std::string> {
+        const Hotfix::ErrorCodeDef* row = Hotfix::ErrorCodeConfig::Get(code);
+        if (!row) return std::nullopt;
+        return row->Description;
+    };
 }
 
 // The current stage's entry has ended without making it ready: it failed, or it stopped where a
