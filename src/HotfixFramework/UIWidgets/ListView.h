@@ -16,8 +16,8 @@
 //   data row, also for row objects beyond the data (their Index is not below the row count). It
 //   answers whether the row has data: a row that has data is opaque, one without is transparent. A
 //   callback that throws is logged and its row is transparent.
-// - Scrolling makes no objects and allocates nothing once the scratch lists have grown: it only
-//   moves and refills row objects, and forces a canvas rebuild only when a row moved.
+// - Scrolling makes no objects, and the recycling allocates nothing once its scratch lists have
+//   grown: it only moves and refills row objects, and forces a canvas rebuild only when a row moved.
 // - The fill and scroll callbacks may reload or dispose the list; the list stops its own pass then.
 //   Rows of an earlier load are disposed at the reload and freed in the next frame, so a row's own
 //   button handler may reload its list and go on.
