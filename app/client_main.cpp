@@ -36,6 +36,7 @@
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
 #include "Hotfix/Config/ConfigGenerator.h"
+#include "Hotfix/Config/ErrorCodeConfig.h"
 #include "Hotfix/Config/SoundVolConfig.h"
 #include "Hotfix/Data/Analytics/AnalyticsModel.h"
 #include "Hotfix/Data/Login/GameModelRegistry.h"
@@ -44,10 +45,15 @@
 #include "Hotfix/LocalData/LocalDataManager.h"
 #include "Hotfix/LocalData/ServerDataManager.h"
 #include "engine/Net/HttpClient.h"
+#include "Hotfix/Net/Http/HttpManager.h"
+#include "Hotfix/Net/Socket/SocketServices.h"
 #include "Hotfix/Sound/SoundManager.h"
+#include "Hotfix/Utils/DateHelper.h"
 #include "Hotfix/Stage/HotfixEntry.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/StageServices.h"
+#include "Hotfix/Utils/UIUtils.h"
+#include "HotfixFramework/Extensions/UIExtensions.h"
 #include "engine/Desktop/DesktopPlatform.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/UI/Image.h"
@@ -105,12 +111,19 @@ void InstallGameData() {
     Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
     Hotfix::StageServices::Installed().StartAnalytics = [] { Hotfix::AnalyticsModel::Instance().Init(); };
     Hotfix::RegisterGameModels();
+    Hotfix::DateHelper::SetServerDaySource([] { return Hotfix::HttpManager::Instance().GetServerDay(); });
     Hotfix::SoundManager::SetSoundVolRows([] {
         std::vector<Hotfix::SoundVolRow> rows;
         for (const Hotfix::SoundVolDef& d : Hotfix::SoundVolConfig::GetDefDic())
             rows.push_back({d.ID, d.SoundName, d.Volume, d.DelayTime, d.Max, d.ExcludeID});
         return rows;
     });
+    Hotfix::UIExtensions::SetNumberText(Hotfix::UIUtils::NormalizeInteger);
+    Hotfix::SocketServices::Installed().ErrorDescription = [](int32_t code) -> std::optional<std::string> {
+        const Hotfix::ErrorCodeDef* row = Hotfix::ErrorCodeConfig::Get(code);
+        if (!row) return std::nullopt;
+        return row->Description;
+    };
 }
 
 // The current stage's entry has ended without making it ready: it failed, or it stopped where a
