@@ -142,7 +142,7 @@ void RoleModel::MergeEquip() {
             Report::Build("equip_combine").AddProperties("equip_id", r.CId).Track();
         }
     }
-    DataServices::Rewards(shown, RewardType::Item);
+    if (!shown.empty()) DataServices::Rewards(shown, RewardType::Item);
     RaiseEquipEvents();
 }
 
