@@ -14,12 +14,12 @@
 #include "Hotfix/Config/Global.h"
 #include "Hotfix/Data/Analytics/Report.h"
 #include "Hotfix/Data/Card/Event/CardEvent.h"
+#include "Hotfix/Data/Common/DailyAdCounter.h"
 #include "Hotfix/Data/Common/DataServices.h"
 #include "Hotfix/Data/Item/Data/ItemID.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/LocalData/Data/CardData.h"
 #include "Hotfix/LocalData/LocalDataManager.h"
-#include "Hotfix/Utils/DateHelper.h"
 
 namespace Hotfix {
 
@@ -33,11 +33,6 @@ constexpr int32_t kStartSlot = 1;
 constexpr int32_t kAdsSlot = 2;
 constexpr int32_t kGemSlot = 3;
 constexpr int32_t kEmptySlot = -1;
-
-int32_t ListValue(const std::optional<std::vector<int32_t>>& list, int32_t idx) {
-    if (!list || idx < 0 || static_cast<size_t>(idx) >= list->size()) return 0;
-    return (*list)[static_cast<size_t>(idx)];
-}
 
 int32_t CostByQuality(const CardLevelDef& row, int32_t quality) {
     switch (quality) {
@@ -222,13 +217,7 @@ bool CardModel::DrawCardByTickets(int32_t times) {
 }
 
 void CardModel::DrawCardByAds() {
-    const int32_t today = DateHelper::ServerDay();
-    if (_cardData->cardAdsDay == today) {
-        ++_cardData->carAdsTimes;
-    } else {
-        _cardData->cardAdsDay = today;
-        _cardData->carAdsTimes = 1;
-    }
+    DailyAdCounter::Count(_cardData->cardAdsDay, _cardData->carAdsTimes);
     _cardData->Save();
     std::vector<ItemData> drawn;
     if (const int32_t id = DrawCard(); id > 0) {
@@ -249,34 +238,20 @@ void CardModel::DrawCardByAds() {
 int32_t CardModel::GetAdsRemNum() const {
     const GlobalDef* global = Global::Def();
     const int32_t perDay = global ? global->CollectAdNum : 0;
-    return _cardData->cardAdsDay == DateHelper::ServerDay() ? perDay - _cardData->carAdsTimes : perDay;
+    return DailyAdCounter::Remaining(perDay, _cardData->cardAdsDay, _cardData->carAdsTimes);
 }
 
 int32_t CardModel::GetAdsClipRemTimes(int32_t quality) const {
     const GlobalDef* global = Global::Def();
-    const int32_t perDay = global ? ListValue(global->CardAdFragTimes, quality) : 0;
-    const std::vector<int32_t>& counted = _cardData->cardClipAdList;
-    if (_cardData->cardClipAdsDay != DateHelper::ServerDay() || quality < 0 ||
-        static_cast<size_t>(quality) >= counted.size())
-        return perDay;
-    return perDay - counted[static_cast<size_t>(quality)];
+    const int32_t perDay = global ? DailyAdCounter::LimitAt(global->CardAdFragTimes, quality) : 0;
+    return DailyAdCounter::Remaining(perDay, _cardData->cardClipAdsDay, _cardData->cardClipAdList, quality);
 }
 
 void CardModel::ClaimAdsClip(int32_t id) {
     const CardDef* row = CardConfig::Get(id);
     if (!row) return;
-    const int32_t today = DateHelper::ServerDay();
-    std::vector<int32_t>& counted = _cardData->cardClipAdList;
-    if (_cardData->cardClipAdsDay != today) {
-        _cardData->cardClipAdsDay = today;
-        counted.assign(CardData::kClipAdQualities, 0);
-    }
-    if (row->Quality >= 0 && static_cast<size_t>(row->Quality) < CardData::kClipAdQualities) {
-        if (counted.size() < CardData::kClipAdQualities) counted.resize(CardData::kClipAdQualities, 0);
-        ++counted[static_cast<size_t>(row->Quality)];
-    } else {
+    if (!DailyAdCounter::Count(_cardData->cardClipAdsDay, _cardData->cardClipAdList, CardData::kClipAdQualities, row->Quality))
         Logger::LogError(fmt::format("CardModel.ClaimAdsClip: card {} has quality {}, which no daily counter has", id, row->Quality));
-    }
     Items().AddItem(Placement::AdsClaimCardClip, id, row->AdFragNum, true);
     DataServices::Rewards({ItemData(id, row->AdFragNum)}, RewardType::Item);
     DataServices::Sound("ui/collect_draw");

@@ -12,6 +12,7 @@
 #include "Hotfix/Config/HeroConfig.h"
 #include "Hotfix/Config/HeroLevelConfig.h"
 #include "Hotfix/Data/Analytics/Report.h"
+#include "Hotfix/Data/Common/DailyAdCounter.h"
 #include "Hotfix/Data/Common/DataServices.h"
 #include "Hotfix/Data/Hero/Event/HeroEvent.h"
 #include "Hotfix/Data/Item/Data/ItemID.h"
@@ -19,7 +20,6 @@
 #include "Hotfix/LocalData/Data/TowerData.h"
 #include "Hotfix/LocalData/Data/UserData.h"
 #include "Hotfix/LocalData/LocalDataManager.h"
-#include "Hotfix/Utils/DateHelper.h"
 
 namespace Hotfix {
 
@@ -38,12 +38,6 @@ constexpr int32_t kMaxAdClips = 50;
 int32_t TopChapter() {
     const UserData* user = LocalDataManager::Instance().UserData;
     return user ? user->maxLevel : 1;
-}
-
-// Entry `idx` of a constants list, 0 when the list is missing or shorter.
-int32_t ListValue(const std::optional<std::vector<int32_t>>& list, int32_t idx) {
-    if (!list || idx < 0 || static_cast<size_t>(idx) >= list->size()) return 0;
-    return (*list)[static_cast<size_t>(idx)];
 }
 
 }  // namespace
@@ -230,7 +224,7 @@ const HeroModel::QualityDict& HeroModel::GetHeroQualityDict() {
     std::vector<RandomData<int32_t>> qualities;
     qualities.reserve(dict.Size());
     for (const auto& [quality, ids] : dict)
-        qualities.emplace_back(quality, static_cast<float>(global ? ListValue(global->HeroQualityWeight, quality - 1) : 0));
+        qualities.emplace_back(quality, static_cast<float>(global ? DailyAdCounter::LimitAt(global->HeroQualityWeight, quality - 1) : 0));
     _qualityRandom = RandomWeight<int32_t>(qualities);
     return dict;
 }
@@ -239,7 +233,7 @@ bool HeroModel::PoolCanDraw() {
     const QualityDict& dict = GetHeroQualityDict();
     const GlobalDef* global = Global::Def();
     for (const auto& [quality, ids] : dict) {
-        if (!global || ListValue(global->HeroQualityWeight, quality - 1) <= 0) continue;
+        if (!global || DailyAdCounter::LimitAt(global->HeroQualityWeight, quality - 1) <= 0) continue;
         for (int32_t id : ids)
             if (const HeroDef* row = HeroConfig::Get(id); row && row->Weight > 0) return true;
     }
@@ -297,13 +291,7 @@ bool HeroModel::DrawHeroOne() { return DrawForGold(DrawOneCost, 1); }
 bool HeroModel::DrawHeroTen() { return DrawForGold(DrawTenCost, 10); }
 
 void HeroModel::DrawHeroByAds() {
-    const int32_t today = DateHelper::ServerDay();
-    if (_towerData->heroAdsDay == today) {
-        ++_towerData->heroAdNum;
-    } else {
-        _towerData->heroAdsDay = today;
-        _towerData->heroAdNum = 1;
-    }
+    DailyAdCounter::Count(_towerData->heroAdsDay, _towerData->heroAdNum);
     DrawHero(GetAdClipNum());
     CheckRed();
     ++_towerData->totalAdNum;
@@ -315,37 +303,23 @@ void HeroModel::DrawHeroByAds() {
 int32_t HeroModel::GetAdsRemTimes() const {
     const GlobalDef* global = Global::Def();
     const int32_t perDay = global ? global->HeroAdNum : 0;
-    return _towerData->heroAdsDay == DateHelper::ServerDay() ? perDay - _towerData->heroAdNum : perDay;
+    return DailyAdCounter::Remaining(perDay, _towerData->heroAdsDay, _towerData->heroAdNum);
 }
 
 int32_t HeroModel::GetAdClipNum() const { return std::min(_towerData->totalAdNum + kFirstAdClips, kMaxAdClips); }
 
 int32_t HeroModel::GetAdsClipRemTimes(int32_t qualityIdx) const {
     const GlobalDef* global = Global::Def();
-    const int32_t perDay = global ? ListValue(global->HeroAdFragTimes, qualityIdx) : 0;
-    const std::vector<int32_t>& counted = _towerData->heroClipAdList;
-    if (_towerData->heroClipAdsDay != DateHelper::ServerDay() || qualityIdx < 0 ||
-        static_cast<size_t>(qualityIdx) >= counted.size())
-        return perDay;
-    return perDay - counted[static_cast<size_t>(qualityIdx)];
+    const int32_t perDay = global ? DailyAdCounter::LimitAt(global->HeroAdFragTimes, qualityIdx) : 0;
+    return DailyAdCounter::Remaining(perDay, _towerData->heroClipAdsDay, _towerData->heroClipAdList, qualityIdx);
 }
 
 void HeroModel::ClaimAdsClip(int32_t id) {
     const HeroDef* row = HeroConfig::Get(id);
     if (!row) return;
-    const int32_t today = DateHelper::ServerDay();
-    std::vector<int32_t>& counted = _towerData->heroClipAdList;
-    if (_towerData->heroClipAdsDay != today) {
-        _towerData->heroClipAdsDay = today;
-        counted.assign(TowerData::kClipAdQualities, 0);
-    }
-    const int32_t idx = row->Quality - 1;
-    if (idx >= 0 && static_cast<size_t>(idx) < TowerData::kClipAdQualities) {
-        if (counted.size() < TowerData::kClipAdQualities) counted.resize(TowerData::kClipAdQualities, 0);
-        ++counted[static_cast<size_t>(idx)];
-    } else {
+    if (!DailyAdCounter::Count(_towerData->heroClipAdsDay, _towerData->heroClipAdList, TowerData::kClipAdQualities,
+                               row->Quality - 1))
         Logger::LogError(fmt::format("HeroModel.ClaimAdsClip: hero {} has quality {}, which no daily counter has", id, row->Quality));
-    }
     AddHeroClip(id, row->AdFragNum);
     _towerData->Save();
 }
