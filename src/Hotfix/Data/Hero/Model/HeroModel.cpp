@@ -125,11 +125,11 @@ TowerLevel& HeroModel::GetTowerLevel(int32_t heroId, bool add) {
         m_standIn = TowerLevel{1, heroId, 0};
         return m_standIn;
     }
-    TowerLevel& hero = _towerData->towerLevels.emplace_back(TowerLevel{1, heroId, -1});
+    _towerData->towerLevels.push_back(TowerLevel{1, heroId, -1});
     _towerData->Save();
     Report::Build("hero_unlock").AddProperties("hero_id", heroId).Track();
     DataServices::HeroUnlock(heroId, false, nullptr);
-    return hero;
+    return *Find(heroId);  // found again: the pop-up may have gained heroes meanwhile
 }
 
 bool HeroModel::CheckHeroUnLock(int32_t id) const { return Find(id) != nullptr; }
