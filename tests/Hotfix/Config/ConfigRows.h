@@ -1,5 +1,5 @@
 // Table rows for tests, written as the content build writes them: a record's own columns walked
-// in order (numbers 1 unless given, texts as given).
+// in order (numbers 1 unless given, texts as given; floats may have a fraction).
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,10 @@ struct RowWriter {
         return it == cells.end() ? 1 : std::stoi(it->second);
     }
     void Int(const char* n, int32_t&) { w.WriteSignedInt(Number(n)); }
-    void Float(const char* n, float&) { w.WriteFloat(static_cast<float>(Number(n))); }
+    void Float(const char* n, float&) {
+        auto it = cells.find(n);
+        w.WriteFloat(it == cells.end() ? 1.0f : std::stof(it->second));
+    }
     void Bool(const char*, bool&) { w.WriteBoolean(true); }
     void String(const char* n, std::string&) { w.WriteString(Cell(n)); }
     template <class T>

@@ -43,4 +43,8 @@ std::vector<RewardClass> AssistUtils::MergeItems(const std::vector<RewardClass>&
     return Merge<RewardClass, &RewardClass::Id, &RewardClass::Num>(items);
 }
 
+std::vector<ItemData> AssistUtils::MergeItems(const std::vector<ItemData>& items) {
+    return Merge<ItemData, &ItemData::CId, &ItemData::Num>(items);
+}
+
 }  // namespace Hotfix::Assist

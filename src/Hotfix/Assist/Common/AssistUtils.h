@@ -9,6 +9,7 @@
 
 #include "Hotfix/Assist/Common/ItemRef.h"
 #include "Hotfix/Config/Def/RewardClass.h"
+#include "Hotfix/Data/Item/ItemData.h"
 
 namespace Hotfix::Assist {
 
@@ -21,6 +22,8 @@ public:
     static std::optional<std::vector<ItemRef>> MergeItems(const std::vector<ItemRef>* items);
     // The same for the reward lists of the tables ({Id, Num}).
     static std::vector<RewardClass> MergeItems(const std::vector<RewardClass>& items);
+    // The same for the item lists of the models and the saved record ({CId, Num}).
+    static std::vector<ItemData> MergeItems(const std::vector<ItemData>& items);
 };
 
 }  // namespace Hotfix::Assist

@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#include "Hotfix/Data/Card/Model/CardModel.h"
+#include "Hotfix/Data/Hero/Model/HeroModel.h"
+#include "Hotfix/Data/Item/Model/ItemModel.h"
+#include "Hotfix/Data/Map/Model/MapModel.h"
+#include "Hotfix/Data/Role/Model/RoleModel.h"
+
 namespace Hotfix {
 
 std::array<std::function<void()>, GameModelRegistry::kSlots>& GameModelRegistry::Inits() {
@@ -24,6 +30,13 @@ void GameModelRegistry::Clear() { Inits() = {}; }
 
 // The models arrive one by one; each adds its line here:
 //     GameModelRegistry::Register(GameModelRegistry::Slot::User, [] { UserModel::Instance().Init(); });
-void RegisterGameModels() {}
+void RegisterGameModels() {
+    using Slot = GameModelRegistry::Slot;
+    GameModelRegistry::Register(Slot::Map, [] { MapModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::Item, [] { ItemModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::Hero, [] { HeroModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::Card, [] { CardModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::Role, [] { RoleModel::Instance().Init(); });
+}
 
 }  // namespace Hotfix
