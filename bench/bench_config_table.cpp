@@ -36,8 +36,8 @@ constexpr int kRows = 10000;
 struct AttrListClass {
     std::string Key;
     float Value = 0;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
 
 struct PlainDef {
     int32_t ID = 0, Type = 0, Count = 0;

@@ -11,14 +11,14 @@ using BaseLib::ConfigHelper;
 struct RewardClass {
     int32_t Id = 0;
     int32_t Num = 0;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RewardClass, Id, Num)
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RewardClass, Id, Num)
 
 struct NamedValue {
     std::string Key;
     float Value = 0;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(NamedValue, Key, Value)
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NamedValue, Key, Value)
 
 TEST(ConfigHelperTest, FormatList) {
     struct Case {

@@ -15,8 +15,8 @@ using BaseLib::ConfigHelper;
 struct AttrListClass {
     std::string Key;
     float Value = 0;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
 
 struct TestSkillDef {
     int32_t ID = 0;

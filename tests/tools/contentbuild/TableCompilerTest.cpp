@@ -21,8 +21,8 @@ using contentbuild::TableSource;
 struct AttrListClass {
     std::string Key;
     float Value = 0;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
 
 struct SampleSkillDef {
     int32_t ID = 0, SkillType = 0, DamageType = 0, BulletType = 0;
