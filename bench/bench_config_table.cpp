@@ -26,18 +26,26 @@
 #include "Hotfix/Config/Lang_JPNConfig.h"
 #include "tools/contentbuild/lib/TableCompiler.h"
 
-namespace {
-
-using BaseLib::ByteUtil;
-using BaseLib::ConfigHelper;
-
-constexpr int kRows = 10000;
+// Nested records of the cells, outside the unnamed namespace: their JSON macro also defines
+// to_json, which nothing here calls, and clang warns about unused functions of an unnamed one.
+namespace benchconfigtable {
 
 struct AttrListClass {
     std::string Key;
     float Value = 0;
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
 };
+
+}  // namespace benchconfigtable
+
+namespace {
+
+using benchconfigtable::AttrListClass;
+
+using BaseLib::ByteUtil;
+using BaseLib::ConfigHelper;
+
+constexpr int kRows = 10000;
 
 struct PlainDef {
     int32_t ID = 0, Type = 0, Count = 0;

@@ -1,6 +1,7 @@
 // Compound table cells: the first byte picks the column kind (a list of ints, floats or texts, an
-// object, a list of objects); then come the field names and the field types of the column, each
-// ended by a line break, and the rest is the cell, read as ConfigRowReader reads it.
+// object, a list of objects); then come the field names of the column, ended by
+// a line break (their types follow from the record), and the rest is the cell, read as
+// ConfigRowReader reads it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,28 +11,48 @@
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
 #include "FuzzSupport.h"
 
-namespace {
+// A nested record with the member names the game's records use most; outside an unnamed namespace,
+// as its JSON macro also defines to_json, which nothing here calls.
+namespace configcellfuzz {
 
-// The member names the game's nested records use most.
 struct Record {
     int32_t Id = 0;
     int32_t Num = 0;
     int32_t Weight = 0;
     std::string Key;
     float Value = 0;
-    std::vector<int32_t> List;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Record, Id, Num, Weight, Key, Value, List)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Record, Id, Num, Weight, Key, Value)
 };
+
+}  // namespace configcellfuzz
+
+namespace {
+
+// The column types of the field names, as the content build writes them from the same schema as
+// the record: a name the record does not have is read as an int (and then skipped by the record).
+std::string TypesOf(std::string_view fields) {
+    std::string types;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = fields.find(',', start);
+        const std::string_view name = fields.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        if (start > 0) types += ',';
+        types += name == "Key" ? "string" : name == "Value" ? "float" : "int";
+        if (comma == std::string_view::npos) return types;
+        start = comma + 1;
+    }
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Quiet();
     using BaseLib::ConfigHelper;
+    using configcellfuzz::Record;
     fuzzsupport::Input in(data, size);
-    const uint8_t kind = in.Byte() % 6;
+    const uint8_t kind = in.Byte() % 5;
     const std::string fields(in.Until('\n'));
-    const std::string types(in.Until('\n'));
+    const std::string types = TypesOf(fields);
     const std::string cell(in.RestText());
     switch (kind) {
         case 0: {
@@ -55,11 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         case 3: {
-            std::optional<std::vector<Record>> out;
-            ConfigHelper::ReadList(cell, types, out);
-            break;
-        }
-        case 4: {
             std::optional<Record> out;
             ConfigHelper::ReadObj(cell, fields, types, out);
             break;

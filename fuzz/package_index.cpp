@@ -30,7 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (info.AbMd5.empty()) continue;  // never written back
         ++kept;
         const BaseLib::GameAbInfo* back = again.Find(info.AbName);
-        if (!back || !Same(info, *back)) fuzzsupport::Broken("an index line does not read back as itself");
+        if (!back || !Same(info, *back)) {
+            std::fprintf(stderr, "line of %s: %s|%s|%lld|%s|%s\n", info.AbName.c_str(), info.AbName.c_str(),
+                         info.AbMd5.c_str(), static_cast<long long>(info.FileSize), info.FileVer.c_str(),
+                         info.IncludeFileToString().c_str());
+            fuzzsupport::Broken("an index line does not read back as itself");
+        }
     }
     if (kept != again.Size()) fuzzsupport::Broken("an index written back lists other packages");
 

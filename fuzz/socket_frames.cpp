@@ -8,12 +8,14 @@
 
 #include "BaseLib/Net/SocketHelper.h"
 #include "FuzzSupport.h"
+#include "engine/Net/Utf8.h"
 
 namespace {
 
 using Message = std::pair<uint16_t, std::string>;
 
-// The frames of the stream as the frame layout defines them; false at a malformed length.
+// The frames of the stream as the frame layout defines them; false at a malformed length (a whole
+// header whose length is below its own 4 bytes).
 bool Frames(std::span<const uint8_t> s, std::vector<Message>& out) {
     size_t at = 0;
     while (s.size() - at >= 4) {
@@ -21,12 +23,12 @@ bool Frames(std::span<const uint8_t> s, std::vector<Message>& out) {
         if (length < 4) return false;
         if (s.size() - at < length) return true;
         const uint16_t protocol = static_cast<uint16_t>(s[at + 2] << 8 | s[at + 3]);
-        out.emplace_back(protocol, std::string(reinterpret_cast<const char*>(s.data() + at + 4), length - 4));
+        std::string body(reinterpret_cast<const char*>(s.data() + at + 4), length - 4);
+        engine::Utf8::MakeValid(body);  // the body is UTF-8 text: bytes that are not arrive replaced
+        out.emplace_back(protocol, std::move(body));
         at += length;
     }
-    // A header cut short is still being assembled; a length of 0..3 in it is not yet seen.
-    if (s.size() - at >= 2 && static_cast<size_t>(s[at] << 8 | s[at + 1]) < 4) return false;
-    return true;
+    return true;  // a header cut short is still being assembled: its length is not yet seen
 }
 
 }  // namespace

@@ -67,6 +67,18 @@ TEST(AssetBundleUtilsTest, DecodeAcceptsBlankLinesAndCarriageReturns) {
     EXPECT_TRUE(AssetBundleUtils::DecodeStringPair({}).Empty());
 }
 
+// An index written back starts with its first name, where a byte-order mark would then be taken
+// for the start of the file: no name may keep one.
+TEST(AssetBundleUtilsTest, NoNameKeepsAByteOrderMark) {
+    auto dic = AssetBundleUtils::DecodeStringPair(Bytes("ui|m2|20|1.0.1|\n  \xEF\xBB\xBF" "common|m1|10|1.0.0|text/a\n"));
+    ASSERT_EQ(dic.Size(), 2u);
+    ASSERT_NE(dic.Find("common"), nullptr);
+    GameAbInfoDic first;
+    first.Set(*dic.Find("common"));
+    auto again = AssetBundleUtils::DecodeStringPair(AssetBundleUtils::EncodeStringPair(first));
+    EXPECT_NE(again.Find("common"), nullptr);
+}
+
 TEST(AssetBundleUtilsTest, DecodeRefusesNamesThatLeaveTheContentFolder) {
     const char* bad[] = {
         "../x|m|1|1.0.0|a",      "/etc/passwd|m|1|1.0.0|a", "a\\..\\b|m|1|1.0.0|a",

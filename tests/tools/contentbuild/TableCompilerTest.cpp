@@ -8,14 +8,9 @@
 #include "BaseLib/ConfigHelper/ConfigTable.h"
 #include "engine/Content/ContentTestSupport.h"
 
-namespace {
-
-using BaseLib::ByteUtil;
-using BaseLib::ConfigHelper;
-using contentbuild::BuildReport;
-using contentbuild::TableCompiler;
-using contentbuild::TableSchema;
-using contentbuild::TableSource;
+// Nested records of the cells, outside the unnamed namespace: their JSON macro also defines
+// to_json, which nothing here calls, and clang warns about unused functions of an unnamed one.
+namespace tablecompilertest {
 
 // The row layout of the sample skill table (content/tables/schema/Skill.json).
 struct AttrListClass {
@@ -23,6 +18,19 @@ struct AttrListClass {
     float Value = 0;
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
 };
+
+}  // namespace tablecompilertest
+
+namespace {
+
+using tablecompilertest::AttrListClass;
+
+using BaseLib::ByteUtil;
+using BaseLib::ConfigHelper;
+using contentbuild::BuildReport;
+using contentbuild::TableCompiler;
+using contentbuild::TableSchema;
+using contentbuild::TableSource;
 
 struct SampleSkillDef {
     int32_t ID = 0, SkillType = 0, DamageType = 0, BulletType = 0;
