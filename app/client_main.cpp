@@ -31,11 +31,15 @@
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
 #include "Hotfix/Config/ConfigGenerator.h"
+#include "Hotfix/Config/ErrorCodeConfig.h"
 #include "Hotfix/Config/SoundVolConfig.h"
+#include "Hotfix/Net/Socket/SocketServices.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/Stage/HotfixEntry.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/StageServices.h"
+#include "Hotfix/Utils/UIUtils.h"
+#include "HotfixFramework/Extensions/UIExtensions.h"
 #include "engine/Desktop/DesktopPlatform.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/UI/Image.h"
@@ -97,6 +101,12 @@ void InstallGameData() {
             rows.push_back({d.ID, d.SoundName, d.Volume, d.DelayTime, d.Max, d.ExcludeID});
         return rows;
     });
+    Hotfix::UIExtensions::SetNumberText(Hotfix::UIUtils::NormalizeInteger);
+    Hotfix::SocketServices::Installed().ErrorDescription = [](int32_t code) -> std::optional<std::string> {
+        const Hotfix::ErrorCodeDef* row = Hotfix::ErrorCodeConfig::Get(code);
+        if (!row) return std::nullopt;
+        return row->Description;
+    };
 }
 
 // The current stage's entry has ended without making it ready: it failed, or it stopped where a

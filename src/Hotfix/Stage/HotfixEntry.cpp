@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "BaseLib/HotfixInit/HotFixManager.h"
+#include "Hotfix/Net/Socket/SocketModel.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "engine/Core/Time.h"
@@ -14,6 +15,7 @@ void HotfixEntry::Install() {
 }
 
 void HotfixEntry::OnCreated() {
+    SocketModel::InstallHub();  // models may declare socket listeners from their first Init
     SoundManager::Instance().Init();
     StageManager::Instance().Init();
 }
