@@ -1,13 +1,17 @@
 // Socket frames: the input is a byte stream from the server, cut into reads of the sizes that its
 // first bytes give (a count, then that many sizes, used in turn) and fed to the message socket's
 // frame assembly as the I/O thread feeds it; the main thread then takes the messages. They must be
-// exactly the frames of the stream up to the first malformed one, whatever the cuts.
+// exactly the frames of the stream up to the first malformed one, whatever the cuts. Each message's
+// body is then read as the socket model reads it: as the reply of every listener (the base reply
+// with its error code) and, for the heartbeat's protocol, as the heartbeat reply.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BaseLib/Net/SocketHelper.h"
 #include "FuzzSupport.h"
+#include "Hotfix/Net/Socket/SocketEvent.h"
+#include "Hotfix/Net/Socket/SocketModel.h"
 #include "engine/Net/Utf8.h"
 
 namespace {
@@ -59,6 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ok != wellFormed) fuzzsupport::Broken("a malformed frame was taken, or a good one refused");
     if (!ok && error.empty()) fuzzsupport::Broken("a malformed frame was refused without a reason");
     if (got != want) fuzzsupport::Broken("the messages are not the frames of the stream");
+    for (const auto& [protocol, body] : got) {
+        const Hotfix::SocketEvent evt(Hotfix::SocketModel::GetSocketEventType(protocol), protocol, body);
+        if (protocol == Hotfix::SocketModel::kTickProtocol)
+            evt.GetResponse<Hotfix::SocketModel::TickResponse>();
+        else
+            evt.GetResponse<Hotfix::ResponseData>();
+    }
     socket.Dispose();
     return 0;
 }

@@ -28,6 +28,7 @@ TEST(GameAbInfoTest, ParseReadsTheFiveFields) {
         {"ui|abc|12|1.0.1|UI/A,UI/B", true, 12, {"UI/A", "UI/B"}},
         {"ui|abc|12|1.0.1|", true, 12, {}},                       // empty asset list
         {"ui|abc|12|1.0.1|a,,b,a,", true, 12, {"a", "b", "a"}},   // empty items dropped, duplicates kept
+        {"ui|abc|12|1.0.1|a , b ,\t,", true, 12, {"a", "b"}},     // white space around an asset is not part of it
         {"ui|abc|12|1.0.1|a|extra|fields", true, 12, {"a"}},      // fields after the fifth ignored
         {"ui||-3|1.0.1|a", true, -3, {"a"}},
         {"ui|abc|12|1.0.1", false, 0, {}},                        // four fields
