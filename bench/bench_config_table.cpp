@@ -18,6 +18,7 @@
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
 #include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/ConfigHelper/ConfigTable.h"
+#include "Game/Config/AttrListClass.h"
 #include "Hotfix/Config/ConfigGenerator.h"
 #include "Hotfix/Config/Lang_CNConfig.h"
 #include "Hotfix/Config/Lang_ENConfig.h"
@@ -26,24 +27,11 @@
 #include "Hotfix/Config/Lang_JPNConfig.h"
 #include "tools/contentbuild/lib/TableCompiler.h"
 
-// Nested records of the cells, outside the unnamed namespace: their JSON macro also defines
-// to_json, which nothing here calls, and clang warns about unused functions of an unnamed one.
-namespace benchconfigtable {
-
-struct AttrListClass {
-    std::string Key;
-    float Value = 0;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
-};
-
-}  // namespace benchconfigtable
-
 namespace {
-
-using benchconfigtable::AttrListClass;
 
 using BaseLib::ByteUtil;
 using BaseLib::ConfigHelper;
+using Game::AttrListClass;
 
 constexpr int kRows = 10000;
 

@@ -73,7 +73,8 @@ GameAbInfoDic AssetBundleUtils::DecodeStringPair(std::span<const uint8_t> bytes,
         std::string_view line = TrimSpace(raw);
         // A byte-order mark is not part of a name, at the start of the file or of any line (files
         // joined together carry theirs along): the index written back starts with that name.
-        if (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line = TrimSpace(line.substr(kByteOrderMark.size()));
+        while (line.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            line = TrimSpace(line.substr(kByteOrderMark.size()));
         if (line.empty()) continue;
         GameAbInfo info;
         // The line as it may appear in the log: the index is outside input.

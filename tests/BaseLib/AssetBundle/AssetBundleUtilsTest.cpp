@@ -71,7 +71,7 @@ TEST(AssetBundleUtilsTest, DecodeAcceptsBlankLinesAndCarriageReturns) {
 // An index written back starts with its first name, where a byte-order mark would then be taken
 // for the start of the file: no name may keep one.
 TEST(AssetBundleUtilsTest, NoNameKeepsAByteOrderMark) {
-    auto dic = AssetBundleUtils::DecodeStringPair(Bytes("ui|m2|20|1.0.1|\n  \xEF\xBB\xBF" "common|m1|10|1.0.0|text/a\n"));
+    auto dic = AssetBundleUtils::DecodeStringPair(Bytes("ui|m2|20|1.0.1|\n  \xEF\xBB\xBF \xEF\xBB\xBF" "common|m1|10|1.0.0|text/a\n"));
     ASSERT_EQ(dic.Size(), 2u);
     ASSERT_NE(dic.Find("common"), nullptr);
     GameAbInfoDic first;

@@ -5,29 +5,28 @@
 #include "engine/Content/ContentTestSupport.h"
 
 // Nested records of the cells, outside the unnamed namespace: their JSON macro also defines
-// to_json, which nothing here calls, and clang warns about unused functions of an unnamed one.
+// to_json, which nothing here calls, and clang warns about unused functions in an unnamed one.
 namespace confighelpertest {
 
 struct RewardClass {
     int32_t Id = 0;
     int32_t Num = 0;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RewardClass, Id, Num)
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RewardClass, Id, Num)
 
 struct NamedValue {
     std::string Key;
     float Value = 0;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(NamedValue, Key, Value)
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NamedValue, Key, Value)
 
 }  // namespace confighelpertest
 
 namespace {
 
+using BaseLib::ConfigHelper;
 using confighelpertest::RewardClass;
 using confighelpertest::NamedValue;
-
-using BaseLib::ConfigHelper;
 
 TEST(ConfigHelperTest, FormatList) {
     struct Case {

@@ -6,24 +6,10 @@
 
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
 #include "BaseLib/ConfigHelper/ConfigTable.h"
+#include "Game/Config/AttrListClass.h"
 #include "engine/Content/ContentTestSupport.h"
 
-// Nested records of the cells, outside the unnamed namespace: their JSON macro also defines
-// to_json, which nothing here calls, and clang warns about unused functions of an unnamed one.
-namespace tablecompilertest {
-
-// The row layout of the sample skill table (content/tables/schema/Skill.json).
-struct AttrListClass {
-    std::string Key;
-    float Value = 0;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
-};
-
-}  // namespace tablecompilertest
-
 namespace {
-
-using tablecompilertest::AttrListClass;
 
 using BaseLib::ByteUtil;
 using BaseLib::ConfigHelper;
@@ -31,7 +17,9 @@ using contentbuild::BuildReport;
 using contentbuild::TableCompiler;
 using contentbuild::TableSchema;
 using contentbuild::TableSource;
+using Game::AttrListClass;
 
+// The row layout of the sample skill table (content/tables/schema/Skill.json).
 struct SampleSkillDef {
     int32_t ID = 0, SkillType = 0, DamageType = 0, BulletType = 0;
     std::optional<std::vector<std::string>> SkillConfigRes;
