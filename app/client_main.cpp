@@ -2,17 +2,22 @@
 // system up, checks (and, when allowed, updates) the content and hands the program over to the
 // game side's entry object; "Loading" is the loading view. The game side then runs its stages
 // (init, then login); the client ends when a stage stops where a part of the game is not built yet.
+// At the login stage, while the login window is not built, a client given a game server address
+// (the serverUrl setting) logs in to it without the window and ends once the saved record is
+// loaded and saved back.
 //
 //   client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
 //          [--content DIR] [--data DIR] [--max-seconds N]
 //
 // (the options are listed in kOptions below). Exit codes: 0 handed over (the game side then runs
-// until a stage stops where a part of the game is not built yet, or for --max-seconds); 1 start-up
+// until a stage stops where a part of the game is not built yet, or for --max-seconds; 2 when the
+// log-in to the game server did not succeed by then); 1 start-up
 // failed (the settings, the first scene, or content that is missing or damaged, the init stage's
 // tables and texts included - the loading view shows why) or a stage failed; 2 not ended in time,
 // or a bad command line (the refused argument is named). --help prints the usage on standard
 // output and exits 0.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,8 +38,17 @@
 #include "Hotfix/Config/ConfigGenerator.h"
 #include "Hotfix/Config/ErrorCodeConfig.h"
 #include "Hotfix/Config/SoundVolConfig.h"
+#include "Hotfix/Data/Analytics/AnalyticsModel.h"
+#include "Hotfix/Data/Login/GameModelRegistry.h"
+#include "Hotfix/Data/Login/LoginEvent.h"
+#include "Hotfix/Data/Login/LoginModel.h"
+#include "Hotfix/LocalData/LocalDataManager.h"
+#include "Hotfix/LocalData/ServerDataManager.h"
+#include "engine/Net/HttpClient.h"
+#include "Hotfix/Net/Http/HttpManager.h"
 #include "Hotfix/Net/Socket/SocketServices.h"
 #include "Hotfix/Sound/SoundManager.h"
+#include "Hotfix/Utils/DateHelper.h"
 #include "Hotfix/Stage/HotfixEntry.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/StageServices.h"
@@ -95,6 +109,9 @@ private:
 // The parts of the game data the shell reaches through its seams.
 void InstallGameData() {
     Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
+    Hotfix::StageServices::Installed().StartAnalytics = [] { Hotfix::AnalyticsModel::Instance().Init(); };
+    Hotfix::RegisterGameModels();
+    Hotfix::DateHelper::SetServerDaySource([] { return Hotfix::HttpManager::Instance().GetServerDay(); });
     Hotfix::SoundManager::SetSoundVolRows([] {
         std::vector<Hotfix::SoundVolRow> rows;
         for (const Hotfix::SoundVolDef& d : Hotfix::SoundVolConfig::GetDefDic())
@@ -115,6 +132,58 @@ const Hotfix::StageBase* StoppedStage() {
     const Hotfix::StageBase* stage = Hotfix::StageManager::Instance().CurrentStage();
     return stage && stage->EntryEnded() ? stage : nullptr;
 }
+
+// Stands in for the login window while it is not built: once the login stage has stopped for want
+// of it, logs in to the game server as the window would (the log-in model retries a failure on its
+// own), and says so when the saved record is loaded. Done once the record has nothing the server
+// lacks, so a run ends with its changes saved.
+class HeadlessLogIn {
+public:
+    // Only with a game server address set: the built-in one is a placeholder until real values are
+    // given, and a client without a server stops at the login stage as before.
+    explicit HeadlessLogIn(bool enabled) : m_enabled(enabled) {}
+    // Whether the stopped login stage waits for this stand-in (it starts it then).
+    bool Takes(const Hotfix::StageBase* stopped) {
+        if (!m_enabled || !stopped || stopped->Type() != Hotfix::StageType::LoginStage || stopped->EntryFailed())
+            return false;
+        if (!m_started) Start();
+        return true;
+    }
+    bool Started() const { return m_started; }
+    bool LoggedIn() const { return m_loggedIn; }
+    bool Done() const {
+        Hotfix::ServerDataManager& record = Hotfix::ServerDataManager::Instance();
+        return m_loggedIn && !record.Dirty() && !record.UploadInFlight();
+    }
+
+private:
+    void Start() {
+        m_started = true;
+        engine::Log::Info("client: the login window is not built; logging in to the game server without it");
+        Hotfix::LoginModel& login = Hotfix::LoginModel::Instance();
+        login.AddEventListener(Hotfix::LoginEvent::LoginResult, [this](const Hotfix::BaseEvent& e) { OnResult(e); });
+        login.Connect();
+    }
+    void OnResult(const Hotfix::BaseEvent& e) {
+        const auto* reply = e.Payload<Hotfix::HttpResponseData>();
+        if (!reply) {
+            engine::Log::Warning("client: the log-in to the game server failed; it is tried again");
+            return;
+        }
+        m_loggedIn = true;
+        const Hotfix::GuideData* guide = Hotfix::LocalDataManager::Instance().GuideData;
+        int32_t logIns = 0;
+        if (guide)
+            for (const auto& t : guide->eventTrigger)
+                if (t.name == "login_loaded") logIns = t.times;
+        engine::Log::Info("client: logged in to the game server; the saved record counts " + std::to_string(logIns) +
+                          " earlier log-ins");
+    }
+
+    bool m_enabled;
+    bool m_started = false;
+    bool m_loggedIn = false;
+};
 
 struct Arguments {
     bool help = false;
@@ -285,11 +354,20 @@ int main(int argc, char** argv) {
         engine::Log::Error("client: the first scene cannot be loaded");
         return 1;
     }
-    // Headless, a stage that stopped ends the run; in the window it stays shown until it is closed.
+    // Headless, a stage that stopped ends the run (the login stage once the stand-in log-in is done);
+    // in the window it stays shown until it is closed.
+    HeadlessLogIn logIn(settings->serverUrl.has_value());
     bool ended = engine::Application::RunRealtime([&] {
+        const Hotfix::StageBase* stopped = StoppedStage();
+        const bool waits = logIn.Takes(stopped);
         return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds ||
-               (!args->window && StoppedStage());
+               (!args->window && stopped && (!waits || logIn.Done()));
     });
+    // The record's last changes go to its local copy and to the server (RecordFlusher), given a
+    // moment to arrive.
+    engine::Application::Quit();
+    for (int i = 0; i < 30 && Hotfix::ServerDataManager::Instance().UploadInFlight(); ++i)
+        engine::HttpClient::Instance().WaitAndDispatch(std::chrono::milliseconds(100));
     if (args->screenshot && !desktop.SaveScreenshot(*args->screenshot)) ended = false;
     desktop.Close();
     if (BaseLib::StartupFailure::HasFailed()) {
@@ -302,8 +380,10 @@ int main(int argc, char** argv) {
             engine::Log::Error("client: the " + name + " failed; exiting");
             return 1;
         }
+        const bool logInFailed = logIn.Started() && !logIn.Done();
+        if (logInFailed) engine::Log::Error("client: the log-in to the game server did not succeed in time");
         engine::Log::Info("client: the game stops at the " + name + "; exiting");
-        return 0;
+        return logInFailed ? 2 : 0;
     }
     if (!engine::Device::QuitRequested()) {
         if (BaseLib::HotFixManager::Entry()) {

@@ -3,7 +3,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${LB_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-          libssl-dev libzip-dev libcurl4-openssl-dev libcpp-httplib-dev libasio-dev libfmt-dev ca-certificates
+          libssl-dev libzip-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libasio-dev libfmt-dev ca-certificates
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev xvfb xauth fonts-wqy-microhei
           clang libclang-rt-14-dev)
 

@@ -102,6 +102,7 @@ struct Posted {
     WaitNode* node = nullptr;
     PromiseBase* promise = nullptr;
     std::function<void()> call;
+    uint64_t ticket = 0;  // order of posting
 };
 
 struct Scheduler {
@@ -120,6 +121,7 @@ struct Scheduler {
     RootList* lists = nullptr;  // registry of root lists
     std::mutex queueMutex;
     std::deque<Posted> queue;
+    uint64_t nextTicket = 0;  // under queueMutex
 
     Scheduler() { lists = &unscoped; }
 };
@@ -134,6 +136,7 @@ Scheduler& S() {
 void PostToMain(Posted item) {
     Scheduler& s = S();
     std::lock_guard lk(s.queueMutex);
+    item.ticket = s.nextTicket++;
     s.queue.push_back(std::move(item));
 }
 
@@ -334,13 +337,21 @@ void ProcessPosted(Posted& item) {
     }
 }
 
+// Takes only what was posted before the drain began: a routine that hops to a worker and back while
+// the drain runs resumes in the next pass, as a main-thread return always does, however fast the
+// worker is.
 void DrainMainQueue() {
     Scheduler& s = S();
+    uint64_t end;
+    {
+        std::lock_guard lk(s.queueMutex);
+        end = s.nextTicket;
+    }
     for (;;) {
         Posted item;
         {
             std::lock_guard lk(s.queueMutex);
-            if (s.queue.empty()) return;
+            if (s.queue.empty() || s.queue.front().ticket >= end) return;
             item = std::move(s.queue.front());
             s.queue.pop_front();
         }

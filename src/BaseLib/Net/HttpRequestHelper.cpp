@@ -33,13 +33,6 @@ State& S() {
     return s;
 }
 
-bool IsSigningKey(const std::string& key) {
-    if (key.size() != 32) return false;
-    for (char c : key)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
-}
-
 bool CheckServerUrl(const std::string& url, const char* what) {
     std::string reason;
     if (engine::HttpClient::IsAllowedUrl(url, &reason)) return true;
@@ -62,6 +55,13 @@ std::string HttpRequestHelper::GetGateHost() { return S().defaultUrl; }
 bool HttpRequestHelper::SetDefaultServerUrl(const std::string& url) {
     if (!CheckServerUrl(url, "SetDefaultServerUrl")) return false;
     S().defaultUrl = url;
+    return true;
+}
+
+bool HttpRequestHelper::IsSigningKey(const std::string& key) {
+    if (key.size() != 32) return false;
+    for (char c : key)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
     // The signing key shared with the game server: 32 lower-case hexadecimal characters; a build
     // setting (LB_HTTP_SIGNING_KEY) by default. Anything else is refused (false, logged without it).
     static bool SetSigningKey(const std::string& key);
+    // Whether `key` has the form of a signing key (32 lower-case hexadecimal characters).
+    static bool IsSigningKey(const std::string& key);
     // MD5 of the signing key directly followed by `json`, as sent in the "md5" header.
     static std::string Signature(std::string_view json);
 

@@ -10,54 +10,15 @@
 #include "Hotfix/Config/GameTables.h"
 #include "Hotfix/Config/Global.h"
 #include "Hotfix/Config/GlobalConfig.h"
+#include "Hotfix/Config/ConfigRows.h"
 #include "engine/Content/ContentTestSupport.h"
 #include "tools/contentbuild/lib/ByteWriter.h"
 
 namespace {
 
+using configrows::Rows;
 using nlohmann::json;
 
-// Writes rows of a record by walking its own columns: numbers 1 unless given, texts as given.
-struct RowWriter {
-    contentbuild::ByteWriter& w;
-    const std::map<std::string, std::string>& cells;
-    std::string Cell(const char* n) const {
-        auto it = cells.find(n);
-        return it == cells.end() ? std::string() : it->second;
-    }
-    int32_t Number(const char* n) const {
-        auto it = cells.find(n);
-        return it == cells.end() ? 1 : std::stoi(it->second);
-    }
-    void Int(const char* n, int32_t&) { w.WriteSignedInt(Number(n)); }
-    void Float(const char* n, float&) { w.WriteFloat(static_cast<float>(Number(n))); }
-    void Bool(const char*, bool&) { w.WriteBoolean(true); }
-    void String(const char* n, std::string&) { w.WriteString(Cell(n)); }
-    template <class T>
-    void List(const char* n, const char*, T&) {
-        w.WriteString(Cell(n));
-    }
-    template <class T>
-    void Obj(const char* n, const char*, const char*, T&) {
-        w.WriteString(Cell(n));
-    }
-    template <class T>
-    void Map(const char* n, const char*, const char*, T&) {
-        w.WriteString(Cell(n));
-    }
-};
-
-template <class Def>
-std::vector<uint8_t> Rows(const std::vector<std::map<std::string, std::string>>& rows) {
-    contentbuild::ByteWriter w;
-    w.WriteSignedInt(static_cast<int32_t>(rows.size()));
-    for (const auto& cells : rows) {
-        Def def{};
-        RowWriter r{w, cells};
-        def.Fields(r);
-    }
-    return w.Take();
-}
 
 TEST(ConfigCellTest, MalformedCellsReadTheWayTheNotationSaysOrFailTheTable) {
     struct Case {

@@ -239,7 +239,10 @@ TEST_F(SocketModelTest, MessagesOfAnEarlierServerAreNotObeyed) {
     ASSERT_TRUE(ConnectTo(first));
     ASSERT_TRUE(first.Write(Frame(6, R"({"ErrCode":7})")));
     ASSERT_TRUE(BaseLib::SocketHelper::Instance().WaitForQueued(1, 10s));  // waiting for Update
-    ASSERT_TRUE(ConnectTo(second));
+    // The model is still connected to the first server: wait for the second connect's own result.
+    Model().Connect("127.0.0.1", second.Port(), {"secret-token", 42});
+    ASSERT_TRUE(second.Accept());
+    ASSERT_TRUE(PumpUntil([this] { return trace == "connect connect "; }));
     Model().Update(0);
     EXPECT_EQ(dialogs["kick"], 0);
     EXPECT_TRUE(Tips().empty());

@@ -1,0 +1,102 @@
+// Runs the client against the local game server, as scripts/run does:
+//   1. starts the game server program on 127.0.0.1 (a free port) with its database in a fresh data
+//      folder;
+//   2. runs the client on that data folder: it must log in, find a fresh record and save it back;
+//   3. runs it again on the same folder: the record must come back (it counts the first log-in).
+// Prints "client login check: passed" and exits 0 when all holds.
+//
+//   client_login_check --client <client> --gameserver <gameserver> --settings <client.json>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Fail(const std::string& why, const std::string& output = {}) {
+    std::fprintf(stderr, "client login check: FAILED: %s\n%s\n", why.c_str(), output.c_str());
+    return false;
+}
+
+// The game server program, running until Stop.
+class ServerProcess {
+public:
+    bool Start(const std::vector<std::string>& args) {
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        return posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0;
+    }
+    bool Running() const { return m_pid > 0 && kill(m_pid, 0) == 0; }
+    int Stop() {
+        if (m_pid <= 0) return -1;
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    ~ServerProcess() { Stop(); }
+
+private:
+    pid_t m_pid = 0;
+};
+
+bool Check(const std::map<std::string, std::string>& opts) {
+    const fs::path dir = fs::temp_directory_path() / ("client_login_check_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    const std::string portFile = (dir / "port").string();
+    ServerProcess server;
+    if (!server.Start({opts.at("gameserver"), "--host", "127.0.0.1", "--port", "0", "--port-file", portFile, "--db",
+                       (dir / "data" / "gameserver.sqlite").string(), "--settings", opts.at("settings")}))
+        return Fail("the game server cannot be started");
+    for (int i = 0; i < 100 && !fs::exists(portFile) && server.Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(portFile);
+    int port = 0;
+    if (!(in >> port) || port <= 0) return Fail("the game server did not start");
+
+    const std::vector<std::string> client = {opts.at("client"), "--data", (dir / "data").string(), "--set",
+                                             "serverUrl=http://127.0.0.1:" + std::to_string(port) + "/",
+                                             "--max-seconds", "30"};
+    const char* expected[] = {"the saved record counts 0 earlier log-ins", "the saved record counts 1 earlier log-ins"};
+    for (const char* line : expected) {
+        testsupport::ProcessResult r = testsupport::RunProcess(client);
+        const std::string all = r.All();
+        if (r.exitCode != 0) return Fail("the client ended with " + std::to_string(r.exitCode), all);
+        if (all.find(std::string("client: logged in to the game server; ") + line) == std::string::npos)
+            return Fail(std::string("the client did not log in with \"") + line + "\"", all);
+    }
+    if (server.Stop() != 0) return Fail("the game server did not stop cleanly");
+    fs::remove_all(dir);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> opts;
+    for (int i = 1; i + 1 < argc; i += 2) opts[std::string(argv[i]).substr(2)] = argv[i + 1];
+    for (const char* k : {"client", "gameserver", "settings"})
+        if (!opts.count(k)) {
+            std::fprintf(stderr, "usage: client_login_check --client <client> --gameserver <gameserver> --settings <client.json>\n");
+            return 2;
+        }
+    if (!Check(opts)) return 1;
+    std::printf("client login check: passed\n");
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "Hotfix/LocalData/ClearUserDataRequest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Hotfix {
+
+std::string ClearUserDataRequest::ToJson() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["mac"] = mac;
+    return body.dump();
+}
+
+}  // namespace Hotfix
