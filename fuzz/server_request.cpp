@@ -28,6 +28,7 @@ struct Served {
         if (!server->Start(&error)) fuzzsupport::Broken("the game server does not start: " + error);
         client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
         client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);  // no wait for a delayed acknowledgement per request
     }
     ~Served() {
         client.reset();
