@@ -35,6 +35,8 @@
 #include "BaseLib/Module/StartupFailure.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
+#include "Game/Behaviour/BattleTasks.h"
+#include "Game/Unit/BattleComponents.h"
 #include "Hotfix/Config/ConfigGenerator.h"
 #include "Hotfix/Config/ErrorCodeConfig.h"
 #include "Hotfix/Config/SoundVolConfig.h"
@@ -108,6 +110,9 @@ private:
 
 // The parts of the game data the shell reaches through its seams.
 void InstallGameData() {
+    // Battle templates and behaviour trees name these types; they load with the game stage.
+    Game::RegisterBattleComponents();
+    Game::RegisterBattleTasks();
     Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
     Hotfix::StageServices::Installed().StartAnalytics = [] { Hotfix::AnalyticsModel::Instance().Init(); };
     Hotfix::RegisterGameModels();

@@ -6,19 +6,17 @@
 //
 // Run from the build folder: bench/bench_battle_queries (it reads <build>/content).
 #include "support/AllocCounter.h"
+#include "support/BattleContent.h"
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "Game/Data/HeroData.h"
 #include "Game/Manager/BattleManager.h"
 #include "Game/Unit/Monster.h"
 #include "engine/FrameLoop/Application.h"
-#include "engine/Platform/Paths.h"
-#include "tools/battlesim/lib/BattleHarness.h"
 
 namespace {
 
@@ -43,13 +41,7 @@ float Next(uint32_t& s) {
 Field& SetUp() {
     static Field field;
     if (field.ready) return field;
-    std::string error;
-    const std::string content =
-        (std::filesystem::path(engine::Paths::ExecutableDirectory()) / ".." / "content").lexically_normal().string();
-    if (!battlesim::BattleHarness::StartUp(content, error)) {
-        std::fprintf(stderr, "bench_battle_queries: %s\n", error.c_str());
-        std::exit(1);
-    }
+    StartBattleContent("bench_battle_queries");
     BattleManager& bm = BattleManager::Instance();
     bm.Init();
     uint32_t seed = 4242;

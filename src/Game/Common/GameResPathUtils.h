@@ -14,6 +14,7 @@ public:
 
     static std::string GetBehaviourPath(Name name);  // "Behaviour/" + name + ".asset"
     static std::string GetMaterialPath(Name name);   // "Material/" + name + ".mat"
+    static std::string GetSkeletonPath(Name name);   // "Spine/" + name + ".json"
     static std::string GetModelPath(Name name) { return BaseLib::ResPathUtils::GetModelPrefab(name); }
     static std::string GetEffectPrefab(Name name) { return BaseLib::ResPathUtils::GetEffectPrefab(name); }
     static std::string GetBulletPrefab(Name name);   // "Bullet/" + name + ".prefab"

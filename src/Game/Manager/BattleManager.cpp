@@ -5,7 +5,9 @@
 #include "Game/Data/DamageReport.h"
 #include "Game/Data/HeroData.h"
 #include "Game/Data/MonsterData.h"
+#include "Game/Manager/BehaviourResPool.h"
 #include "Game/Manager/ModelResPool.h"
+#include "Game/Manager/SkeletonResPool.h"
 #include "Game/Manager/SkillAttributesManager.h"
 #include "Game/Skill/SkillData.h"
 #include "Game/Unit/Hero.h"
@@ -67,6 +69,7 @@ void BattleManager::Init() {
     m_scope.Renew();
     InitRoot();
     _battleTime = 0;
+    m_stepTime = 0;
     IsPause = false;
     // A rapid fire that ran when the last battle ended does not carry over.
     HeroRapidFire = 1;
@@ -144,6 +147,8 @@ void BattleManager::Dispose() {
     _heroDeathAction.Clear();
     _summonMonsterAction.Clear();
     ModelResPool::ReleaseBattleRes();
+    BehaviourResPool::Release();
+    SkeletonResPool::Release();
     SkillAttributesManager::Instance().Dispose();
     HeroRapidFire = 1;
     m_pendingSummons = 0;
@@ -164,6 +169,7 @@ void BattleManager::Update(float deltaTime) {
     DamageReport::RecycleLoose();
     ++m_updating;
     _battleTime += deltaTime;
+    m_stepTime = deltaTime;
 
     if (m_queueHead < _monsterDataQueue.size()) {
         std::shared_ptr<MonsterData> data = std::move(_monsterDataQueue[m_queueHead++]);

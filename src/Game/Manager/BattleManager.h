@@ -120,6 +120,9 @@ public:
     // ---- stepping and time
     void Update(float deltaTime);
     float GetBattleTime() const { return _battleTime; }
+    // The length of the current (or last) battle step: what the behaviour tasks, the walk and the
+    // charges advance by, whatever the engine's frame delta is.
+    float StepTime() const { return m_stepTime; }
     // Completes once the battle clock has advanced by `time` from the call (at once for time <= 0),
     // checked once per frame.
     engine::Task<> Delay(float time);
@@ -174,7 +177,9 @@ public:
     engine::bt::BehaviourManager& BehaviourManager() { return *m_behaviourManager; }
 
     // ---- monsters
-    // Gives the record the next sorting order and queues it; nothing is created here.
+    // Gives the record the next sorting order and queues it; nothing is created here. Refused
+    // (logged) are a record whose configuration id the host has no monster row for, and a hopping
+    // monster (move type 2) without a positive height, which would slide across the lanes.
     void AddMonster(std::shared_ptr<MonsterData> data);
     int32_t GetMonsterNum() const { return static_cast<int32_t>(_allMonsters.size()); }
     int32_t GetMonsterQueueNum() const { return static_cast<int32_t>(_monsterDataQueue.size() - m_queueHead); }
@@ -347,6 +352,7 @@ private:
     std::vector<std::shared_ptr<void>> m_releaseLater;
     int64_t _uid = 0;
     float _battleTime = 0;
+    float m_stepTime = 0;
     bool _enableBehaviour = false;
     bool _isGuideLevel = false;
     int32_t m_updating = 0;
@@ -374,6 +380,7 @@ private:
     std::unordered_map<const engine::Collider*, Monster*> _colliderMonsters;
     std::unordered_map<int64_t, Monster*> m_monsterByUid;  // the listed monsters by uid
     OrderedMap<int64_t, std::shared_ptr<GroupList>> _monster2Groups;
+    std::vector<int64_t> m_refusedUids;  // records AddMonster refused, left out of their groups
     std::vector<std::shared_ptr<Hero>> _allHeroes;
     std::vector<std::shared_ptr<Hero>> m_loadingHeroes;
     std::unordered_map<const engine::Collider*, Hero*> _colliderHeroes;

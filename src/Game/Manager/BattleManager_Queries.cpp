@@ -24,9 +24,9 @@ bool Excluded(std::span<FighterUnit* const> excludes, const FighterUnit* unit) {
     return std::find(excludes.begin(), excludes.end(), unit) != excludes.end();
 }
 
-// `point` lies in the axis-aligned bounds of `collider`.
-bool InBounds(const engine::Collider* collider, Vector3 point) {
-    return (collider->ClosestPointOnBounds(point) - point).SqrMagnitude() < 1e-10f;
+// `point` lies in the axis-aligned bounds of a collider (its closest point is within 0.00001).
+bool InBounds(const engine::Bounds& bounds, Vector3 point) {
+    return (bounds.ClosestPoint(point) - point).SqrMagnitude() < 1e-10f;
 }
 
 }  // namespace
@@ -145,8 +145,9 @@ std::optional<std::vector<FighterUnit*>> BattleManager::FindColliderMonsters(con
     if (_allMonsters.empty()) return std::nullopt;
     std::vector<FighterUnit*> out;
     if (!collider) return out;
+    const engine::Bounds bounds = collider->Bounds();
     for (const auto& monster : _allMonsters)
-        if (!monster->IsDeath() && InBounds(collider, monster->GetNearestHitPoint())) out.push_back(monster.get());
+        if (!monster->IsDeath() && InBounds(bounds, monster->GetNearestHitPoint())) out.push_back(monster.get());
     return out;
 }
 
@@ -156,8 +157,10 @@ bool BattleManager::FindColliderHeroes(const engine::Collider* collider, std::ve
     out.clear();
     if (_allHeroes.empty()) return false;
     if (!collider) return true;
+    // Every monster asks this every step: the collider's bounds are built once per question.
+    const engine::Bounds bounds = collider->Bounds();
     for (const auto& hero : _allHeroes)
-        if (!hero->IsDeath() && InBounds(collider, hero->GetNearestHitPoint())) out.push_back(hero.get());
+        if (!hero->IsDeath() && InBounds(bounds, hero->GetNearestHitPoint())) out.push_back(hero.get());
     return true;
 }
 

@@ -75,6 +75,19 @@ void BattleManager::CheckAllMonsterDead() {
 
 void BattleManager::AddMonster(std::shared_ptr<MonsterData> data) {
     if (!data) return;  // a null record is dropped without effect
+    if (Host().GetMonsterMoveType(data->CfgId) < 0) {
+        Logger::LogMagenta(fmt::format("BattleManager.AddMonster() => no monster row {}; the monster (uid {}) is refused",
+                                       data->CfgId, data->UnitUid));
+        m_refusedUids.push_back(data->UnitUid);
+        return;
+    }
+    if (data->MoveData && data->MoveData->MoveType == 2 && !(data->MoveData->MoveHeight > 0)) {
+        Logger::LogMagenta(fmt::format("BattleManager.AddMonster() => monster {} hops with height {}; a hop needs a "
+                                       "positive height, the monster (uid {}) is refused",
+                                       data->CfgId, data->MoveData->MoveHeight, data->UnitUid));
+        m_refusedUids.push_back(data->UnitUid);
+        return;
+    }
     data->SortingOrder = ++_monsterSortingOrder;
     _monsterDataQueue.push_back(std::move(data));
 }
@@ -82,6 +95,9 @@ void BattleManager::AddMonster(std::shared_ptr<MonsterData> data) {
 engine::Task<> BattleManager::CreateMonster(std::shared_ptr<MonsterData> data) {
     std::shared_ptr<Monster> unit = UnitFactory::CreateUnit<Monster>(Game::UnitType::Monster, data);
     if (!unit) {
+        // A monster that never comes leaves its group, so that the stack above it does not wait
+        // for it for ever.
+        RemoveMonsterGroup(data->UnitUid);
         CheckAllMonsterDead();
         co_return;
     }
@@ -91,6 +107,7 @@ engine::Task<> BattleManager::CreateMonster(std::shared_ptr<MonsterData> data) {
     engine::Collider* collider = ListableCollider(*unit, ready, _colliderMonsters, "CreateMonster", "monster");
     if (!collider) {
         // Never listed: a failed load or a refused model; the wave goes on without it.
+        RemoveMonsterGroup(data->UnitUid);
         DisposeUnit(unit);
         CheckAllMonsterDead();
         co_return;
@@ -105,6 +122,8 @@ void BattleManager::AddMonsterGroup(std::vector<int64_t> list) {
     auto group = std::make_shared<GroupList>();
     group->reserve(list.size());
     for (int64_t uid : list) {
+        // A refused monster never comes: the stack forms without it.
+        if (std::find(m_refusedUids.begin(), m_refusedUids.end(), uid) != m_refusedUids.end()) continue;
         if (_monster2Groups.Contains(uid) || std::find(group->begin(), group->end(), uid) != group->end()) {
             Logger::LogError(fmt::format("BattleManager.AddMonsterGroup() => uid {} already has a group; it stays there", uid));
             continue;
@@ -270,6 +289,7 @@ void BattleManager::ClearMonster() {
     _colliderMonsters.clear();
     m_monsterByUid.clear();
     _monster2Groups.Clear();
+    m_refusedUids.clear();
     MonsterData::ReleasePool();
 }
 

@@ -1,15 +1,27 @@
 #include "Game/Unit/BattleComponents.h"
 
 #include "Game/Unit/AnimationReceiver.h"
+#include "Game/Unit/WorldText.h"
 #include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Core/ComponentRegistry.h"
+#include "engine/Core/LayerMask.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Rendering/TrailRenderer.h"
 
 namespace Game {
+
+namespace {
+
+void NameLayer(int layer, const char* name) {
+    if (engine::LayerMask::NameToLayer(name) < 0 && engine::LayerMask::LayerToName(layer).empty())
+        engine::LayerMask::SetLayerName(layer, name);
+}
+
+}  // namespace
 
 void RegisterBattleComponents() {
     using engine::ComponentRegistry;
@@ -18,8 +30,12 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<engine::CapsuleCollider>("CapsuleCollider");
     ComponentRegistry::Register<engine::SkeletonAnimation>("SkeletonAnimation");
     ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<engine::TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<AnimationReceiver>("AnimationReceiver");
+    ComponentRegistry::Register<WorldText>("WorldText");
+    NameLayer(8, "Hero");
+    NameLayer(9, "Monster");
 }
 
 }  // namespace Game

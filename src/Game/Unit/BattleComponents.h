@@ -1,7 +1,11 @@
-// Registers the component types that battle model templates carry (by name, with default fields)
-// with engine::ComponentRegistry: BoxCollider, SphereCollider, CapsuleCollider, SkeletonAnimation,
-// SpriteRenderer, TrailRenderer and AnimationReceiver. The battle start-up calls it once, before
-// any battle template loads; calling it again does nothing.
+// What battle model templates need before the first one loads, registered once at start-up:
+//   - the component types they carry, by name with default fields (engine::ComponentRegistry):
+//     BoxCollider, SphereCollider, CapsuleCollider, SkeletonAnimation, SpriteRenderer,
+//     MeshRenderer, TrailRenderer, AnimationReceiver and WorldText (the hit-point numbers);
+//   - the engine layers "Hero" (8) and "Monster" (9) the units move to, unless the game named them
+//     already.
+// The client calls it (with RegisterBattleTasks) when it installs the game, the battle harness at
+// its start-up. Calling it again does nothing.
 #pragma once
 
 namespace Game {

@@ -7,15 +7,22 @@
 #include "BaseLib/Utils/Logger.h"
 #include "Game/Buff/BuffActionBase.h"
 #include "Game/Buff/BuffData.h"
+#include "Game/Behaviour/FighterBehaviourData.h"
+#include "Game/Behaviour/SharedFighterBehaviourData.h"
 #include "Game/Buff/BuffFactory.h"
+#include "Game/Common/GameResPathUtils.h"
 #include "Game/Config/BuffDef.h"
 #include "Game/Data/DamageReport.h"
 #include "Game/Manager/BattleManager.h"
+#include "Game/Manager/BehaviourResPool.h"
+#include "Game/Manager/SkeletonResPool.h"
 #include "Game/Skill/SkillActionBase.h"
 #include "Game/Skill/SkillData.h"
 #include "Game/Skill/SkillFactory.h"
+#include "Game/Unit/WorldText.h"
 #include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Physics/Collider.h"
+#include "engine/BehaviourTree/BehaviourTree.h"
 #include "engine/Physics/SphereCollider.h"
 
 namespace Game {
@@ -33,6 +40,8 @@ bool BoundsHold(const engine::Collider* collider, Vector3 pos) {
 
 }  // namespace
 
+FighterUnit::FighterUnit(Game::UnitType type) : UnitBase(type) {}
+
 FighterUnit::~FighterUnit() = default;
 
 // Read by every query and hit: the record is looked up once and then answered without copying the
@@ -45,6 +54,17 @@ FighterDataBase* FighterUnit::FighterData() const {
 std::shared_ptr<FighterDataBase> FighterUnit::FighterDataPtr() const {
     FighterData();
     return _fighterData;
+}
+
+float FighterUnit::AttackTimeScale() const {
+    return m_behaviourData ? m_behaviourData->AttackTimeScale : m_attackTimeScale;
+}
+
+void FighterUnit::SetAttackTimeScale(float scale) {
+    if (m_behaviourData)
+        m_behaviourData->AttackTimeScale = scale;
+    else
+        m_attackTimeScale = scale;
 }
 
 FighterUnit* FighterUnit::SearchAttackTarget(const std::vector<FighterUnit*>* /*list*/) { return nullptr; }
@@ -81,11 +101,77 @@ void FighterUnit::OnUnitModelLoaded() {
 
 void FighterUnit::OnInitialize() {
     UnitBase::OnInitialize();
+    const FighterDataBase* data = FighterData();
+    m_ownerName = UnitTransform ? UnitTransform->gameObject()->Name() : std::string();
+    InitBehaviour();
     if (engine::GameObject* model = ModelObject.Get())
         m_skeleton = model->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    // A model's skeleton data is named after the model; a pooled model keeps what it was given.
+    if (engine::SkeletonAnimation* skeleton = m_skeleton.Get(); skeleton && !skeleton->Data() && data)
+        skeleton->SetSkeletonData(SkeletonResPool::Get(data->ModelRes));
+    if (Transform* text = FindChild("hpText")) _hpText = text->GetComponent<Game::WorldText>();
+    m_shownHp = INT64_MIN;
+    UpdateHpText();
     _effectTransform = FindChild("effect");
     ShowEffect(false);
 }
+
+// ---- behaviour
+
+void FighterUnit::InitBehaviour() {
+    const FighterDataBase* data = FighterData();
+    if (!data || data->BehaviourRes.empty()) return;
+    BattleManager& battle = BattleManager::Instance();
+    m_behaviourData = std::make_unique<Game::FighterBehaviourData>(this);
+    // Disabled until its asset is there; it then restarts whenever its root completes.
+    engine::bt::BehaviourTree* tree = battle.BehaviourManager().Create(nullptr, this);
+    tree->SetRestartWhenComplete(true);
+    SharedFighterBehaviourData::Set(tree->Variables(), m_behaviourData.get());
+    _behaviorTree = tree;
+    Scope().Run(LoadBehaviour(weak_from_this(), GameResPathUtils::GetBehaviourPath(data->BehaviourRes)));
+}
+
+engine::Task<> FighterUnit::LoadBehaviour(std::weak_ptr<UnitBase> self, std::string path) {
+    std::shared_ptr<const engine::bt::BehaviourTreeAsset> asset = co_await BehaviourResPool::Load(path);
+    auto unit = std::static_pointer_cast<FighterUnit>(self.lock());
+    if (!asset || !unit || unit->IsDisposed() || !unit->UnitTransform) co_return;
+    engine::bt::BehaviourTree* tree = unit->_behaviorTree.Get();
+    if (!tree || !tree->SetAsset(asset)) co_return;
+    BattleManager::Instance().BehaviourManager().EnableBehaviour(tree);
+}
+
+engine::bt::BehaviourTree* FighterUnit::BehaviourTree() const { return _behaviorTree.Get(); }
+
+std::string_view FighterUnit::BehaviourOwnerName() const { return m_ownerName; }
+
+void FighterUnit::DestroyBehaviour() {
+    // Also from inside the tree's own tick (the fighter died in one of its tasks): the runtime
+    // abandons the rest of that tick and releases the tree when the tick returns.
+    if (engine::bt::BehaviourTree* tree = _behaviorTree.Get()) BattleManager::Instance().BehaviourManager().Destroy(tree);
+    _behaviorTree.Reset();
+}
+
+// ---- hit-point text
+
+void FighterUnit::UpdateHpText() {
+    Game::WorldText* text = _hpText.Get();
+    if (!text) return;
+    const FighterDataBase* data = FighterData();
+    const int64_t hp = data && data->CurHp > 0 ? data->CurHp : 0;
+    if (hp == m_shownHp) return;
+    m_shownHp = hp;
+    text->SetText(hp > 0 ? BattleManager::Instance().Host().NormalizeInteger(hp) : std::string("0"));
+}
+
+void FighterUnit::ShowHpText(bool active) {
+    if (Game::WorldText* text = _hpText.Get()) text->gameObject()->SetActive(active);
+}
+
+void FighterUnit::SetHpTextOrder(int32_t sortingOrder) {
+    if (Game::WorldText* text = _hpText.Get()) text->SetSortingOrder(sortingOrder);
+}
+
+Game::WorldText* FighterUnit::HpText() const { return _hpText.Get(); }
 
 engine::Collider* FighterUnit::GetBodyCollider() {
     if (engine::Collider* c = m_bodyCollider.Get()) return c;
@@ -158,6 +244,7 @@ void FighterUnit::ShowEffect(bool active) {
     engine::Collider* body = active || m_bodyCollider ? GetBodyCollider() : m_bodyCollider.Get();
     if (body) body->transform()->SetLocalScale(active ? Vector3::Zero() : _colliderScale);
     effect->gameObject()->SetActive(active);
+    m_effectShown = active;
 }
 
 // ---- animation
@@ -167,6 +254,20 @@ float FighterUnit::GetActionTime(std::string_view anim) const {
     return skeleton ? skeleton->GetAnimationDuration(anim) : 0.0f;
 }
 
+const std::string& FighterUnit::PlayedActionName(const std::string& anim) const {
+    if (UnitType != Game::UnitType::Hero || (anim != "idle" && anim != "attack")) return anim;
+    if (m_idleName.empty()) {
+        // Made once: the skin does not change during a battle.
+        const FighterDataBase* data = FighterData();
+        const int32_t skin = data ? data->HeroSkin : 1;
+        m_idleName = fmt::format("idle_{}", skin);
+        m_attackName = fmt::format("attack_{}", skin);
+    }
+    return anim == "idle" ? m_idleName : m_attackName;
+}
+
+// Called by the behaviour tasks every few steps: the skin names are made once, so nothing here
+// allocates.
 float FighterUnit::PlayAction(const std::string& anim, float timeScale) {
     engine::SkeletonAnimation* skeleton = m_skeleton.Get();
     if (!skeleton) return 0;
@@ -174,11 +275,7 @@ float FighterUnit::PlayAction(const std::string& anim, float timeScale) {
     if (anim.empty()) return 0;
     _actionName = anim;
     const bool loop = anim == "move" || anim == "idle";
-    std::string played = anim;
-    if (UnitType == Game::UnitType::Hero && (anim == "idle" || anim == "attack")) {
-        const FighterDataBase* data = FighterData();
-        played = fmt::format("{}_{}", anim, data ? data->HeroSkin : 1);
-    }
+    const std::string& played = PlayedActionName(anim);
     if (skeleton->HasAnimation(played)) skeleton->State()->SetAnimation(0, played, loop);
     return timeScale != 0 ? GetActionTime(played) / timeScale : 0.0f;
 }
@@ -381,9 +478,15 @@ void FighterUnit::OnUpdate(float deltaTime) {
         if (i >= _allEffects.Size()) continue;
         if (BaseLib::Effect* effect = _allEffects.At(i).second.get()) effect->Update(deltaTime);
     }
+    UpdateHpText();
 }
 
 void FighterUnit::OnDispose() {
+    DestroyBehaviour();
+    // The model goes back to the pool: a burrowed body gets its collider back, so that the next
+    // monster of the kind can be touched.
+    if (m_effectShown) ShowEffect(false);
+    _hpText.Reset();
     _attackTransform.Reset();
     _hitsTransform.clear();
     m_skeleton.Reset();

@@ -6,6 +6,13 @@
 //
 // Child look-ups are by name, depth first below the unit node, the node itself included.
 //
+// Behaviour: a fighter whose record names a behaviour resource gets a tree of the battle's
+// behaviour manager (disabled until its asset "Behaviour/<name>.asset" has loaded, then ticked by
+// every battle step) and the shared record its tasks work on (BehaviourData). The tree is destroyed
+// when the fighter is disposed, also from inside the tree's own tick (the runtime finishes that
+// tick without it); the shared record lives as long as the fighter object. A tree that does not
+// load leaves the fighter without behaviour; it still steps its skills, buffs and text.
+//
 // Ownership: the fighter's record is kept (shared) from the first use on and stays readable after
 // dispose. Skill and buff actions are owned by the fighter's lists; an action removed while it runs
 // (it ended itself) is handed to the battle manager's release list and freed at the start of the
@@ -25,9 +32,14 @@
 #include "Game/Data/DamageEntry.h"
 #include "Game/Data/FighterDataBase.h"
 #include "Game/Unit/UnitBase.h"
+#include "engine/BehaviourTree/IBehaviourOwner.h"
 
 namespace engine {
 class Collider;
+namespace bt {
+class BehaviourTree;
+class BehaviourTreeAsset;
+}  // namespace bt
 class SphereCollider;
 class SkeletonAnimation;
 }  // namespace engine
@@ -36,23 +48,32 @@ namespace Game {
 
 class BuffActionBase;
 class BuffData;
+class FighterBehaviourData;
+class WorldText;
 class DamageReport;
 class SkillActionBase;
 class SkillData;
 struct BuffDef;
 
-class FighterUnit : public UnitBase {
+class FighterUnit : public UnitBase, public engine::bt::IBehaviourOwner {
 public:
-    explicit FighterUnit(Game::UnitType type) : UnitBase(type) {}
+    explicit FighterUnit(Game::UnitType type);
     ~FighterUnit() override;
 
     // ---- record and state
     FighterDataBase* FighterData() const;
     std::shared_ptr<FighterDataBase> FighterDataPtr() const;
     // The speed of the current attack animation (the behaviour data's AttackTimeScale); 1 until a
-    // behaviour sets it.
-    virtual float AttackTimeScale() const { return m_attackTimeScale; }
-    void SetAttackTimeScale(float scale) { m_attackTimeScale = scale; }
+    // cast sets it. A fighter without behaviour keeps the value set here.
+    virtual float AttackTimeScale() const;
+    void SetAttackTimeScale(float scale);
+
+    // ---- behaviour
+    // The record the fighter's tree shares with its tasks; nullptr for a fighter without behaviour.
+    Game::FighterBehaviourData* BehaviourData() const { return m_behaviourData.get(); }
+    // The fighter's tree; nullptr without behaviour, before set-up and after dispose.
+    engine::bt::BehaviourTree* BehaviourTree() const;
+    std::string_view BehaviourOwnerName() const override;
 
     // Takes the fighter out of the battle after it died; nothing in the base.
     virtual void RemoveByDeath() {}
@@ -93,6 +114,17 @@ public:
     engine::Transform* GetHpTransform();
     engine::Vector3 GetDamagePosition();
     void ShowEffect(bool active);
+    // The animation PlayAction plays for `anim` (a hero's "idle" and "attack" with the skin suffix);
+    // `anim` itself for any other name, so the answer lives as long as the argument.
+    const std::string& PlayedActionName(const std::string& anim) const;
+
+    // ---- hit-point text (the child "hpText")
+    // Shows CurHp in the short number form of the host ("0" once dead); the text is rebuilt only
+    // when the value changed.
+    void UpdateHpText();
+    void ShowHpText(bool active);
+    void SetHpTextOrder(int32_t sortingOrder);
+    Game::WorldText* HpText() const;
 
     // ---- named effects (each at most once)
     void AddEffect(const std::string& effectName, float scaleX, float scaleY);
@@ -132,6 +164,12 @@ public:
 
 protected:
     engine::Transform* FindChild(std::string_view name) const;
+    // The first component T below the child `childName` (inactive ones included), or nullptr.
+    template <class T>
+    T* FindInChild(std::string_view childName) const {
+        engine::Transform* child = FindChild(childName);
+        return child ? child->gameObject()->GetComponentInChildren<T>(true) : nullptr;
+    }
 
     engine::Ref<engine::Transform> _effectTransform;
     engine::Ref<engine::Transform> _hpTransform;
@@ -147,12 +185,25 @@ protected:
     int32_t _attackNum = 0;
 
 private:
+    // Makes the shared record and the (disabled) tree and starts loading its asset.
+    void InitBehaviour();
+    static engine::Task<> LoadBehaviour(std::weak_ptr<UnitBase> self, std::string path);
+    void DestroyBehaviour();
+
     mutable std::shared_ptr<FighterDataBase> _fighterData;
+    std::unique_ptr<Game::FighterBehaviourData> m_behaviourData;
+    engine::Ref<engine::bt::BehaviourTree> _behaviorTree;
+    engine::Ref<Game::WorldText> _hpText;
+    int64_t m_shownHp = INT64_MIN;  // the value the hit-point text shows
+    std::string m_ownerName;
+    mutable std::string m_idleName;    // "idle" with a hero's skin suffix, made on first use
+    mutable std::string m_attackName;  // "attack" with a hero's skin suffix
     engine::Ref<engine::Collider> m_bodyCollider;
     engine::Ref<engine::SphereCollider> m_shieldCollider;
     engine::Ref<engine::SkeletonAnimation> m_skeleton;
     bool m_attackLookedUp = false;
     bool m_hpLookedUp = false;
+    bool m_effectShown = false;
     float m_attackTimeScale = 1;
 };
 

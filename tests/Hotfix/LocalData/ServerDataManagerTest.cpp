@@ -85,19 +85,24 @@ public:
     using ServerPushTest::RunUntilSaved;
     using ServerPushTest::StoredRecord;
     using ServerPushTest::User;
+    using ServerPushTest::data;
+    using ServerPushTest::loginStageEntries;
+    using ServerPushTest::RequestsTo;
+    using ServerPushTest::server;
 };
 
 TEST_P(ServerPushScenarioTest, Runs) { GetParam().run(*this); }
 
-// Fixture members are protected; the scenarios reach them through this view.
-struct View : ServerPushTest {
-    static gameserver::GameServer& Server(ServerPushTest& t) { return *static_cast<View&>(t).server; }
-    static int& LoginStages(ServerPushTest& t) { return static_cast<View&>(t).loginStageEntries; }
+// Fixture members are protected; the scenarios reach them through the scenario test, which is what
+// every scenario runs in.
+struct View {
     static ServerPushScenarioTest& S(ServerPushTest& t) { return static_cast<ServerPushScenarioTest&>(t); }
+    static gameserver::GameServer& Server(ServerPushTest& t) { return *S(t).server; }
+    static int& LoginStages(ServerPushTest& t) { return S(t).loginStageEntries; }
     static std::vector<gameserver::GameServer::RequestRecord> To(ServerPushTest& t, const char* path) {
-        return static_cast<View&>(t).RequestsTo(path);
+        return S(t).RequestsTo(path);
     }
-    static std::string Data(ServerPushTest& t) { return static_cast<View&>(t).data.Path(); }
+    static std::string Data(ServerPushTest& t) { return S(t).data.Path(); }
 };
 
 const Scenario kScenarios[] = {

@@ -2,6 +2,8 @@
 // a clean Dispose.
 #include "tools/battlesim/lib/BattleHarness.h"
 
+#include <set>
+
 #include "Game/support/BattleFixture.h"
 
 namespace {
@@ -70,6 +72,29 @@ TEST_F(BattleHarnessTest, OneSeedGivesOneHash) {
     Scenario other = Basic();
     other.seed = 8;
     EXPECT_NE(Play(other).hash, first.hash);
+}
+
+// Every movement style, the splitter and the exploder walk on the role hero and two heroes, run by
+// their trees: they strike the heroes, die of hits, the line and contact, and the run is won; one
+// seed gives one log.
+TEST_F(BattleHarnessTest, FightersOfEveryStyleWalkStrikeAndDie) {
+    std::string error;
+    auto s = Scenario::Load(std::string(LB_SOURCE_DIR) + "/tools/battlesim/scenarios/fighters.json", error);
+    ASSERT_TRUE(s) << error;
+    const Run first = Play(*s);
+    EXPECT_EQ(first.outcome, BattleHarness::Outcome::Victory);
+    EXPECT_TRUE(first.clean) << first.left;
+    int strikes = 0, summons = 0;
+    std::set<std::string> dead;
+    for (const auto& line : first.lines) {
+        strikes += line.find(" sound battle/hero_damage") != std::string::npos;
+        summons += line.find(" summon ") != std::string::npos;
+        if (auto at = line.find(" monster-dead "); at != std::string::npos) dead.insert(line.substr(at + 14, 4));
+    }
+    EXPECT_GE(strikes, 3);
+    EXPECT_EQ(summons, 1);
+    EXPECT_EQ(dead.size(), 8u);  // every kind
+    EXPECT_EQ(Play(*s).hash, first.hash);
 }
 
 TEST_F(BattleHarnessTest, NoHeroLeftIsADefeat) {

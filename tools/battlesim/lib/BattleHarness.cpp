@@ -13,10 +13,12 @@
 #include "BaseLib/ResLoader/ResourceInfo.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Utils/ClassPoolsManager.h"
+#include "BaseLib/Utils/Logger.h"
 #include "Game/Buff/BuffData.h"
 #include "Game/Bullet/BulletData.h"
 #include "Game/Config/BuffConfig.h"
 #include "Game/Config/SkillConfig.h"
+#include "Game/Common/GameResPathUtils.h"
 #include "Game/Data/DamageEntry.h"
 #include "Game/Data/DamageReport.h"
 #include "Game/Data/HeroData.h"
@@ -26,6 +28,8 @@
 #include "Game/Manager/SkillAttributesManager.h"
 #include "Game/Manager/SkillResConfigPool.h"
 #include "Game/Skill/SkillData.h"
+#include "Game/Behaviour/Action/MonsterDeathAnimation.h"
+#include "Game/Behaviour/BattleTasks.h"
 #include "Game/Unit/BattleComponents.h"
 #include "Game/Unit/Hero.h"
 #include "Game/Unit/Monster.h"
@@ -93,6 +97,7 @@ bool BattleHarness::StartUp(const std::string& contentFolder, std::string& error
         return false;
     }
     Game::RegisterBattleComponents();
+    Game::RegisterBattleTasks();
     static int counter = 0;
     std::error_code ec;
     s.writable = fs::temp_directory_path(ec) / fmt::format("battlesim-{}-{}", ::getpid(), ++counter);
@@ -191,6 +196,7 @@ bool BattleHarness::Begin() {
         m_outcome = Outcome::Failed;
         return false;
     }
+    WarmUp();
     m_baseFired = engine::Routines::FiredCount();
     m_baseWaits = engine::Routines::PendingWaitCount();
     m_baseTweens = engine::Tweens::ActiveCount();
@@ -204,6 +210,20 @@ bool BattleHarness::Begin() {
     LayOutColumn();
     bm.EnableBehaviour();
     return true;
+}
+
+// The resource manager keeps a template from its first construction on, after which a model comes
+// at once: building each model of the scenario once beforehand gives the first battle of a process
+// the model timing of every later one.
+void BattleHarness::WarmUp() {
+    std::vector<std::string> paths{Game::GameResPathUtils::GetModelPath("skillCd")};
+    for (const auto& h : m_scenario.heroes) paths.push_back(Game::GameResPathUtils::GetHeroPrefab(h.model));
+    for (const auto& m : m_scenario.monsters) paths.push_back(Game::GameResPathUtils::GetMonsterPrefab(m.model));
+    for (const auto& path : paths) {
+        if (path.empty() || !BaseLib::ResourceManager::AssetExists(path)) continue;
+        engine::Task<engine::GameObject*> build = BaseLib::ResourceManager::ConstructObjAsync(path);
+        if (RunToEnd(build, 1) && build.Result()) BaseLib::ResourceManager::CollectObj(build.Result(), false);
+    }
 }
 
 void BattleHarness::InstallSlots() {
@@ -254,6 +274,10 @@ bool BattleHarness::AddHeroes() {
         args.HeroSKin = h.skin;
         args.Invincible = h.invincible;
         data->InitConfig(args);
+        data->SearchType = h.searchType >= 0 ? h.searchType : (h.cfgId == Game::FighterDataBase::kRoleHeroCfgId ? 1 : 0);
+        data->RangeType = static_cast<Game::RangeType>(h.rangeType);
+        data->NeedRot = h.needRot;
+        data->MergeLevel = h.mergeLevel;
         engine::Task<bool> add = bm.AddHero(data);
         const bool listed = RunToEnd(add, 5) && add.Result();
         m_log.Add(bm.GetBattleTime(), fmt::format("hero {} cfg={} {}", data->UnitUid - m_uidBase, h.cfgId, listed ? "listed" : "refused"));
@@ -334,6 +358,12 @@ void BattleHarness::RunAction(const Scenario::Action& a) {
         Attack(a);
     } else if (a.what == "removeHero") {
         if (Game::Hero* hero = ColumnHero(a.hero)) hero->RemoveByDeath();
+    } else if (a.what == "spawn") {
+        const int64_t uid = AddMonster(a.monster, 1, a.x, a.z);
+        if (uid >= 0) {
+            m_log.Add(bm.GetBattleTime(), fmt::format("spawn {} {}", uid - m_uidBase, a.monster));
+            bm.AddMonsterGroup({uid});
+        }
     } else if (a.what == "damageHero") {
         if (Game::Hero* hero = ColumnHero(a.hero)) {
             Game::DamageReport* report =
@@ -403,7 +433,10 @@ void BattleHarness::OnDamage(Game::DamageReport* report, float x, float y, float
 
 int64_t BattleHarness::AddMonster(int32_t id, float hpRate, float posX, float posY) {
     const Scenario::MonsterKind* kind = m_scenario.FindMonster(id);
-    if (!kind) return -1;
+    if (!kind) {
+        BaseLib::Logger::LogMagenta(fmt::format("BattleHarness.AddMonster() => no monster kind {}; nothing spawned", id));
+        return -1;
+    }
     BattleManager& bm = BattleManager::Instance();
     const int64_t uid = bm.GenUid();
     Game::FighterDataBase::MonsterMoveData move;
@@ -423,8 +456,11 @@ int64_t BattleHarness::AddMonster(int32_t id, float hpRate, float posX, float po
 void BattleHarness::SpawnWave() {
     const Scenario::Wave& wave = m_scenario.waves[m_nextWave++];
     std::vector<int64_t> uids;
-    for (int32_t id : wave.members) uids.push_back(AddMonster(id, wave.hpRate, kSpawnX, 0));
-    if (wave.leader != 0) uids.push_back(AddMonster(wave.leader, wave.hpRate, kSpawnX, wave.height));
+    auto add = [&](int32_t id, float z) {
+        if (const int64_t uid = AddMonster(id, wave.hpRate, kSpawnX, z); uid >= 0) uids.push_back(uid);
+    };
+    for (int32_t id : wave.members) add(id, 0);
+    if (wave.leader != 0) add(wave.leader, wave.height);
     std::reverse(uids.begin(), uids.end());
     std::string list;
     for (int64_t uid : uids) list += (list.empty() ? "" : ",") + std::to_string(uid - m_uidBase);
@@ -438,7 +474,8 @@ void BattleHarness::SummonMonster(float hpRate, float posX) {
                                                 : (m_scenario.monsters.empty() ? 0 : m_scenario.monsters.front().id);
     const int32_t count = bm.Random().Range(3, 6);
     std::vector<int64_t> uids;
-    for (int32_t i = 0; i < count && kind != 0; ++i) uids.push_back(AddMonster(kind, hpRate, posX, 0));
+    for (int32_t i = 0; i < count && kind != 0; ++i)
+        if (const int64_t uid = AddMonster(kind, hpRate, posX, 0); uid >= 0) uids.push_back(uid);
     m_log.Add(bm.GetBattleTime(), fmt::format("summon {} x={:.2f} hpRate={:.2f}", uids.size(), posX, hpRate));
     bm.AddMonsterGroup(std::move(uids));
 }
@@ -512,6 +549,8 @@ void BattleHarness::CheckClean() {
     expect(bm.PendingReleaseCount(), "objects awaiting release");
     expect(Game::ModelResPool::PooledCount(), "pooled models");
     expect(Game::UnitBase::LiveCount(), "unit objects alive");
+    expect(bm.BehaviourManager().TreeCount(), "behaviour trees");
+    expect(static_cast<size_t>(Game::MonsterDeathAnimation::LiveCopies()), "death copies");
     expect(Game::DamageReport::TotalCount() - Game::DamageReport::PoolCount(), "damage reports held");
     const size_t fired = engine::Routines::FiredCount();
     if (fired > m_baseFired) left.push_back(fmt::format("{} routines running", fired - m_baseFired));

@@ -9,6 +9,9 @@
 //   - victory when all monsters are dead and the wave list is empty, defeat when no hero is left;
 //   - End: the engine's time scale back to 1, Dispose, and the check that nothing is left (units,
 //     routines, tweens, pooled models, effects, held damage reports).
+// Before Begin's Init the models of the scenario are built once and given back, so that every
+// battle of a process sees them come at once (the resource manager keeps a template from its first
+// construction on) and two runs of one scenario give one log, first battle or not.
 // Every event goes to the event log (EventLog.h): damage reports with amount, type and rounded
 // position, monster and hero deaths, all dead, summons, sounds, pauses, boosters, victory, defeat.
 // Uids are logged counted from the battle's first one (they run on across battles), so the logs of
@@ -105,6 +108,7 @@ public:
     uint32_t BattleSeed() const override { return m_scenario.seed; }
 
 private:
+    void WarmUp();
     void InstallSlots();
     bool AddHeroes();
     void LayOutColumn();

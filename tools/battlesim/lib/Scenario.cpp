@@ -139,6 +139,11 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
             r.Text(h, "behaviour", where, hero.behaviour);
             r.Number(h, "skin", where, hero.skin);
             r.Flag(h, "invincible", where, hero.invincible);
+            r.Number(h, "searchType", where, hero.searchType);
+            r.Number(h, "rangeType", where, hero.rangeType);
+            r.Flag(h, "needRot", where, hero.needRot);
+            r.Number(h, "mergeLevel", where, hero.mergeLevel);
+            if (!r.Failed() && (hero.rangeType < 0 || hero.rangeType > 3)) r.Fail(where + ".rangeType", "is not 0 to 3");
             r.Attributes(h, where, hero.attrs);
             if (const json* skills = r.Array(h, "skills", where)) {
                 for (const auto& pair : *skills) {
@@ -217,8 +222,11 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
             r.Number(a, "range", where, action.range);
             r.Number(a, "damage", where, action.damage);
             r.Number(a, "seconds", where, action.seconds);
+            r.Number(a, "monster", where, action.monster);
+            r.Number(a, "x", where, action.x);
+            r.Number(a, "z", where, action.z);
             static const char* known[] = {"pause", "resume", "freeze", "rapidFire", "dispose",
-                                          "attack", "removeHero", "damageHero"};
+                                          "attack", "removeHero", "damageHero", "spawn"};
             bool ok = false;
             for (const char* k : known) ok = ok || action.what == k;
             if (!r.Failed() && !ok) r.Fail(where + ".do", "\"" + action.what + "\" is no action");
@@ -236,6 +244,9 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
                 r.Fail(At("waves", i), "names the unknown leader " + std::to_string(s.waves[i].leader));
         }
         if (s.summon != 0 && !s.FindMonster(s.summon)) r.Fail("scenario.summon", "names an unknown monster");
+        for (size_t i = 0; i < s.actions.size(); ++i)
+            if (s.actions[i].what == "spawn" && !s.FindMonster(s.actions[i].monster))
+                r.Fail(At("actions", i), "spawns the unknown monster " + std::to_string(s.actions[i].monster));
         if (!(s.maxSeconds > 0)) r.Fail("scenario.maxSeconds", "is not positive");
     }
     if (r.Failed()) return std::nullopt;

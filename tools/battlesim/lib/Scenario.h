@@ -4,10 +4,12 @@
 //
 //   {"name": "three waves", "seed": 7, "maxSeconds": 60, "removeDead": true,
 //    "chapter": {"hpRate": 1, "attackRate": 1}, "towerQualityAdd": [0, 0.1, 0.2],
-//    "heroes": [{"cfgId": 101, "model": "hero_1001", "skin": 1, "attrs": {"Attack": 10, "Hp": 100},
-//                "skills": [[1001, 0]], "invincible": false}],
-//    "monsters": {"1001": {"model": "monster_1001", "attrs": {"Attack": 5, "Hp": 30, "MoveSpeed": 1},
-//                          "bossType": 0, "moveType": 0, "moveHeight": 0}},
+//    "heroes": [{"cfgId": 101, "model": "hero_1001", "behaviour": "HeroBehaviour", "skin": 1,
+//                "attrs": {"Attack": 10, "Hp": 100}, "skills": [[1001, 0]], "invincible": false,
+//                "searchType": 0, "rangeType": 0, "needRot": false, "mergeLevel": 0}],
+//    "monsters": {"1001": {"model": "monster_1001", "behaviour": "MonsterBehaviour",
+//                          "attrs": {"Attack": 5, "Hp": 30, "MoveSpeed": 1}, "bossType": 0,
+//                          "strategyType": 0, "moveType": 0, "moveHeight": 0}},
 //    "waves": [{"members": [1001, 1001], "leader": 0, "height": 0, "hpRate": 1}],
 //    "summon": 1001,
 //    "actions": [{"at": 1.0, "do": "attack", "hero": 0, "target": "nearest", "range": 30, "every": 0.5},
@@ -17,9 +19,11 @@
 // run is paused; waves and boosters follow the battle clock. Actions:
 //   pause, resume, freeze ("seconds", default 3), rapidFire, dispose,
 //   attack ("hero" index in the column, "target" nearest | all | random, "range", "damage": a fixed
-//          amount, 0 = the hero's first skill), removeHero ("hero"), damageHero ("hero", "damage").
-// "removeDead" (default true) removes dead monsters and heroes after each step, as their death
-// behaviour does.
+//          amount, 0 = the hero's first skill), removeHero ("hero"), damageHero ("hero", "damage"),
+//   spawn ("monster" kind at "x", "z": one monster in a group of its own, hit-point factor 1).
+// A hero's "searchType" is, when left out, what the game gives: 1 for the role hero (2001), else 0.
+// "removeDead" (default true) removes dead monsters and heroes after each step in place of their
+// death behaviour; scenarios whose fighters run behaviour trees set it to false.
 //
 // The scenario is outside input: Parse checks every field and answers nullopt with a message.
 #pragma once
@@ -43,6 +47,10 @@ struct Scenario {
         Game::AttributeMap attrs;
         std::vector<std::pair<int32_t, int32_t>> skills;
         bool invincible = false;
+        int32_t searchType = -1;  // -1: as the game sets it
+        int32_t rangeType = 0;
+        bool needRot = false;
+        int32_t mergeLevel = 0;
     };
     struct MonsterKind {
         int32_t id = 0;
@@ -69,6 +77,9 @@ struct Scenario {
         float range = 30;
         int32_t damage = 0;
         float seconds = 3;
+        int32_t monster = 0;
+        float x = 0;
+        float z = 0;
     };
 
     std::string name;

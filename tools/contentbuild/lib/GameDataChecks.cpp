@@ -167,6 +167,7 @@ public:
         Required();
         FixedRows();
         Chapters();
+        Monsters();
         BattleLevels();
         Rogues();
         Heroes();
@@ -237,6 +238,19 @@ private:
         for (const auto& n : needs)
             if (Has(n.table) && !Find(n.table, n.id))
                 Error(fmt::format("table {}, row with ID {}: missing; {}", n.table, n.id, n.why));
+    }
+
+    // The battle walks a monster by its row's movement style; a hop needs a positive height, or
+    // the monster would slide across the lanes (the battle refuses it).
+    void Monsters() {
+        for (const auto& m : Rows("Monster")) {
+            const int32_t type = m.Int("MoveType");
+            if (type < 0 || type > 5)
+                Error(fmt::format("{}: movement style {} is not one of 0 to 5", m.Where("MoveType"), type));
+            else if (type == 2 && !(m.Float("MoveHeight") > 0))
+                Error(fmt::format("{}: a hopping monster (MoveType 2) needs a positive height, not {}", m.Where("MoveHeight"),
+                                  m.Float("MoveHeight")));
+        }
     }
 
     void Chapters() {

@@ -17,6 +17,7 @@
 //     heroes and equipment categories; items of types 2, 3, 4, 5 have their hero, card, reward box
 //     or equipment row, and every reward box is an item of type 4;
 //   - a chapter with a replacement rate has a replacement list; a chapter's waves are not empty;
+//   - monster movement styles are 0 to 5, and a hopping monster (style 2) has a positive height;
 //   - lists the readers index are long enough: quality weights and advertisement limits cover
 //     every hero and card quality, ItemUnlockChapter has 3 entries, TowerQualityAdd covers every
 //     skin a rogue card gives;

@@ -1,0 +1,28 @@
+// Base of the battle's action tasks: when its tree wakes it, the task takes the fighter's shared
+// record from the tree's variable "fighterSharedData". A task whose tree carries no record (a tree
+// made outside a fighter) sees no fighter and fails.
+//
+// Tasks read the battle step's length (BattleManager::StepTime), never the engine's frame delta,
+// so that a host stepping with another length stays consistent. They keep raw pointers to units
+// only within one tick.
+#pragma once
+
+#include "Game/Behaviour/FighterBehaviourData.h"
+#include "engine/BehaviourTree/Action.h"
+
+namespace Game {
+
+class FighterUnit;
+
+class BehaviourActionBase : public engine::bt::Action {
+public:
+    void OnAwake() override;
+
+    Game::FighterBehaviourData* BehaviourData() const { return FighterBehaviourData; }
+    FighterUnit* Fighter() const { return FighterBehaviourData ? FighterBehaviourData->Fighter : nullptr; }
+
+protected:
+    Game::FighterBehaviourData* FighterBehaviourData = nullptr;
+};
+
+}  // namespace Game

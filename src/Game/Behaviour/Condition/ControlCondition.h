@@ -1,0 +1,13 @@
+// A stun or a freeze is on the fighter.
+#pragma once
+
+#include "Game/Behaviour/BehaviourConditionBase.h"
+
+namespace Game {
+
+class ControlCondition : public BehaviourConditionBase {
+protected:
+    bool Test(const Game::FighterBehaviourData& data) const override { return data.HasControlStatus(); }
+};
+
+}  // namespace Game

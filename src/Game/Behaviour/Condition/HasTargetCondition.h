@@ -1,0 +1,13 @@
+// The fighter has a target in play.
+#pragma once
+
+#include "Game/Behaviour/BehaviourConditionBase.h"
+
+namespace Game {
+
+class HasTargetCondition : public BehaviourConditionBase {
+protected:
+    bool Test(const Game::FighterBehaviourData& data) const override { return data.GetTarget() != nullptr; }
+};
+
+}  // namespace Game

@@ -1,0 +1,13 @@
+// The fighter should turn to its new target.
+#pragma once
+
+#include "Game/Behaviour/BehaviourConditionBase.h"
+
+namespace Game {
+
+class LookAtTargetCondition : public BehaviourConditionBase {
+protected:
+    bool Test(const Game::FighterBehaviourData& data) const override { return data.LookAtTarget; }
+};
+
+}  // namespace Game

@@ -1,0 +1,13 @@
+// The monster has path points left to walk.
+#pragma once
+
+#include "Game/Behaviour/BehaviourConditionBase.h"
+
+namespace Game {
+
+class MoveCondition : public BehaviourConditionBase {
+protected:
+    bool Test(const Game::FighterBehaviourData& data) const override { return !data.MovePosList.empty(); }
+};
+
+}  // namespace Game

@@ -1,0 +1,77 @@
+// The state one fighter's behaviour tree shares between its tasks: the target, the path of a
+// monster, the skills waiting to be cast and their cool-downs, the knock-back in wait and the
+// control effects (stun, freeze) on the fighter. The fighter makes it when its tree is set up and
+// owns it for its whole life; tasks reach it through the tree's shared variable
+// "fighterSharedData" (SharedFighterBehaviourData).
+//
+// The target is held weakly: a target that left the battle reads as none, never as a dangling
+// unit. GetTarget() answers only a target that is still in play (not disposed).
+//
+// Main thread only. Nothing here allocates once the fighter is set up (the lists keep room for
+// every skill of the fighter).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Game/Common/OrderedMap.h"
+#include "engine/Math/Math.h"
+
+namespace Game {
+
+class FighterUnit;
+class SkillData;
+
+class FighterBehaviourData {
+public:
+    enum class FighterStatus : int32_t { Vertigo = 0, Frozen = 1 };
+
+    // An empty record (no fighter): no path, no skills, attack time scale 1.
+    FighterBehaviourData() = default;
+    // The record of `fighter`: its path (a copy of the record's move data, when it has one) and a
+    // cool-down of 1 s for every skill, so that the fighter casts first one second after it starts.
+    explicit FighterBehaviourData(FighterUnit* fighter);
+    FighterBehaviourData(const FighterBehaviourData&) = delete;
+    FighterBehaviourData& operator=(const FighterBehaviourData&) = delete;
+
+    FighterUnit* Fighter = nullptr;
+    std::weak_ptr<FighterUnit> Target;
+    bool LookAtTarget = false;
+    bool Reset = false;
+    bool IsBackingHome = false;  // read by the wait for all heroes; no task sets it
+    std::vector<engine::Vector3> MovePosList;
+    engine::Vector3 NextPos;
+    int32_t MoveType = 0;
+    float MoveHeight = 0;
+    // Skills whose cool-down has run out, in the order they became ready.
+    std::vector<std::shared_ptr<Game::SkillData>> CastSkillList;
+    bool SkillCasting = false;
+    bool PrepareSkillCasting = false;
+    // Remaining cool-down in seconds per skill; the largest float while the skill waits in
+    // CastSkillList.
+    OrderedMap<Game::SkillData*, float> SkillDataCdDict;
+    float AttackTimeScale = 1;
+    engine::Vector3 HitBackVec;
+    float HitBackTime = 0;
+    OrderedMap<int32_t, FighterStatus> ControlStatusDict;
+
+    // The target while it is in play, else nullptr (a raw pointer, valid until the next step).
+    FighterUnit* GetTarget() const;
+    // nullptr clears the target.
+    void SetTarget(FighterUnit* target);
+
+    void HitBack(engine::Vector3 hitBackVec, float hitBackTime, bool isAdd);
+    void ResetHitBack();
+
+    // The next status id (1, 2, 3 ... per fighter), stored with the status.
+    int32_t AddStatus(FighterStatus status);
+    void RemoveStatus(int32_t id);
+    // A stun or a freeze is on the fighter.
+    bool HasControlStatus() const;
+
+private:
+    int32_t _id = 0;
+};
+
+}  // namespace Game
