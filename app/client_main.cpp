@@ -49,6 +49,7 @@
 #include "engine/Net/HttpClient.h"
 #include "Hotfix/Net/Http/HttpManager.h"
 #include "Hotfix/Net/Socket/SocketServices.h"
+#include "Hotfix/SDK/SDKManager.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/Utils/DateHelper.h"
 #include "Hotfix/Stage/HotfixEntry.h"
@@ -113,6 +114,7 @@ void InstallGameData() {
     // Battle templates and behaviour trees name these types; they load with the game stage.
     Game::RegisterBattleComponents();
     Game::RegisterBattleTasks();
+    Hotfix::StageServices::Installed().StartSdk = [] { Hotfix::SDKManager::Instance().Init(); };
     Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
     Hotfix::StageServices::Installed().StartAnalytics = [] { Hotfix::AnalyticsModel::Instance().Init(); };
     Hotfix::RegisterGameModels();

@@ -1,5 +1,6 @@
 // Table rows for tests, written as the content build writes them: a record's own columns walked
-// in order (numbers 1 unless given, texts as given; floats may have a fraction).
+// in order (numbers 1 unless given, texts as given; floats may have a fraction; booleans true unless
+// given as "false" or "0").
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,11 @@ struct RowWriter {
         auto it = cells.find(n);
         w.WriteFloat(it == cells.end() ? 1.0f : std::stof(it->second));
     }
-    void Bool(const char*, bool&) { w.WriteBoolean(true); }
+    // True unless the cell says "false" or "0".
+    void Bool(const char* n, bool&) {
+        const std::string cell = Cell(n);
+        w.WriteBoolean(cell != "false" && cell != "0");
+    }
     void String(const char* n, std::string&) { w.WriteString(Cell(n)); }
     template <class T>
     void List(const char* n, const char*, T&) {

@@ -5,10 +5,14 @@
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "HotfixFramework/UIWidgets/TipWindow.h"
+#include "HotfixFramework/UIWindows/WindowManager.h"
+#include "engine/Support/Args.h"
 
 namespace Hotfix {
 
 namespace {
+
+constexpr uint32_t kGuideWindowId = 6;
 
 void Missing(const char* dialog) {
     BaseLib::Logger::LogError(std::string("DataServices: the ") + dialog + " is not installed; nothing is shown");
@@ -67,6 +71,30 @@ void DataServices::Sound(const std::string& name) {
         return;
     }
     SoundManager::Instance().PlaySound(name, false, false);
+}
+
+void DataServices::GuideWindow(int32_t guideRowId) {
+    if (Installed().ShowGuideWindow) {
+        Installed().ShowGuideWindow(guideRowId);
+        return;
+    }
+    engine::Fire(WindowManager::Instance().OpenWindow(kGuideWindowId, engine::MakeArgs(guideRowId)));
+}
+
+void DataServices::Pause() {
+    if (Installed().PauseBattle) {
+        Installed().PauseBattle();
+        return;
+    }
+    BaseLib::Logger::LogError("DataServices: the battle run is not installed; nothing is paused");
+}
+
+void DataServices::Resume() {
+    if (Installed().ResumeBattle) {
+        Installed().ResumeBattle();
+        return;
+    }
+    BaseLib::Logger::LogError("DataServices: the battle run is not installed; nothing is resumed");
 }
 
 }  // namespace Hotfix

@@ -1,13 +1,14 @@
 // What the game models reach in parts above them or after them: the dialogs of the screens that a
 // model opens itself (the rewards dialog, the hero pop-ups, the booster-unlock pop-up), the state of
-// the guide model, and the tips and UI sounds. Each part installs its slot at start-up
-// (DataServices::Installed()); tests install recording stand-ins.
+// the guide model, the pause of the battle run, and the tips and UI sounds. Each part installs its
+// slot at start-up (DataServices::Installed()); tests install recording stand-ins.
 //
 // Calling through the helpers below: an empty dialog slot is said in the log (an error: the screens
 // did not install it) and nothing is shown; the model's own work - the grant, the save, the event -
 // is done all the same, and a pop-up chain goes on as if the pop-up had been closed. An empty tip or
-// sound slot goes to the shell's tip window and sound manager; an empty guide slot counts as "no
-// guide running". Main thread only.
+// sound slot goes to the shell's tip window and sound manager, an empty guide-window slot to the
+// window manager (window 6, which the screens register); an empty guide slot counts as "no guide
+// running"; an empty battle slot is said in the log. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,12 @@ struct DataServices {
     std::function<void(const std::string& text)> ShowTip;
     // A UI sound by name; the sound manager when empty.
     std::function<void(const std::string& name)> PlayUISound;
+    // The guide window on a guide row; the window manager's window 6 when empty.
+    std::function<void(int32_t guideRowId)> ShowGuideWindow;
+    // Pause and resume of the running battle (the battle run installs them; the guide model pauses
+    // the battle while some guides run).
+    std::function<void()> PauseBattle;
+    std::function<void()> ResumeBattle;
 
     static DataServices& Installed() {
         static DataServices services;
@@ -52,6 +59,9 @@ struct DataServices {
     static bool IsSummonGuideRunning();
     static void Tip(const std::string& text);
     static void Sound(const std::string& name);
+    static void GuideWindow(int32_t guideRowId);
+    static void Pause();
+    static void Resume();
 };
 
 }  // namespace Hotfix

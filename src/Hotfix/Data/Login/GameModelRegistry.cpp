@@ -1,12 +1,20 @@
 #include "Hotfix/Data/Login/GameModelRegistry.h"
 
+#include <string>
 #include <utility>
 
+#include "BaseLib/Utils/Logger.h"
+#include "Hotfix/Data/Analytics/Report.h"
 #include "Hotfix/Data/Card/Model/CardModel.h"
+#include "Hotfix/Data/Common/DataServices.h"
+#include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Data/Hero/Model/HeroModel.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/Data/Role/Model/RoleModel.h"
+#include "Hotfix/Data/Task/Model/TaskModel.h"
+#include "Hotfix/Data/User/Model/UserModel.h"
+#include "Hotfix/SDK/AdsServices.h"
 
 namespace Hotfix {
 
@@ -28,15 +36,50 @@ bool GameModelRegistry::IsRegistered(Slot slot) { return static_cast<bool>(Inits
 
 void GameModelRegistry::Clear() { Inits() = {}; }
 
-// The models arrive one by one; each adds its line here:
-//     GameModelRegistry::Register(GameModelRegistry::Slot::User, [] { UserModel::Instance().Init(); });
+namespace {
+
+// The model of class T when the log-in has started it; else nullptr, said in the log.
+template <class T>
+T* Started(const char* what) {
+    T* model = T::Existing();
+    if (model && model->IsInitialized() && !model->Disposed()) return model;
+    BaseLib::Logger::LogError(std::string("GameModelRegistry => the ") + what + " is not started; a watched "
+                              "advertisement is not counted there");
+    return nullptr;
+}
+
+// What the shell and the other models reach of these models.
+void InstallModelSeams() {
+    DataServices::Installed().SummonGuideRunning = [] {
+        const GuideModel* guide = GuideModel::Existing();
+        return guide && guide->IsInitialized() && guide->GetCurrentGuide() == GuideId::ClickSummon;
+    };
+    AdsServices& ads = AdsServices::Installed();
+    ads.AddUserAdsNum = [] {
+        if (UserModel* user = Started<UserModel>("user model")) user->AddAdsNum();
+    };
+    ads.CompleteAdsTask = [] {
+        if (TaskModel* task = Started<TaskModel>("task model")) task->CompleteTask(TaskModel::TaskEnum::ShowAds, 1);
+    };
+    ads.Track = [](const std::string& name, const std::string& placement, const std::string& param) {
+        Report::Build(name).AddProperties("placement", placement).AddProperties("param", param).Track();
+    };
+}
+
+}  // namespace
+
+// The models arrive one by one; each adds its line here.
 void RegisterGameModels() {
     using Slot = GameModelRegistry::Slot;
+    GameModelRegistry::Register(Slot::User, [] { UserModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Map, [] { MapModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Item, [] { ItemModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Hero, [] { HeroModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Card, [] { CardModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Role, [] { RoleModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::Task, [] { TaskModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::Guide, [] { GuideModel::Instance().Init(); });
+    InstallModelSeams();
 }
 
 }  // namespace Hotfix
