@@ -7,6 +7,8 @@
 #include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/Data/Role/Model/RoleModel.h"
+#include "Hotfix/Data/Shop/Model/ShopModel.h"
+#include "Hotfix/Data/SignIn/Model/SignInModel.h"
 
 namespace Hotfix {
 
@@ -37,6 +39,8 @@ void RegisterGameModels() {
     GameModelRegistry::Register(Slot::Hero, [] { HeroModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Card, [] { CardModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Role, [] { RoleModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::Shop, [] { ShopModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::SignIn, [] { SignInModel::Instance().Init(); });
 }
 
 }  // namespace Hotfix
