@@ -18,6 +18,7 @@
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
 #include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/ConfigHelper/ConfigTable.h"
+#include "Game/Config/AttrListClass.h"
 #include "Hotfix/Config/ConfigGenerator.h"
 #include "Hotfix/Config/Lang_CNConfig.h"
 #include "Hotfix/Config/Lang_ENConfig.h"
@@ -30,14 +31,9 @@ namespace {
 
 using BaseLib::ByteUtil;
 using BaseLib::ConfigHelper;
+using Game::AttrListClass;
 
 constexpr int kRows = 10000;
-
-struct AttrListClass {
-    std::string Key;
-    float Value = 0;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
 
 struct PlainDef {
     int32_t ID = 0, Type = 0, Count = 0;

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -78,23 +80,29 @@ ContentPackage::~ContentPackage() {
     if (m_zip) zip_discard(m_zip);
 }
 
-bool ContentPackage::ReadEntry(uint64_t entryIndex, uint64_t size, std::string_view what, uint8_t* dst) const {
+// The buffer grows with the bytes that really come out of the entry, so a size that the archive
+// merely declares (up to kMaxAssetSize) never reserves memory the data does not fill.
+template <class Buffer>
+bool ContentPackage::ReadEntry(uint64_t entryIndex, uint64_t size, std::string_view what, Buffer& out) const {
+    constexpr uint64_t kBlock = 256 * 1024;
+    out.clear();
     zip_file_t* f = zip_fopen_index(m_zip, entryIndex, 0);
     if (!f) {
         Fail(m_label, fmt::format("cannot open {} ({})", what, zip_strerror(m_zip)));
         return false;
     }
-    uint64_t done = 0;
     bool ok = true;
-    while (done < size) {
-        zip_int64_t n = zip_fread(f, dst + done, size - done);
+    while (out.size() < size) {
+        const size_t done = out.size();
+        out.resize(done + static_cast<size_t>(std::min(kBlock, size - done)));
+        zip_int64_t n = zip_fread(f, out.data() + done, out.size() - done);
         if (n <= 0) {
             Fail(m_label, n < 0 ? fmt::format("damaged data in {} ({})", what, zip_file_strerror(f))
                                 : fmt::format("{} is shorter than declared", what));
             ok = false;
             break;
         }
-        done += static_cast<uint64_t>(n);
+        out.resize(done + static_cast<size_t>(n));
     }
     if (ok) {
         // Reading at the end makes the archive layer compare the checksum.
@@ -124,9 +132,8 @@ bool ContentPackage::ReadIndex() {
         Fail(m_label, "package index too large");
         return false;
     }
-    std::string text(static_cast<size_t>(st.size), '\0');
-    if (!ReadEntry(static_cast<uint64_t>(idx), st.size, "the package index", reinterpret_cast<uint8_t*>(text.data())))
-        return false;
+    std::string text;
+    if (!ReadEntry(static_cast<uint64_t>(idx), st.size, "the package index", text)) return false;
 
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
@@ -202,9 +209,9 @@ std::optional<std::vector<uint8_t>> ContentPackage::ReadBytes(std::string_view a
         return std::nullopt;
     }
     size_t i = static_cast<size_t>(info - m_assets.data());
-    std::vector<uint8_t> out(static_cast<size_t>(info->size));
+    std::vector<uint8_t> out;
     std::lock_guard lk(m_mutex);
-    if (!ReadEntry(m_entryIndex[i], info->size, info->path, out.data())) return std::nullopt;
+    if (!ReadEntry(m_entryIndex[i], info->size, info->path, out)) return std::nullopt;
     return out;
 }
 
@@ -215,10 +222,9 @@ std::optional<std::string> ContentPackage::ReadText(std::string_view assetPath) 
         return std::nullopt;
     }
     size_t i = static_cast<size_t>(info - m_assets.data());
-    std::string out(static_cast<size_t>(info->size), '\0');
+    std::string out;
     std::lock_guard lk(m_mutex);
-    if (!ReadEntry(m_entryIndex[i], info->size, info->path, reinterpret_cast<uint8_t*>(out.data())))
-        return std::nullopt;
+    if (!ReadEntry(m_entryIndex[i], info->size, info->path, out)) return std::nullopt;
     return out;
 }
 

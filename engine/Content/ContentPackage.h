@@ -64,8 +64,10 @@ private:
     static std::unique_ptr<ContentPackage> FromArchive(struct zip* archive, std::string label,
                                                        std::vector<uint8_t> memory);
     bool ReadIndex();
-    // Reads exactly `size` bytes of the entry into `dst` and checks the checksum; caller holds the lock.
-    bool ReadEntry(uint64_t entryIndex, uint64_t size, std::string_view what, uint8_t* dst) const;
+    // Reads exactly `size` bytes of the entry into `out` (a std::string or byte vector) and checks
+    // the checksum; caller holds the lock.
+    template <class Buffer>
+    bool ReadEntry(uint64_t entryIndex, uint64_t size, std::string_view what, Buffer& out) const;
 
     struct zip* m_zip = nullptr;
     std::vector<uint8_t> m_memory;  // backing bytes of OpenMemory

@@ -669,8 +669,9 @@ GameObject* SceneWorld::CopyTree(const GameObject* src, CloneMap& map, std::vect
         if (!c || c->m_isTransform || c->m_killing) continue;
         std::unique_ptr<Component> copy = c->Clone();
         if (!copy) {
-            Log::Warning(std::string("Instantiate: a component of type ") + typeid(*c).name() + " on '" + src->m_name +
-                         "' is not copyable and is left out");
+            const Component& original = *c;
+            Log::Warning(std::string("Instantiate: a component of type ") + typeid(original).name() + " on '" +
+                         src->m_name + "' is not copyable and is left out");
             continue;
         }
         copy->m_gameObject = go;

@@ -41,28 +41,39 @@ SDL_Texture* SdlFrameRenderer::PageTexture(const SpriteSheet& sheet, int texture
     return m_pages[i];
 }
 
+SDL_Surface* SdlFrameRenderer::DecodePicture(const std::vector<uint8_t>& png, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    // Only pictures of a sane size are decoded (a header may claim any size).
+    const auto dims = SpriteAtlas::PngSize(png);
+    const bool sane = dims && dims->first <= SpriteAtlas::kMaxPictureSide && dims->second <= SpriteAtlas::kMaxPictureSide;
+    SDL_Surface* loaded = sane ? IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1) : nullptr;
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* slot = rgba ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    const bool drawn = slot && (rgba->w == width && rgba->h == height ? SDL_BlitSurface(rgba, nullptr, slot, nullptr)
+                                                                      : SDL_SoftStretchLinear(rgba, nullptr, slot, nullptr)) == 0;
+    for (SDL_Surface* s : {loaded, rgba})
+        if (s) SDL_FreeSurface(s);
+    if (!drawn && slot) {
+        SDL_FreeSurface(slot);
+        slot = nullptr;
+    }
+    return slot;
+}
+
 void SdlFrameRenderer::Upload(SpriteSheet& sheet) {
     for (const SpriteSheet::Upload& u : sheet.PendingUploads()) {
         SDL_Texture* page = PageTexture(sheet, u.texture);
         if (!page || u.width <= 0 || u.height <= 0) continue;
         bool painted = false;
         if (const auto& png = u.sprite->PictureBytes()) {
-            // Only pictures of a sane size are decoded (a header may claim any size).
-            const auto dims = SpriteAtlas::PngSize(*png);
-            const bool sane = dims && dims->first <= SpriteAtlas::kMaxPictureSide && dims->second <= SpriteAtlas::kMaxPictureSide;
-            SDL_Surface* loaded = sane ? IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1) : nullptr;
-            SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-            SDL_Surface* slot = rgba ? SDL_CreateRGBSurfaceWithFormat(0, u.width, u.height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
-            if (slot && (rgba->w == u.width && rgba->h == u.height ? SDL_BlitSurface(rgba, nullptr, slot, nullptr)
-                                                                    : SDL_SoftStretchLinear(rgba, nullptr, slot, nullptr)) == 0) {
+            if (SDL_Surface* slot = DecodePicture(*png, u.width, u.height)) {
                 const SDL_Rect r{u.x, u.y, u.width, u.height};
                 painted = SDL_UpdateTexture(page, &r, slot->pixels, slot->pitch) == 0;
+                SDL_FreeSurface(slot);
             }
             if (!painted)
                 Log::Warning(fmt::format("Desktop: the picture of the sprite {} does not decode ({}); drawn plain",
                                          u.sprite->FullName(), IMG_GetError()));
-            for (SDL_Surface* s : {loaded, rgba, slot})
-                if (s) SDL_FreeSurface(s);
         }
         if (!painted) {
             DefaultSpriteLook::Paint(u.width, u.height, u.sprite->Size(), u.sprite->Border(), m_pixels);

@@ -14,6 +14,7 @@
 #include "engine/Desktop/SpriteSheet.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -33,6 +34,11 @@ public:
     bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) const;
     // Writes those pixels as a PNG file; false (logged) on failure.
     static bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+
+    // A sprite's authored picture (PNG bytes) decoded and scaled to width x height, as an RGBA32
+    // surface the caller frees; nullptr when it does not decode, or its header claims a side above
+    // SpriteAtlas::kMaxPictureSide (such a header is not decoded at all). Needs no window.
+    static SDL_Surface* DecodePicture(const std::vector<uint8_t>& png, int width, int height);
 
     SdlTextRenderer& Text() { return m_text; }
 

@@ -63,14 +63,18 @@ std::vector<uint8_t> AssetBundleUtils::EncodeStringPair(const GameAbInfoDic& inf
 GameAbInfoDic AssetBundleUtils::DecodeStringPair(std::span<const uint8_t> bytes, bool /*security*/) {
     GameAbInfoDic dic;
     if (bytes.empty()) return dic;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark is not part of a name
     size_t start = 0;
     while (start <= text.size()) {
         size_t nl = text.find('\n', start);
         std::string_view raw = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         start = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         std::string_view line = TrimSpace(raw);
+        // A byte-order mark is not part of a name, at the start of the file or of any line (files
+        // joined together carry theirs along): the index written back starts with that name.
+        while (line.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            line = TrimSpace(line.substr(kByteOrderMark.size()));
         if (line.empty()) continue;
         GameAbInfo info;
         // The line as it may appear in the log: the index is outside input.

@@ -51,7 +51,10 @@ bool GameAbInfo::Parse(std::string_view line) {
     start = 0;
     for (;;) {
         size_t comma = list.find(',', start);
-        std::string_view item = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        // White space around an asset is not part of it: the line's own ends are trimmed, so an
+        // asset kept with it would lose it when the index is written back and read again.
+        std::string_view item =
+            TrimSpace(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (!item.empty()) {
             m_includeFiles.emplace_back(item);
             if (!m_includeFileToString.empty()) m_includeFileToString += ',';

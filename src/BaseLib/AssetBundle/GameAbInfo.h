@@ -27,8 +27,9 @@ public:
     // Appends `file` unless it is listed already.
     void AddFile(const std::string& file);
     // Reads one index line (already trimmed). Fewer than five "|"-separated fields, or a size that
-    // is not a decimal 64-bit integer, fail. Every non-empty item of the fifth field is an asset, in
-    // order; the joined list is kept too, so that an index written back keeps its asset lists.
+    // is not a decimal 64-bit integer, fail. Every non-empty item of the fifth field (trimmed of
+    // white space) is an asset, in order; the joined list is kept too, so that an index written
+    // back keeps its asset lists.
     bool Parse(std::string_view line);
 
 private:

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -189,28 +190,44 @@ std::string ConfigHelper::FormatMap(std::string_view input, std::string_view fie
     return ok ? sb : std::string();
 }
 
-bool ConfigHelper::WholeInts(const nlohmann::json& j, std::string_view what, std::string_view element,
-                             std::string_view fields, std::string_view types) {
-    auto fraction = [](const nlohmann::json& v) { return v.is_number_float(); };
-    if (element == "int") {
+bool ConfigHelper::NumbersFit(const nlohmann::json& j, std::string_view what, std::string_view element,
+                              std::string_view fields, std::string_view types) {
+    // Why a number does not fit a member of `kind` ("int" or "float"), or nullptr when it fits
+    // (anything but a number is the JSON reader's to report). The reader would convert such a
+    // number silently: an int wraps around, a float out of range is undefined behaviour.
+    auto misfit = [](const nlohmann::json& v, std::string_view kind) -> const char* {
+        if (!v.is_number()) return nullptr;
+        if (kind == "int") {
+            if (v.is_number_float()) return "holds a number with a fraction";
+            if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)
+                                       : (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX))
+                return "holds a number beyond the 32-bit range";
+        } else if (kind == "float") {
+            if (v.is_number_float() && !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()))
+                return "holds a number beyond the range of a float";
+        }
+        return nullptr;
+    };
+    if (element == "int" || element == "float") {
         if (!j.is_array()) return true;  // the JSON reader reports the shape
         for (const auto& v : j)
-            if (fraction(v)) {
-                ReportJsonError(what, j.dump(), "a number with a fraction in an int list");
+            if (const char* why = misfit(v, element)) {
+                ReportJsonError(what, j.dump(), fmt::format("an element of a list of {} {}", element, why));
                 return false;
             }
         return true;
     }
-    if (types.find("int") == std::string_view::npos) return true;
+    if (types.find("int") == std::string_view::npos && types.find("float") == std::string_view::npos) return true;
     std::vector<std::string_view> names = SplitAll(fields, ',');
     std::vector<std::string_view> kinds = SplitAll(types, ',');
     auto checkObject = [&](const nlohmann::json& o) {
         if (!o.is_object()) return true;
         for (size_t i = 0; i < names.size() && i < kinds.size(); ++i) {
-            if (kinds[i] != "int") continue;
             auto it = o.find(std::string(names[i]));
-            if (it != o.end() && fraction(*it)) {
-                ReportJsonError(what, o.dump(), fmt::format("{} is an int and holds a number with a fraction", names[i]));
+            if (it == o.end()) continue;
+            if (const char* why = misfit(*it, kinds[i])) {
+                ReportJsonError(what, o.dump(), fmt::format("{} is {} {} and {}", names[i],
+                                                            kinds[i] == "int" ? "an" : "a", kinds[i], why));
                 return false;
             }
         }

@@ -7,8 +7,9 @@
 //   FormatList("a|b", "string")                   -> ["a","b"]  (quotes and backslashes escaped)
 //   FormatObj("1,2", "Id,Num", "int,int")         -> {"Id":1,"Num":2}
 //   FormatMap("1,2|3,4", "Id,Num", "int,int")     -> [{"Id":1,"Num":2},{"Id":3,"Num":4}]
-// A number with a fraction where the column's type says "int" is an error of the table (the JSON
-// reader would otherwise truncate it silently), as is text the JSON reader rejects.
+// A number with a fraction or beyond the 32-bit range where the column's type says "int", or beyond
+// the range of a float where it says "float", is an error of the table (the JSON reader would
+// otherwise convert it silently, or with undefined behaviour), as is text the JSON reader rejects.
 // An empty value inside an object is logged at error level and left out. An object with more values
 // than field names (or type names) is an error of the table: FormatObj and FormatMap then log it and
 // answer the empty text, which no JSON reader accepts.
@@ -42,7 +43,8 @@ public:
     template <class T>
     static bool FromJson(std::string_view json, T& out, std::string_view what);
     // FromJson for a list cell of `element` type or an object / list-of-objects cell of the given
-    // field names and types: numbers of "int" members must be whole.
+    // field names and types: numbers of "int" members must be whole 32-bit numbers, those of
+    // "float" members within the range of a float.
     template <class T>
     static bool FromCellJson(std::string_view json, T& out, std::string_view what, std::string_view element,
                              std::string_view fields, std::string_view types);
@@ -58,8 +60,9 @@ public:
                         std::optional<std::vector<T>>& out);
 
 private:
-    // False (and logged) when a member or element typed "int" holds a number with a fraction.
-    static bool WholeInts(const nlohmann::json& j, std::string_view what, std::string_view element,
+    // False (and logged) when a member or element typed "int" holds a number with a fraction or
+    // beyond the 32-bit range, or one typed "float" a number beyond the range of a float.
+    static bool NumbersFit(const nlohmann::json& j, std::string_view what, std::string_view element,
                           std::string_view fields, std::string_view types);
     static void ReportJsonError(std::string_view what, std::string_view json, std::string_view error);
 };
@@ -77,7 +80,7 @@ bool ConfigHelper::FromCellJson(std::string_view json, T& out, std::string_view 
         ReportJsonError(what, json, "not JSON text");
         return false;
     }
-    if (!WholeInts(j, what, element, fields, types)) return false;
+    if (!NumbersFit(j, what, element, fields, types)) return false;
     try {
         out = j.get<T>();
     } catch (const nlohmann::json::exception& e) {

@@ -161,6 +161,13 @@ bool ListEntries(zip_t* za, const ZipHelper::Limits& limits, bool encrypted, std
                 Fail("entry " + shown + " is not encrypted with the archive password");
                 return false;
             }
+            // Refused before it is opened: the archive library leaks what it set up for an entry
+            // whose encryption it cannot read, and each such archive would leak anew.
+            if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
+                !zip_encryption_method_supported(st.encryption_method, 0)) {
+                Fail("entry " + shown + " is encrypted with a method this client cannot read");
+                return false;
+            }
             if (!(st.valid & ZIP_STAT_SIZE)) {
                 Fail("entry " + shown + " does not declare its size");
                 return false;

@@ -14,7 +14,8 @@ void ModuleManager::AppendModule(std::shared_ptr<ModuleBase> module) {
 void ModuleManager::InsertModule(std::shared_ptr<ModuleBase> module, int index) {
     if (!module) return;
     if (std::find(_allModule.begin(), _allModule.end(), module) != _allModule.end()) {
-        Logger::LogMagenta(std::string("重复添加Module, module type:") + Logger::TypeName(typeid(*module)));
+        const ModuleBase& added = *module;
+        Logger::LogMagenta(std::string("重复添加Module, module type:") + Logger::TypeName(typeid(added)));
         return;
     }
     index = std::clamp(index, 0, static_cast<int>(_allModule.size()));

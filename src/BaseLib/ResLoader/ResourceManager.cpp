@@ -48,7 +48,8 @@ std::shared_ptr<ResourceInfo> FindRecord(const std::string& path) {
 
 void ResourceManager::SetLoader(std::shared_ptr<IResourceLoader> loader) {
     if (!loader) return;
-    Logger::Log("ResourceManager.SetLoader() => 设置加载器，loader:" + Logger::TypeName(typeid(*loader)));
+    const IResourceLoader& given = *loader;
+    Logger::Log("ResourceManager.SetLoader() => 设置加载器，loader:" + Logger::TypeName(typeid(given)));
     S().loader = std::move(loader);
 }
 

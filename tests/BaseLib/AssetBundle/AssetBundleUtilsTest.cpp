@@ -28,6 +28,7 @@ TEST(GameAbInfoTest, ParseReadsTheFiveFields) {
         {"ui|abc|12|1.0.1|UI/A,UI/B", true, 12, {"UI/A", "UI/B"}},
         {"ui|abc|12|1.0.1|", true, 12, {}},                       // empty asset list
         {"ui|abc|12|1.0.1|a,,b,a,", true, 12, {"a", "b", "a"}},   // empty items dropped, duplicates kept
+        {"ui|abc|12|1.0.1|a , b ,\t,", true, 12, {"a", "b"}},     // white space around an asset is not part of it
         {"ui|abc|12|1.0.1|a|extra|fields", true, 12, {"a"}},      // fields after the fifth ignored
         {"ui||-3|1.0.1|a", true, -3, {"a"}},
         {"ui|abc|12|1.0.1", false, 0, {}},                        // four fields
@@ -65,6 +66,18 @@ TEST(AssetBundleUtilsTest, DecodeAcceptsBlankLinesAndCarriageReturns) {
     EXPECT_EQ(dic.Find("ui")->FileSize, 20);
     EXPECT_TRUE(log.Contains("[AssetBundleUtil.DecodeStringPair() => 解析GameAbInfo出错，value:broken|m3|30|1.0.0]"));
     EXPECT_TRUE(AssetBundleUtils::DecodeStringPair({}).Empty());
+}
+
+// An index written back starts with its first name, where a byte-order mark would then be taken
+// for the start of the file: no name may keep one.
+TEST(AssetBundleUtilsTest, NoNameKeepsAByteOrderMark) {
+    auto dic = AssetBundleUtils::DecodeStringPair(Bytes("ui|m2|20|1.0.1|\n  \xEF\xBB\xBF \xEF\xBB\xBF" "common|m1|10|1.0.0|text/a\n"));
+    ASSERT_EQ(dic.Size(), 2u);
+    ASSERT_NE(dic.Find("common"), nullptr);
+    GameAbInfoDic first;
+    first.Set(*dic.Find("common"));
+    auto again = AssetBundleUtils::DecodeStringPair(AssetBundleUtils::EncodeStringPair(first));
+    EXPECT_NE(again.Find("common"), nullptr);
 }
 
 TEST(AssetBundleUtilsTest, DecodeRefusesNamesThatLeaveTheContentFolder) {

@@ -4,9 +4,9 @@
 
 #include "engine/Content/ContentTestSupport.h"
 
-namespace {
-
-using BaseLib::ConfigHelper;
+// Nested records of the cells, outside the unnamed namespace: their JSON macro also defines
+// to_json, which nothing here calls, and clang warns about unused functions in an unnamed one.
+namespace confighelpertest {
 
 struct RewardClass {
     int32_t Id = 0;
@@ -19,6 +19,14 @@ struct NamedValue {
     float Value = 0;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NamedValue, Key, Value)
+
+}  // namespace confighelpertest
+
+namespace {
+
+using BaseLib::ConfigHelper;
+using confighelpertest::RewardClass;
+using confighelpertest::NamedValue;
 
 TEST(ConfigHelperTest, FormatList) {
     struct Case {

@@ -7,16 +7,23 @@
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
 #include "engine/Content/ContentTestSupport.h"
 
-namespace {
-
-using BaseLib::ByteUtil;
-using BaseLib::ConfigHelper;
+// Nested records of the cells, outside the unnamed namespace: their JSON macro also defines
+// to_json, which nothing here calls, and clang warns about unused functions in an unnamed one.
+namespace configtabletest {
 
 struct AttrListClass {
     std::string Key;
     float Value = 0;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
+
+}  // namespace configtabletest
+
+namespace {
+
+using BaseLib::ByteUtil;
+using BaseLib::ConfigHelper;
+using configtabletest::AttrListClass;
 
 struct TestSkillDef {
     int32_t ID = 0;

@@ -117,6 +117,26 @@ TEST_F(ZipHelperTest, HostileOrBrokenArchivesFailWholeAndTouchNothing) {
     }
 }
 
+// An entry marked with an encryption the archive library cannot read is refused before it is opened
+// (opening it would leak, which the sanitizer build reports).
+TEST_F(ZipHelperTest, AnEntryInAnUnreadableEncryptionIsRefused) {
+    updatetest::WriteArchive(archive, {{"Ver.dis", "new"}}, "", false);
+    std::string bytes = testfiles::ReadText(archive);
+    // General-purpose flag bits 0 and 6, "encrypted" with "strong encryption", in the local and the
+    // central header.
+    for (const std::string& sig : {std::string("PK\x03\x04", 4), std::string("PK\x01\x02", 4)}) {
+        const size_t at = bytes.find(sig);
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + (sig[2] == 3 ? 6 : 8)] |= 0x41;
+    }
+    testfiles::WriteText(archive, bytes);
+    auto before = All();
+    testsupport::LogCapture log;
+    EXPECT_FALSE(ZipHelper::UnZipSync(archive, root));
+    EXPECT_EQ(All(), before);
+    EXPECT_TRUE(log.Contains("entry Ver.dis is encrypted with a method this client cannot read"));
+}
+
 TEST_F(ZipHelperTest, AnArchiveThatIsNoArchiveFails) {
     testfiles::WriteText(archive, "PK\x03\x04 truncated");
     auto before = All();

@@ -37,6 +37,8 @@ TEST(ConfigCellTest, MalformedCellsReadTheWayTheNotationSaysOrFailTheTable) {
         {"BoxReward", "1001", R"({"Type":1001,"Id":0,"Num":0})"},            // fewer pieces than fields
         {"BoxReward", "1,2,3,4", nullptr},                                    // more pieces than fields
         {"BoxReward", "1,2.5,3", nullptr},                                    // a fraction in an int member
+        {"ReplaceList", "2147483647|3000000000", nullptr},  // beyond the 32-bit range: no wrap-around
+        {"BoxReward", "1,-2147483649,3", nullptr},
         {"FixRogue", "1,2,3|4,5", R"([{"Id1":1,"Id2":2,"Id3":3},{"Id1":4,"Id2":5,"Id3":0}])"},
     };
     for (const auto& c : cases) {
@@ -54,6 +56,19 @@ TEST(ConfigCellTest, MalformedCellsReadTheWayTheNotationSaysOrFailTheTable) {
         json got = gametables::Members(*Hotfix::ChapterConfig::Get(1))[c.column];
         EXPECT_EQ(got, json::parse(c.json)) << what;
     }
+}
+
+// A float member holds what a float can: beyond that the table fails instead of the conversion
+// being undefined.
+TEST(ConfigCellTest, FloatsBeyondTheRangeOfAFloatFailTheTable) {
+    for (const char* attr : {"Attack,1e39", "Attack,1,-3.5e38"}) {
+        contenttest::LogCapture log;
+        EXPECT_FALSE(Hotfix::CardConfig().Deserialize(Rows<Hotfix::CardDef>({{{"ID", "1"}, {"Attr", attr}}}))) << attr;
+        EXPECT_TRUE(log.Contains("beyond the range of a float")) << attr << "\n" << log.All();
+    }
+    contenttest::LogCapture log;
+    ASSERT_TRUE(Hotfix::CardConfig().Deserialize(Rows<Hotfix::CardDef>({{{"ID", "1"}, {"Attr", "Attack,3.4e38"}}})));
+    EXPECT_FLOAT_EQ((*Hotfix::CardConfig::Get(1)->Attr)[0].First, 3.4e38f);
 }
 
 TEST(ConfigCellTest, TextListsKeepQuotesAndEmptyPieces) {

@@ -182,4 +182,40 @@ TEST_F(ContentPackageTest, IndexProblemsAreRefused) {
     }
 }
 
+// Sets the uncompressed size that the zip headers (local and central) declare for `name`.
+void DeclareSize(std::vector<uint8_t>& zip, const std::string& name, uint32_t size) {
+    auto u16 = [&](size_t at) { return static_cast<size_t>(zip[at] | zip[at + 1] << 8); };
+    auto put32 = [&](size_t at) {
+        for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<uint8_t>(size >> (8 * i));
+    };
+    for (size_t i = 0; i + 46 < zip.size(); ++i) {
+        if (zip[i] != 'P' || zip[i + 1] != 'K') continue;
+        if (zip[i + 2] == 3 && zip[i + 3] == 4 && name == std::string(zip.begin() + i + 30, zip.begin() + i + 30 + u16(i + 26)))
+            put32(i + 22);
+        if (zip[i + 2] == 1 && zip[i + 3] == 2 && name == std::string(zip.begin() + i + 46, zip.begin() + i + 46 + u16(i + 28)))
+            put32(i + 24);
+    }
+}
+
+// A size is only what the archive claims: reading by it must not first reserve it (300 MB here,
+// for an entry of a few bytes), and the entry is refused when its data ends early.
+TEST_F(ContentPackageTest, DeclaredSizesBeyondTheDataAreRefused) {
+    const std::string index = R"({"format":1,"package":"p","assets":[{"path":"a","kind":"text"}]})";
+    for (const char* entry : {"index.json", "assets/a"}) {
+        auto file = dir / "crafted";
+        WriteZip(file, {{"index.json", index}, {"assets/a", std::string(64, 'x')}});
+        auto bytes = ReadAll(file);
+        DeclareSize(bytes, entry, 300u << 20);
+        LogCapture log;
+        auto pkg = ContentPackage::OpenMemory(bytes, "crafted");
+        if (std::string(entry) == "index.json") {
+            EXPECT_EQ(pkg, nullptr);
+        } else {
+            ASSERT_NE(pkg, nullptr);
+            EXPECT_EQ(pkg->ReadBytes("a"), std::nullopt);
+        }
+        EXPECT_TRUE(log.Contains("shorter than declared")) << entry << ": " << log.All();
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "BaseLib/ConfigHelper/ConfigHelper.h"
 #include "BaseLib/ConfigHelper/ConfigTable.h"
+#include "Game/Config/AttrListClass.h"
 #include "engine/Content/ContentTestSupport.h"
 
 namespace {
@@ -16,14 +17,9 @@ using contentbuild::BuildReport;
 using contentbuild::TableCompiler;
 using contentbuild::TableSchema;
 using contentbuild::TableSource;
+using Game::AttrListClass;
 
 // The row layout of the sample skill table (content/tables/schema/Skill.json).
-struct AttrListClass {
-    std::string Key;
-    float Value = 0;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttrListClass, Key, Value)
-
 struct SampleSkillDef {
     int32_t ID = 0, SkillType = 0, DamageType = 0, BulletType = 0;
     std::optional<std::vector<std::string>> SkillConfigRes;

@@ -137,4 +137,18 @@ TEST_F(HttpManagerTest, UnreadableRepliesAreLoggedAndEnvelopeTypesAreChecked) {
     EXPECT_EQ(r->time, 5);
 }
 
+// The server time adds the device clock's advance and the zone offset to the reply's time: a time
+// that would overflow there is refused, the last one of the calendar is taken.
+TEST_F(HttpManagerTest, ClockValuesOutsideTheCalendarAreRefused) {
+    testsupport::LogCapture log;
+    HttpManager& m = HttpManager::Instance();
+    for (const char* bad : {R"({"time":9223372036854775807})", R"({"time":253402300800000})", R"({"time":-1})",
+                            R"({"time":-9223372036854775808})"})
+        EXPECT_FALSE(m.ParseServerData<HttpResponseData>(std::string(bad))) << bad;
+    auto r = m.ParseServerData<HttpResponseData>(std::string(R"({"status":"ok","time":253402300799999})"));
+    ASSERT_TRUE(r);
+    EXPECT_GE(m.GetServerTime(), HttpResponseData::kMaxTime);
+    EXPECT_GT(m.GetServerDay(), 0);
+}
+
 }  // namespace
