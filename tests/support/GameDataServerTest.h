@@ -2,6 +2,9 @@
 // model registry around each test, with the constants table loaded as at start-up.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "Hotfix/Config/ConfigRows.h"
 #include "Hotfix/Data/Analytics/AnalyticsModel.h"
 #include "Hotfix/Data/Login/GameModelRegistry.h"
@@ -48,6 +51,29 @@ protected:
         return RunUntil([&] { return !m.Dirty() && !m.UploadInFlight(); }, maxSeconds);
     }
     Hotfix::UserData& User() { return *Hotfix::LocalDataManager::Instance().UserData; }
+
+    // One change of the models' saved state: made, found in the record the server stores, and found
+    // again in the models after a new start of the program.
+    struct RoundTripRow {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool(const nlohmann::json& stored)> stored;
+        std::function<bool()> reloaded;
+    };
+    // After a log-in: makes each change in turn and checks the server stores it, then starts anew,
+    // logs in and checks every change came back.
+    void ExpectRoundTrip(const std::vector<RoundTripRow>& rows) {
+        ASSERT_TRUE(RunUntilSaved());
+        for (const RoundTripRow& row : rows) {
+            SCOPED_TRACE(row.what);
+            row.act();
+            ASSERT_TRUE(RunUntilSaved());
+            EXPECT_TRUE(row.stored(StoredRecord())) << StoredRecord().dump();
+        }
+        Restart();
+        ASSERT_TRUE(LogIn());
+        for (const RoundTripRow& row : rows) EXPECT_TRUE(row.reloaded()) << row.what;
+    }
     // The record the server holds for this device, parsed; null when it holds none.
     nlohmann::json StoredRecord() {
         auto text = server->StoredRecord(DeviceId());

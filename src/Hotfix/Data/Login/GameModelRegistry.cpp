@@ -12,6 +12,8 @@
 #include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/Data/Role/Model/RoleModel.h"
+#include "Hotfix/Data/Shop/Model/ShopModel.h"
+#include "Hotfix/Data/SignIn/Model/SignInModel.h"
 #include "Hotfix/Data/Task/Model/TaskModel.h"
 #include "Hotfix/Data/User/Model/UserModel.h"
 #include "Hotfix/SDK/AdsServices.h"
@@ -61,6 +63,9 @@ void InstallModelSeams() {
     ads.CompleteAdsTask = [] {
         if (TaskModel* task = Started<TaskModel>("task model")) task->CompleteTask(TaskModel::TaskEnum::ShowAds, 1);
     };
+    ShopModel::SetDrawBoxProgress([](int32_t n) {
+        if (TaskModel* task = Started<TaskModel>("task model")) task->CompleteTask(TaskModel::TaskEnum::DrawBox, n);
+    });
     ads.Track = [](const std::string& name, const std::string& placement, const std::string& param) {
         Report::Build(name).AddProperties("placement", placement).AddProperties("param", param).Track();
     };
@@ -77,7 +82,9 @@ void RegisterGameModels() {
     GameModelRegistry::Register(Slot::Hero, [] { HeroModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Card, [] { CardModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Role, [] { RoleModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::Shop, [] { ShopModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Task, [] { TaskModel::Instance().Init(); });
+    GameModelRegistry::Register(Slot::SignIn, [] { SignInModel::Instance().Init(); });
     GameModelRegistry::Register(Slot::Guide, [] { GuideModel::Instance().Init(); });
     InstallModelSeams();
 }

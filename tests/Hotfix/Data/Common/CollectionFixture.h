@@ -162,6 +162,18 @@ inline void LoadCollectionTables(const Cells& globalCells = {}) {
         Rows<RoleEquipCategoryDef>({category(1, 2002, 0), category(2, 0, 1), category(3, 0, 2), category(4, 0, 3)})));
 }
 
+// Stand-ins that show nothing for the dialogs, tips and sounds the models reach (round trips).
+inline void InstallSilentServices() {
+    using namespace Hotfix;
+    DataServices::ResetForTests();
+    DataServices& s = DataServices::Installed();
+    s.ShowRewards = [](const std::vector<ItemData>&, RewardType) {};
+    s.ShowHeroUnlock = [](int32_t, bool, std::function<void()>) {};
+    s.ShowHeroRewards = [](const std::vector<ItemData>&) {};
+    s.ShowTip = [](const std::string&) {};
+    s.PlayUISound = [](const std::string&) {};
+}
+
 // Every collection model, back to a fresh start.
 inline void ResetCollectionModels() {
     using namespace Hotfix;

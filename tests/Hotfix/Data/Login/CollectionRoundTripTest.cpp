@@ -22,12 +22,7 @@ protected:
         collection::ResetCollectionModels();
         collection::LoadCollectionTables();
         RegisterGameModels();
-        DataServices::ResetForTests();
-        DataServices& s = DataServices::Installed();
-        s.ShowRewards = [](const std::vector<ItemData>&, RewardType) {};
-        s.ShowHeroUnlock = [](int32_t, bool, std::function<void()>) {};
-        s.ShowTip = [](const std::string&) {};
-        s.PlayUISound = [](const std::string&) {};
+        collection::InstallSilentServices();
         DateHelper::SetServerDaySource([] { return 19000; });
     }
     void TearDown() override {
@@ -46,13 +41,7 @@ protected:
 };
 
 TEST_F(CollectionRoundTripTest, EveryModelsStateReachesTheServerAndComesBack) {
-    struct Row {
-        const char* what;
-        std::function<void()> act;
-        std::function<bool(const json& stored)> stored;
-        std::function<bool()> reloaded;
-    };
-    const Row rows[] = {
+    const std::vector<RoundTripRow> rows = {
         {"a counted grant", [] { Items().AddItem(Placement::Gm, ItemID::Gold, 100, true); },
          [](const json& r) { return Find(r["UserData"]["Item"], "CId", ItemID::Gold)["Num"] == 600; },
          [] { return Items().GetItemNum(ItemID::Gold) == 600; }},
@@ -110,17 +99,7 @@ TEST_F(CollectionRoundTripTest, EveryModelsStateReachesTheServerAndComesBack) {
         EXPECT_TRUE(GameModelRegistry::IsRegistered(slot));
     EXPECT_TRUE(HeroModel::Instance().IsInitialized());
     EXPECT_TRUE(RoleModel::Instance().IsInitialized());
-    ASSERT_TRUE(RunUntilSaved());
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        row.act();
-        ASSERT_TRUE(RunUntilSaved());
-        EXPECT_TRUE(row.stored(StoredRecord())) << StoredRecord().dump();
-    }
-
-    Restart();
-    ASSERT_TRUE(LogIn());
-    for (const Row& row : rows) EXPECT_TRUE(row.reloaded()) << row.what;
+    ExpectRoundTrip(rows);
 }
 
 }  // namespace
