@@ -36,7 +36,8 @@ Transform* NewNode(const char* name, Transform* parent) { return GameObject::Cre
 }  // namespace
 
 BattleManager::BattleManager() : m_behaviourManager(std::make_unique<engine::bt::BehaviourManager>()) {
-    _allBulletsData.Reserve(100);
+    _allBulletsData.reserve(512);
+    _allBullets.reserve(512);
     m_releaseLater.reserve(64);
     m_scratchMonsters.reserve(128);
     m_scratchGroups.reserve(128);

@@ -259,7 +259,7 @@ public:
     BulletBase* GetBulletByUid(int64_t uid) const;
     void ClearBullet();
     const std::vector<std::shared_ptr<BulletBase>>& AllBullets() const { return _allBullets; }
-    size_t BulletDataCount() const { return _allBulletsData.Size(); }
+    size_t BulletDataCount() const { return _allBulletsData.size(); }
 
     // ---- effects
     std::shared_ptr<BaseLib::Effect> AddEffect(const std::string& effectName, engine::Vector3 pos, engine::Vector3 scale,
@@ -389,7 +389,10 @@ private:
     std::shared_ptr<Wall> _wall;
 
     // bullets and effects
-    OrderedMap<int64_t, std::shared_ptr<BulletData>> _allBulletsData;
+    // The live bullet records in uid order (uids only grow, so a new one goes to the end): found by
+    // binary search, added and removed without allocation once the room is there.
+    std::vector<std::shared_ptr<BulletData>> _allBulletsData;
+    std::vector<std::shared_ptr<BulletData>>::iterator FindBulletData(int64_t uid);
     std::vector<std::shared_ptr<BulletBase>> _allBullets;
     std::vector<std::shared_ptr<BaseLib::Effect>> _allEffects;
 

@@ -24,11 +24,23 @@ std::shared_ptr<BulletData> BattleManager::AddBullet(const std::shared_ptr<Skill
                                                      const std::shared_ptr<FighterUnit>& target, Vector3 targetPos) {
     const int64_t uid = GenUid();
     std::shared_ptr<BulletData> record = BulletData::Create(uid, skillData, attacker, birthPos, target, targetPos);
-    _allBulletsData.Set(uid, record);
+    // The bullet-scale bonus is the record's scale: a model that comes later and the attack door's
+    // pulse keep it.
+    if (skillData) record->Scale = 1 + skillData->GetSkillAttribute(AttributeType::BulletScale);
+    _allBulletsData.push_back(record);
     // A record whose bullet could not be made would stay in the table for the rest of the battle;
     // the caller still gets it (and frees it when done), but the table lets it go.
-    if (!AddBullet(record)) _allBulletsData.Erase(uid);
+    if (!AddBullet(record)) {
+        auto it = FindBulletData(uid);
+        if (it != _allBulletsData.end()) _allBulletsData.erase(it);
+    }
     return record;
+}
+
+std::vector<std::shared_ptr<BulletData>>::iterator BattleManager::FindBulletData(int64_t uid) {
+    auto it = std::lower_bound(_allBulletsData.begin(), _allBulletsData.end(), uid,
+                               [](const std::shared_ptr<BulletData>& d, int64_t u) { return d->UnitUid < u; });
+    return it != _allBulletsData.end() && (*it)->UnitUid == uid ? it : _allBulletsData.end();
 }
 
 BulletBase* BattleManager::AddBullet(const std::shared_ptr<BulletData>& data) {
@@ -42,10 +54,8 @@ BulletBase* BattleManager::AddBullet(const std::shared_ptr<BulletData>& data) {
     }
     std::shared_ptr<BulletBase> bullet = UnitFactory::CreateUnit<BulletBase>(Game::UnitType::Bullet, data);
     if (!bullet) return nullptr;
-    if (engine::Transform* node = bullet->UnitTransform.Get()) {
-        const float scale = data->SkillData ? 1 + data->SkillData->GetSkillAttribute(AttributeType::BulletScale) : 1.0f;
-        node->SetLocalScale(Vector3::One() * scale);
-    }
+    // Scaled at once, also while the model is on its way (its set-up scales by the record again).
+    if (engine::Transform* node = bullet->UnitTransform.Get()) node->SetLocalScale(Vector3::One() * data->Scale);
     _allBullets.push_back(bullet);
     // A bullet whose model never comes would stay listed and never step: it leaves the lists.
     if (!bullet->Enabled()) m_scope.Run(WatchBullet(bullet, data->UnitUid));
@@ -62,7 +72,7 @@ engine::Task<> BattleManager::WatchBullet(std::weak_ptr<BulletBase> weak, int64_
     if (ready) co_return;
     std::shared_ptr<BulletBase> bullet = weak.lock();
     if (!bullet || bullet->IsDisposed()) co_return;
-    if (_allBulletsData.Contains(uid)) {
+    if (FindBulletData(uid) != _allBulletsData.end()) {
         RemoveBullet(uid);
         co_return;
     }
@@ -75,13 +85,13 @@ engine::Task<> BattleManager::WatchBullet(std::weak_ptr<BulletBase> weak, int64_
 }
 
 void BattleManager::RemoveBullet(int64_t uid) {
-    std::shared_ptr<BulletData>* found = _allBulletsData.Find(uid);
-    if (!found) {
+    auto found = FindBulletData(uid);
+    if (found == _allBulletsData.end()) {
         Logger::LogError("BattleModel.RemoveBullet() => 移出bullet失败，uid:" + std::to_string(uid));
         return;
     }
     std::shared_ptr<BulletData> record = std::move(*found);
-    _allBulletsData.Erase(uid);
+    _allBulletsData.erase(found);
     for (size_t i = _allBullets.size(); i-- > 0;) {
         const BulletData* data = _allBullets[i]->GetBulletData();
         const bool match = data ? data->UnitUid == uid : _allBullets[i]->UnitData && _allBullets[i]->UnitData->UnitUid == uid;
@@ -104,8 +114,8 @@ BulletBase* BattleManager::GetBulletByUid(int64_t uid) const {
 }
 
 void BattleManager::ClearBullet() {
-    for (size_t i = _allBulletsData.Size(); i-- > 0;) BulletData::Collect(_allBulletsData.At(i).second);
-    _allBulletsData.Clear();
+    for (size_t i = _allBulletsData.size(); i-- > 0;) BulletData::Collect(std::move(_allBulletsData[i]));
+    _allBulletsData.clear();
     DisposeAll(_allBullets);
 }
 
@@ -269,11 +279,11 @@ void BattleManager::RemoveHeroAllSkill() {
 // ---- doors
 
 void BattleManager::AddAttackDoor() {
-    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("attackDoor", -2.3f)) SetAttackDoor(std::move(door));
+    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("attackDoor", BattleDoor::kAttackDoorX)) SetAttackDoor(std::move(door));
 }
 
 void BattleManager::AddDoubleDoor() {
-    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("doubleDoor", -3.5f)) SetDoubleDoor(std::move(door));
+    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("doubleDoor", BattleDoor::kDoubleDoorX)) SetDoubleDoor(std::move(door));
 }
 
 void BattleManager::SetAttackDoor(std::unique_ptr<BattleDoor> door) {
