@@ -9,6 +9,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 void BulletCrossAction::OnCreateBullet() {
+    AimDownTheLane(true);
     FireVolley();
     MaybeDoubleVolley(S(AttributeType::AttackDoubleRate), false);
 }

@@ -34,7 +34,7 @@ void BulletNormalAction::OnInitialize() {
 void BulletNormalAction::OnCreateBullet() {
     std::shared_ptr<FighterUnit> attacker = Attacker.lock();
     if (!attacker) return;
-    if (!Target.lock()) TargetPos = GetAttackPoint() + Vector3(12, 0, 0);
+    AimDownTheLane(true);
     FireVolley();
     if (SkillData && SkillData->Id() == 1005 && G(AttributeType::CornFrenzy) > 0) {
         const HeroData* hero = dynamic_cast<const HeroData*>(attacker->FighterData());

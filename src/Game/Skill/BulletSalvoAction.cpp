@@ -11,6 +11,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 void BulletSalvoAction::OnCreateBullet() {
+    AimDownTheLane(true);
     FireVolley();
     MaybeDoubleVolley(S(AttributeType::AttackDoubleRate), SkillData && SkillData->Id() == 1004);
 }

@@ -9,7 +9,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 void BulletScatterAction::OnCreateBullet() {
-    TargetPos = GetAttackPoint() + Vector3(12, 0, 0);
+    AimDownTheLane(false);
     FireVolley();
     MaybeDoubleVolley(S(AttributeType::AttackDoubleRate), false);
 }

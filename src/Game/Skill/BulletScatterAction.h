@@ -25,7 +25,10 @@ class BulletGearAction : public BulletScatterAction {
 public:
     using BulletScatterAction::BulletScatterAction;
 
-    void OnCreateBullet() override { FireVolley(); }
+    void OnCreateBullet() override {
+        AimDownTheLane(true);
+        FireVolley();
+    }
     void AddBullet(engine::Vector3 targetPos) override;
 };
 

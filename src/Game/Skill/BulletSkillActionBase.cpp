@@ -61,7 +61,9 @@ void BulletSkillActionBase::OnUpdate(float deltaTime) {
     if (!Enabled()) return;
     if (_bulletIntervalTime >= 0) {
         _bulletTime -= deltaTime;
-        if (_bulletTime <= 0) {
+        // The damage timer's tolerance: an interval of whole steps takes that many steps, not one
+        // more for the rounding of the float subtractions.
+        if (_bulletTime <= kTimerTolerance) {
             OnBulletTimer();
             _bulletTime = _bulletIntervalTime;
         }
@@ -87,6 +89,11 @@ void BulletSkillActionBase::OnBulletTimer() {
 void BulletSkillActionBase::FireVolley() {
     AddFireAudio(false);
     AddBullet(TargetPos);
+}
+
+void BulletSkillActionBase::AimDownTheLane(bool onlyWithoutTarget) {
+    if (onlyWithoutTarget && Target.lock()) return;
+    TargetPos = GetAttackPoint() + Vector3(kLaneAim, 0, 0);
 }
 
 void BulletSkillActionBase::OnCreateBullet() { FireVolley(); }

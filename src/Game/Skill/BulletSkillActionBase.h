@@ -10,6 +10,11 @@
 // are fired from the action's own step: a pending volley goes when its action ends or its attacker
 // dies, and none is fired while the battle does not step (a paused run).
 //
+// Aim: a fighter without a target fires straight down its lane, at its attack point plus (12, 0, 0)
+// (AimDownTheLane): a normal volley does so whenever it has no target, a scatter fan always; the
+// salvo, the gear and the cross do so without a target too, where the cast's zero target point
+// would send every bullet to the battle's origin.
+//
 // Volley size: a kind's bullet count comes from attributes that rogue bonuses stack; it is capped at
 // kMaxVolleyBullets per line (a cross fires four lines), so that stacked bonuses cannot flood the
 // battle with bullets or stall a step.
@@ -32,6 +37,7 @@ public:
     static constexpr float kMaxVolleyBullets = 20;
     static constexpr float kDoubleVolleyWait = 0.1f;
     static constexpr int32_t kFrenzyVolleys = 5;
+    static constexpr float kTimerTolerance = 0.001f;
 
     using SkillActionBase::SkillActionBase;
 
@@ -60,6 +66,10 @@ public:
     void AddDirBullet(engine::Vector3 dir);
     // The fire sound and the kind's bullets at TargetPos: what every kind's OnCreateBullet fires.
     void FireVolley();
+    // TargetPos = the attack point plus (12, 0, 0); with `onlyWithoutTarget`, only when the cast has
+    // no live target.
+    void AimDownTheLane(bool onlyWithoutTarget);
+    static constexpr float kLaneAim = 12;
 
 protected:
     enum class FollowUp : uint8_t { Double, DoubleWithFireEffect, Frenzy };

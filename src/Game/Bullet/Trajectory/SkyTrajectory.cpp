@@ -10,7 +10,7 @@ using engine::Vector3;
 void SkyTrajectory::Init(float maxHeight) {
     _maxHeight = maxHeight;
     const engine::Camera* camera = BattleManager::Instance().MainCamera();
-    _up = camera ? camera->transform()->Up() : Vector3::Up();
+    _up = camera ? camera->transform()->Up() : kViewUp;
 }
 
 void SkyTrajectory::OnStart() {
@@ -32,7 +32,8 @@ void SkyTrajectory::OnUpdate(float deltaTime) {
     const float u = 1 - t;
     _curPos = _startPos * (u * u) + ControlPoint() * (2 * t * u) + _targetPos * (t * t);
     ReportPos(_curPos);
-    if (_timer >= _flightTime) EndMove(_targetPos);
+    // Within the skill timer's tolerance: 30 steps of 0.02 s are the 0.6 s, whatever the float sum.
+    if (_timer >= _flightTime - 0.0001f) EndMove(_targetPos);
 }
 
 }  // namespace Game
