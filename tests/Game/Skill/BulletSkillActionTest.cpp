@@ -200,55 +200,63 @@ TEST_F(BulletSkillActionTest, TheReplacementAttackEndsItsActionInsideStart) {
     }
 }
 
-// A double volley follows 100 ms after its volley (skill 1004: after the damage interval); it is
-// dropped when its cast ends or its attacker dies during the wait.
+// A double volley follows 100 ms after its volley (skill 1004: after the damage interval); skill
+// 1005's frenzy fires five more, 100 ms apart, while CornFrenzy is on and the hero's battle age
+// modulo 7 is above 5. Follow-ups are dropped when their cast ends or their attacker dies.
 TEST_F(BulletSkillActionTest, FollowUpVolleysEndWithTheirCastOrAttacker) {
     struct Case {
         const char* name;
         int32_t id;
+        int32_t bulletType;
         float interval;
-        int ending;  // 0 nothing, 1 the cast ends, 2 the attacker dies, right after the first volley
-        float secondAt;  // after the first volley; -1 none
+        const char* heroAttrs;
+        size_t endAfter;  // volleys after which the test ends the cast (or kills the attacker); 0 never
+        bool kill;
+        std::vector<float> gaps;  // between the volleys seen
+        int doubleEffects;
     };
-    const Case cases[] = {{"double after 100 ms", 9430, 0, 0, 0.1f},
-                          {"1004 waits its interval", 1004, 0.26f, 0, 0.26f},
-                          {"the cast ends", 9431, 0, 1, -1},
-                          {"the attacker dies", 9432, 0, 2, -1}};
+    const Case cases[] = {
+        {"double after 100 ms", 9430, 2, 0, "", 0, false, {0.1f}, 1},
+        {"1004 waits its interval", 1004, 2, 0.26f, ", \"DamageCount\": -1", 0, false, {0.26f}, 1},
+        {"the cast ends", 9431, 2, 0, "", 1, false, {}, 0},
+        {"the attacker dies", 9432, 2, 0, "", 1, true, {}, 0},
+        {"the frenzy", 1005, 1, 0, ", \"CornFrenzy\": 1", 0, false, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f}, 0},
+        {"a frenzy cut short", 1005, 1, 0, ", \"CornFrenzy\": 1", 3, false, {0.1f, 0.1f}, 0},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Game::SkillDef row = BulletRow(c.id, 2);
+        Game::SkillDef row = BulletRow(c.id, c.bulletType);
         row.DamageTime = c.interval;
         row.AttrList = std::vector<Game::AttrListClass>{{"AttackDoubleRate", 1}};
-        if (c.id != 1004) AddSkill(row);
-        const std::string heroes = c.id == 1004 ? Hero(1004, ", \"DamageCount\": -1") : Hero(c.id);
-        Game::Hero* hero = Begun(Scene(heroes));
+        if (c.id == 1005) row.AttrList->clear();  // the frenzy goes without a double volley anyway
+        if (c.id != 1004 && !Game::SkillConfig::Get(c.id)) AddSkill(row);
+        Game::Hero* hero = Begun(Scene(Hero(c.id, c.heroAttrs)));
         ASSERT_TRUE(hero);
         if (c.id == 1004) {
             // The content row fires two volleys; the test's attacker takes one off (-1).
             Game::SkillAttributesManager::Instance().AddSkillAttribute(1004, Game::AttributeType::AttackDoubleRate, 1);
             hero->FighterData()->SkillDataList[0]->DamageTime = c.interval;
         }
-        auto action = std::static_pointer_cast<Game::BulletSkillActionBase>(Cast(hero));
-        ASSERT_TRUE(action);
+        if (c.id == 1005) {
+            ASSERT_TRUE(StepUntil([&] { return std::fmod(Now(), 7.0f) > 5.1f; }, 400));
+        }
+        ASSERT_TRUE(Cast(hero));
         std::vector<float> volleys;
         int64_t uid = Battle().LastUid();
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 60; ++i) {
             Steps(1);
-            if (Battle().LastUid() != uid) {
-                uid = Battle().LastUid();
-                volleys.push_back(Now());
-                if (volleys.size() == 1 && c.ending == 1) hero->RemoveAllSkill();
-                if (volleys.size() == 1 && c.ending == 2) hero->FighterData()->DecCurHp(1000000);
-            }
+            if (Battle().LastUid() == uid) continue;
+            uid = Battle().LastUid();
+            volleys.push_back(Now());
+            if (volleys.size() != c.endAfter) continue;
+            if (c.kill)
+                hero->FighterData()->DecCurHp(1000000);
+            else
+                hero->RemoveAllSkill();
         }
-        if (c.secondAt < 0) {
-            EXPECT_EQ(volleys.size(), 1u);
-            EXPECT_EQ(CountOf("attack-double-effect"), 0);
-        } else {
-            ASSERT_EQ(volleys.size(), 2u);
-            EXPECT_NEAR(volleys[1] - volleys[0], c.secondAt, 0.021f);
-            EXPECT_EQ(CountOf("attack-double-effect"), 1);
-        }
+        ASSERT_EQ(volleys.size(), c.gaps.size() + 1);
+        for (size_t i = 0; i < c.gaps.size(); ++i) EXPECT_NEAR(volleys[i + 1] - volleys[i], c.gaps[i], 0.021f) << i;
+        EXPECT_EQ(CountOf("attack-double-effect"), c.doubleEffects);
         EndScenario();
     }
 }
