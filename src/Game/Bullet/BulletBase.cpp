@@ -19,6 +19,7 @@
 #include "Game/Unit/FighterUnit.h"
 #include "Game/Unit/Monster.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Rendering/TrailRenderer.h"
 #include "engine/Routines/Routines.h"
 #include "engine/Tweens/TransformTweens.h"
 
@@ -49,14 +50,29 @@ std::shared_ptr<BulletBase> BulletBase::CreateBullet(const std::shared_ptr<UnitD
         return nullptr;
     }
     if (InstalledFactory()) return InstalledFactory()(bullet);
-    switch (type) {
-        case BulletType::Normal:
-        case BulletType::Salvo:
-        case BulletType::Scatter: return std::make_shared<BulletNormal>();
-        case BulletType::SkyTrajectory: return std::make_shared<BulletSky>();
+    std::shared_ptr<BulletBase> made;
+    switch (KindOf(*bullet)) {
+        case BulletType::Normal: made = std::make_shared<BulletNormal>(); break;
+        case BulletType::SkyTrajectory: made = std::make_shared<BulletSky>(); break;
         default: return nullptr;  // ping-pong, roll ball, naval mine and lava are not built yet
     }
+    made->m_kind = KindOf(*bullet);
+    return made;
 }
+
+int32_t BulletBase::KindOf(const UnitDataBase& data) {
+    const auto* bullet = dynamic_cast<const Game::BulletData*>(&data);
+    const SkillDef* def = bullet && bullet->SkillData ? bullet->SkillData->Def : nullptr;
+    switch (def ? def->BulletType : 0) {
+        case BulletType::Normal:
+        case BulletType::Salvo:
+        case BulletType::Scatter: return BulletType::Normal;
+        case BulletType::SkyTrajectory: return BulletType::SkyTrajectory;
+        default: return 0;
+    }
+}
+
+bool BulletBase::HasFactory() { return static_cast<bool>(InstalledFactory()); }
 
 // ---- set-up
 
@@ -67,6 +83,39 @@ std::string BulletBase::GetUnitModelPath(const std::string& modelName) {
 void BulletBase::OnUnitModelLoaded() {
     m_bulletData = std::dynamic_pointer_cast<Game::BulletData>(UnitData);
     m_attacker = m_bulletData ? m_bulletData->Attacker : std::weak_ptr<FighterUnit>();
+    if (m_bulletData && m_modelRes != m_bulletData->ModelRes) m_modelRes = m_bulletData->ModelRes;
+    if (!m_trailsFound) {
+        m_trailsFound = true;
+        if (engine::GameObject* model = ModelObject.Get())
+            for (engine::TrailRenderer* trail : model->GetComponentsInChildren<engine::TrailRenderer>(true))
+                m_trails.emplace_back(trail);
+    }
+    // A revived bullet (its model kept) shows its model from its next step on.
+    m_showPending = IsRevived();
+    m_bornAt = BattleManager::Instance().GetBattleTime();
+}
+
+void BulletBase::ShowRevivedModel() {
+    m_showPending = false;
+    engine::GameObject* model = ModelObject.Get();
+    if (!model) return;
+    model->SetActive(true);
+    // A kept model must not draw a trail from where it was last used.
+    for (auto& trail : m_trails)
+        if (engine::TrailRenderer* t = trail.Get()) t->Clear();
+}
+
+void BulletBase::OnPark() {
+    if (m_trajectory) m_trajectory->SetEnabled(false);
+    m_bulletData.reset();
+    m_attacker.reset();
+    _attackIgnoredList.clear();
+    _hitBackUnits.clear();
+    m_held.clear();
+    m_found.clear();
+    _inScaling = false;
+    m_hasEntryAttackDoor = false;
+    m_showPending = false;
 }
 
 void BulletBase::OnInitialize() {
@@ -96,6 +145,7 @@ Vector3 BulletBase::GetTargetPos() { return m_bulletData ? m_bulletData->TargetP
 // on by a whole sample spacing; no allocation.
 void BulletBase::OnUpdate(float deltaTime) {
     if (!m_bulletData) return;
+    if (m_showPending && BattleManager::Instance().GetBattleTime() > m_bornAt) ShowRevivedModel();
     if (m_trajectory) m_trajectory->Update(deltaTime);
     if (!Enabled() || !m_bulletData || !AttackerValid()) return;
     BattleManager& battle = BattleManager::Instance();

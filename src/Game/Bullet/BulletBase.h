@@ -21,6 +21,10 @@
 // The units a bullet hit or knocked back are kept alive by it until it goes, so that a new unit
 // made where a freed one was is never taken for it.
 //
+// Bullets are made many times a second: the battle manager parks a removed bullet with its node and
+// model and serves the next record of the same kind and model with it (Park / Revive of the unit
+// base); a revived bullet starts from a clean state and shows its model from its next step.
+//
 // The model of a bullet is the effect of its record's ModelRes ("Effect/<name>.prefab"). The hit and
 // destroy effects run 2 s of engine time in the battle's routine scope (they outlive the bullet);
 // the door pulse runs in the bullet's own scope.
@@ -38,6 +42,10 @@
 #include "Game/Data/AttributeType.h"
 #include "Game/Unit/UnitBase.h"
 #include "engine/Routines/Task.h"
+
+namespace engine {
+class TrailRenderer;
+}
 
 namespace Game {
 
@@ -62,6 +70,10 @@ public:
     // The bullet factory: the kind that fits the record's skill (by its BulletType), or nullptr.
     // A BulletType outside 1 to 8 logs "undefined bullet"; a kind not built yet answers nullptr.
     static std::shared_ptr<BulletBase> CreateBullet(const std::shared_ptr<UnitDataBase>& data);
+    // The class CreateBullet makes for a record (0 for none): a parked bullet of that kind and model
+    // serves the record as well as a new one.
+    static int32_t KindOf(const UnitDataBase& data);
+    static bool HasFactory();
     // Replaces the kind selection (tests install stand-in bullets with it); empty restores it.
     using Factory = std::function<std::shared_ptr<BulletBase>(const std::shared_ptr<BulletData>& data)>;
     static void SetFactory(Factory factory);
@@ -116,8 +128,13 @@ public:
     // The attacker's attribute for this bullet's skill; 0 without an attacker.
     float G(AttributeType type) const;
 
+    int32_t Kind() const { return m_kind; }
+    // The record's ModelRes the bullet's model was made for.
+    const std::string& ModelRes() const { return m_modelRes; }
+
     std::string GetUnitModelPath(const std::string& modelName) override;
     void OnUnitModelLoaded() override;
+    void OnPark() override;
     void OnInitialize() override;
     void OnAddToStage() override;
     void OnUpdate(float deltaTime) override;
@@ -145,7 +162,15 @@ private:
     void PlayEffect(const std::string& name);
     void Hold(FighterUnit* unit);
 
+    void ShowRevivedModel();
+
     TrajectoryBase* m_trajectory = nullptr;
+    int32_t m_kind = 0;
+    std::string m_modelRes;
+    std::vector<engine::Ref<engine::TrailRenderer>> m_trails;  // of the model, looked up once
+    bool m_trailsFound = false;
+    bool m_showPending = false;  // a revived bullet shows its model from its first later step
+    float m_bornAt = 0;
     bool m_hasEntryAttackDoor = false;
     std::vector<FighterUnit*> _hitBackUnits;
     std::vector<std::shared_ptr<void>> m_held;  // the hit units, kept alive while the bullet flies

@@ -52,7 +52,11 @@ BulletBase* BattleManager::AddBullet(const std::shared_ptr<BulletData>& data) {
         Logger::LogError("BattleManager.AddBullet() => 重复创建Bullet，uid:" + std::to_string(data->UnitUid));
         return nullptr;
     }
-    std::shared_ptr<BulletBase> bullet = UnitFactory::CreateUnit<BulletBase>(Game::UnitType::Bullet, data);
+    std::shared_ptr<BulletBase> bullet = TakeFreeBullet(*data);
+    if (bullet)
+        bullet->Revive(data);
+    else
+        bullet = UnitFactory::CreateUnit<BulletBase>(Game::UnitType::Bullet, data);
     if (!bullet) return nullptr;
     // Scaled at once, also while the model is on its way (its set-up scales by the record again).
     if (engine::Transform* node = bullet->UnitTransform.Get()) node->SetLocalScale(Vector3::One() * data->Scale);
@@ -98,10 +102,31 @@ void BattleManager::RemoveBullet(int64_t uid) {
         if (!match) continue;
         std::shared_ptr<BulletBase> bullet = std::move(_allBullets[i]);
         _allBullets.erase(_allBullets.begin() + static_cast<std::ptrdiff_t>(i));
-        DisposeUnit(bullet);
+        // A bullet of a built-in kind keeps its node and model for the next one; others go.
+        if (bullet->Kind() != 0 && bullet->CanPark() && !BulletBase::HasFactory()) {
+            bullet->Park();
+            m_parkedBullets.push_back(std::move(bullet));
+        } else {
+            DisposeUnit(bullet);
+        }
         break;
     }
     BulletData::Collect(std::move(record));
+}
+
+// The newest free bullet of the record's kind and model, or nullptr.
+std::shared_ptr<BulletBase> BattleManager::TakeFreeBullet(const BulletData& data) {
+    if (m_freeBullets.empty() || BulletBase::HasFactory()) return nullptr;
+    const int32_t kind = BulletBase::KindOf(data);
+    if (kind == 0) return nullptr;
+    for (size_t i = m_freeBullets.size(); i-- > 0;) {
+        BulletBase* b = m_freeBullets[i].get();
+        if (b->Kind() != kind || b->ModelRes() != data.ModelRes) continue;
+        std::shared_ptr<BulletBase> bullet = std::move(m_freeBullets[i]);
+        m_freeBullets.erase(m_freeBullets.begin() + static_cast<std::ptrdiff_t>(i));
+        return bullet;
+    }
+    return nullptr;
 }
 
 BulletBase* BattleManager::GetBulletByUid(int64_t uid) const {
@@ -117,6 +142,8 @@ void BattleManager::ClearBullet() {
     for (size_t i = _allBulletsData.size(); i-- > 0;) BulletData::Collect(std::move(_allBulletsData[i]));
     _allBulletsData.clear();
     DisposeAll(_allBullets);
+    DisposeAll(m_parkedBullets);
+    DisposeAll(m_freeBullets);
 }
 
 // ---- effects
