@@ -1,10 +1,31 @@
 #include "Game/Bullet/BulletBase.h"
 
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
 #include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/Utils/Logger.h"
+#include "BaseLib/Utils/Vector3MathUtils.h"
+#include "Game/Behaviour/FighterBehaviourData.h"
+#include "Game/Bullet/BulletNormal.h"
+#include "Game/Bullet/BulletSky.h"
+#include "Game/Bullet/BulletType.h"
+#include "Game/Bullet/Trajectory/TrajectoryBase.h"
+#include "Game/Data/DamageEntry.h"
+#include "Game/Data/DamageReport.h"
+#include "Game/Manager/BattleManager.h"
 #include "Game/Skill/SkillData.h"
+#include "Game/Unit/FighterUnit.h"
+#include "Game/Unit/Monster.h"
+#include "engine/Physics/SphereCollider.h"
+#include "engine/Rendering/TrailRenderer.h"
+#include "engine/Routines/Routines.h"
+#include "engine/Tweens/TransformTweens.h"
 
 namespace Game {
+
+using engine::Vector3;
 
 namespace {
 
@@ -15,6 +36,8 @@ BulletBase::Factory& InstalledFactory() {
 
 }  // namespace
 
+// ---- the factory
+
 void BulletBase::SetFactory(Factory factory) { InstalledFactory() = std::move(factory); }
 
 std::shared_ptr<BulletBase> BulletBase::CreateBullet(const std::shared_ptr<UnitDataBase>& data) {
@@ -22,23 +45,290 @@ std::shared_ptr<BulletBase> BulletBase::CreateBullet(const std::shared_ptr<UnitD
     if (!bullet) return nullptr;
     const SkillDef* def = bullet->SkillData ? bullet->SkillData->Def : nullptr;
     const int32_t type = def ? def->BulletType : 0;
-    if (type < 1 || type > 8) {
+    if (type < BulletType::Normal || type > BulletType::Lava) {
         BaseLib::Logger::LogError("undefined bullet");
         return nullptr;
     }
     if (InstalledFactory()) return InstalledFactory()(bullet);
-    return nullptr;
+    std::shared_ptr<BulletBase> made;
+    switch (KindOf(*bullet)) {
+        case BulletType::Normal: made = std::make_shared<BulletNormal>(); break;
+        case BulletType::SkyTrajectory: made = std::make_shared<BulletSky>(); break;
+        default: return nullptr;  // ping-pong, roll ball, naval mine and lava are not built yet
+    }
+    made->m_kind = KindOf(*bullet);
+    return made;
 }
+
+int32_t BulletBase::KindOf(const UnitDataBase& data) {
+    const auto* bullet = dynamic_cast<const Game::BulletData*>(&data);
+    const SkillDef* def = bullet && bullet->SkillData ? bullet->SkillData->Def : nullptr;
+    switch (def ? def->BulletType : 0) {
+        case BulletType::Normal:
+        case BulletType::Salvo:
+        case BulletType::Scatter: return BulletType::Normal;
+        case BulletType::SkyTrajectory: return BulletType::SkyTrajectory;
+        default: return 0;
+    }
+}
+
+bool BulletBase::HasFactory() { return static_cast<bool>(InstalledFactory()); }
+
+// ---- set-up
 
 std::string BulletBase::GetUnitModelPath(const std::string& modelName) {
     return BaseLib::ResPathUtils::GetEffectPrefab(modelName);
 }
 
-void BulletBase::OnUnitModelLoaded() { m_bulletData = std::dynamic_pointer_cast<Game::BulletData>(UnitData); }
+void BulletBase::OnUnitModelLoaded() {
+    m_bulletData = std::dynamic_pointer_cast<Game::BulletData>(UnitData);
+    m_attacker = m_bulletData ? m_bulletData->Attacker : std::weak_ptr<FighterUnit>();
+    if (m_bulletData && m_modelRes != m_bulletData->ModelRes) m_modelRes = m_bulletData->ModelRes;
+    if (!m_trailsFound) {
+        m_trailsFound = true;
+        if (engine::GameObject* model = ModelObject.Get())
+            for (engine::TrailRenderer* trail : model->GetComponentsInChildren<engine::TrailRenderer>(true))
+                m_trails.emplace_back(trail);
+    }
+    // A revived bullet (its model kept) shows its model from its next step on.
+    m_showPending = IsRevived();
+    m_bornAt = BattleManager::Instance().GetBattleTime();
+}
+
+void BulletBase::ShowRevivedModel() {
+    m_showPending = false;
+    engine::GameObject* model = ModelObject.Get();
+    if (!model) return;
+    model->SetActive(true);
+    // A kept model must not draw a trail from where it was last used.
+    for (auto& trail : m_trails)
+        if (engine::TrailRenderer* t = trail.Get()) t->Clear();
+}
+
+void BulletBase::OnPark() {
+    if (m_trajectory) m_trajectory->SetEnabled(false);
+    m_bulletData.reset();
+    m_attacker.reset();
+    _attackIgnoredList.clear();
+    _hitBackUnits.clear();
+    m_held.clear();
+    m_found.clear();
+    _inScaling = false;
+    m_hasEntryAttackDoor = false;
+    m_showPending = false;
+}
+
+void BulletBase::OnInitialize() {
+    UnitBase::OnInitialize();
+    if (engine::Transform* node = UnitTransform.Get())
+        node->gameObject()->SetName(fmt::format("bullet_{}", m_bulletData ? m_bulletData->UnitUid : 0));
+}
+
+void BulletBase::ConnectTrajectory(TrajectoryBase& trajectory) {
+    trajectory.InitAction([this] { OnBulletMoveEnd(); }, [this](Vector3 pos) { SetPos(pos); }, nullptr);
+}
+
+void BulletBase::OnAddToStage() {
+    const Vector3 pos = Pos();
+    const Vector3 target = GetTargetPos();
+    SetRotation(BaseLib::Vector3MathUtils::GetRotation(pos, target));
+    const SkillDef* def = m_bulletData && m_bulletData->SkillData ? m_bulletData->SkillData->Def : nullptr;
+    if (m_trajectory) m_trajectory->StartMove(pos, target, def ? def->BulletSpeed : 0.0f);
+    _framePos = pos;
+}
+
+Vector3 BulletBase::GetTargetPos() { return m_bulletData ? m_bulletData->TargetPos : Vector3::Zero(); }
+
+// ---- the step
+
+// The hot path of the battle: bullets x samples x monsters. Samples only where the path has moved
+// on by a whole sample spacing; no allocation.
+void BulletBase::OnUpdate(float deltaTime) {
+    if (!m_bulletData) return;
+    if (m_showPending && BattleManager::Instance().GetBattleTime() > m_bornAt) ShowRevivedModel();
+    if (m_trajectory) m_trajectory->Update(deltaTime);
+    if (!Enabled() || !m_bulletData || !AttackerValid()) return;
+    BattleManager& battle = BattleManager::Instance();
+    Vector3 pos = Pos();
+    if (battle.HasEntryAttackDoor(pos)) EntryAttackDoor();
+    if (battle.HasEntryDoubleDoor(pos)) EntryDoubleDoor();
+    const float spacing = SampleDis();
+    const float d = Vector3::Distance(_framePos, pos);
+    if (d <= spacing) return;
+    const Vector3 dir = d > 0.00001f ? (pos - _framePos) / d : Vector3::Zero();
+    const int32_t n = static_cast<int32_t>(std::floor(d / spacing));
+    for (int32_t i = 1; i <= n; ++i) {
+        _framePos += dir * spacing;
+        if (CheckBulletHit(_framePos)) break;
+    }
+}
+
+// ---- hits
+
+float BulletBase::S(AttributeType type) const {
+    return m_bulletData && m_bulletData->SkillData ? m_bulletData->SkillData->GetSkillAttribute(type) : 0.0f;
+}
+
+float BulletBase::G(AttributeType type) const {
+    std::shared_ptr<FighterUnit> attacker = m_attacker.lock();
+    const FighterDataBase* data = attacker ? attacker->FighterData() : nullptr;
+    if (!data) return 0;
+    const DamageEntry entry(m_bulletData ? m_bulletData->SkillData.get() : nullptr);
+    return data->GetAttribute(type, &entry);
+}
+
+void BulletBase::Hold(FighterUnit* unit) { m_held.push_back(unit->shared_from_this()); }
+
+DamageReport* BulletBase::DoBulletDamage(FighterUnit* target, const DamageEntry* damageEntry) {
+    if (!m_bulletData || !target) return nullptr;
+    const float h = S(AttributeType::HitBackDistance);
+    if (h > 0 && std::find(_hitBackUnits.begin(), _hitBackUnits.end(), target) == _hitBackUnits.end()) {
+        _hitBackUnits.push_back(target);
+        // A unit without behaviour has no knock-back to play.
+        if (FighterBehaviourData* behaviour = target->BehaviourData())
+            behaviour->HitBack((target->Rotation() * Vector3::Back()) * h, 0.2f, false);
+    }
+    DamageEntry entry = damageEntry ? *damageEntry : DamageEntry(m_bulletData->SkillData.get());
+    entry.ExtraAttackRate = GetExtraAttackRateAdd(target);
+    std::shared_ptr<FighterUnit> attacker = m_attacker.lock();
+    DamageReport* report = attacker ? attacker->CastDamage(target, entry) : nullptr;
+    AddAttackIgnoredTarget(target);
+    return report;
+}
+
+float BulletBase::GetExtraAttackRateAdd(FighterUnit* /*target*/) { return m_hasEntryAttackDoor ? kAttackDoorRate : 1.0f; }
+
+bool BulletBase::FindMonstersAround(Vector3 pos, float range) {
+    BattleManager::Instance().FindRangeMonsters(pos, range, RangeType::Circle, {}, m_found);
+    return !m_found.empty();
+}
+
+bool BulletBase::DoBulletDamageAt(Vector3 pos) {
+    if (!m_bulletData || !m_bulletData->SkillData) return false;
+    Game::SkillData& skill = *m_bulletData->SkillData;
+    switch (skill.GetDamageType()) {
+        case 2: {  // Circle
+            if (!FindMonstersAround(pos, skill.DamageRadius)) return false;
+            for (size_t i = m_found.size(); i-- > 0;) DoBulletDamage(m_found[i], nullptr);
+            return true;
+        }
+        case 1: {  // Point: the target wherever it stands; nothing without one
+            std::shared_ptr<FighterUnit> target = m_bulletData->Target.lock();
+            DoBulletDamage(target.get(), nullptr);
+            return true;
+        }
+        default: return true;
+    }
+}
+
+void BulletBase::AddAttackIgnoredTarget(FighterUnit* unit) {
+    if (!unit) return;
+    if (_attackIgnoredList.capacity() == 0) _attackIgnoredList.reserve(4);
+    _attackIgnoredList.push_back(unit);
+    Hold(unit);
+}
+
+float BulletBase::GetBulletTime() const { return G(AttributeType::BulletTime) * (1 + G(AttributeType::BulletTimeRate)); }
+
+bool BulletBase::AttackerValid() const {
+    if (!m_bulletData) return false;
+    std::shared_ptr<FighterUnit> attacker = m_attacker.lock();
+    return attacker && !attacker->IsDeath();
+}
+
+// ---- removal
+
+void BulletBase::RemoveBullet() {
+    if (!m_bulletData) return;
+    AddDestroyEffect();
+    BattleManager::Instance().RemoveBullet(m_bulletData->UnitUid);
+}
 
 void BulletBase::OnDispose() {
     m_bulletData.reset();
+    m_attacker.reset();
+    _attackIgnoredList.clear();
+    _hitBackUnits.clear();
+    m_held.clear();
+    m_found.clear();
     UnitBase::OnDispose();
+}
+
+// ---- doors
+
+void BulletBase::EntryAttackDoor() {
+    m_hasEntryAttackDoor = true;
+    if (_inScaling) return;
+    Scope().Run(AttackDoorPulse());
+}
+
+// A routine of the bullet's scope: it ends with the bullet.
+engine::Task<> BulletBase::AttackDoorPulse() {
+    const Vector3 base = Vector3::One() * (UnitData ? UnitData->Scale : 1.0f);
+    _inScaling = true;
+    if (engine::Transform* node = UnitTransform.Get()) engine::TransformTweens::Scale(node, base * 1.8f, 0.2f);
+    co_await engine::DelayMs(200);
+    engine::Transform* node = UnitTransform.Get();
+    if (!node) co_return;
+    engine::TransformTweens::Scale(node, base, 0.2f);
+    co_await engine::DelayMs(200);
+    _inScaling = false;
+}
+
+void BulletBase::EntryDoubleDoor() {
+    if (!m_bulletData || m_bulletData->HasEntryDoubleDoor) return;
+    m_bulletData->HasEntryDoubleDoor = true;
+    const Vector3 off = Vector3::Forward() * kDoubleDoorOffset;
+    std::shared_ptr<FighterUnit> attacker = m_attacker.lock();
+    std::shared_ptr<Game::BulletData> copy =
+        BattleManager::Instance().AddBullet(m_bulletData->SkillData, attacker, Pos() + off, m_bulletData->Target.lock(),
+                                            m_bulletData->TargetPos + off);
+    // The copy may have gone at once (no unit for it); this record is still this bullet's.
+    if (!copy || !m_bulletData) return;
+    copy->ReboundTimes = m_bulletData->ReboundTimes;
+    copy->IsSplit = m_bulletData->IsSplit;
+    copy->HitUnit = m_bulletData->HitUnit;
+    copy->HasEntryDoubleDoor = true;
+}
+
+// ---- effects and sounds
+
+void BulletBase::PlayHitAudio() {
+    if (!m_bulletData || !m_bulletData->SkillData || !m_bulletData->SkillData->SkillResConfig) return;
+    const std::string& name = m_bulletData->SkillData->SkillResConfig->hitAudio;
+    if (!name.empty()) BattleManager::Instance().PlaySound(name, false, false);
+}
+
+void BulletBase::PlayEffect(const std::string& name) {
+    if (name.empty()) return;
+    BattleManager& battle = BattleManager::Instance();
+    if (std::shared_ptr<BaseLib::Effect> effect = battle.AddEffect(name, Pos(), Vector3::One(), 1))
+        battle.Scope().Run(ShowEffectFor(std::move(effect)));
+}
+
+// A routine of the battle's scope: the effect outlives its bullet and goes with the battle.
+engine::Task<> BulletBase::ShowEffectFor(std::shared_ptr<BaseLib::Effect> effect) {
+    co_await engine::DelayMs(kEffectMilliseconds);
+    BattleManager::Instance().RemoveEffect(effect.get());
+}
+
+void BulletBase::PlayHitEffect() {
+    PlayHitAudio();
+    if (m_bulletData && m_bulletData->SkillData && m_bulletData->SkillData->SkillResConfig)
+        PlayEffect(m_bulletData->SkillData->SkillResConfig->bulletHitRes);
+}
+
+void BulletBase::AddDestroyEffect() {
+    if (m_bulletData && m_bulletData->SkillData && m_bulletData->SkillData->SkillResConfig)
+        PlayEffect(m_bulletData->SkillData->SkillResConfig->bulletDestroyRes);
+}
+
+void BulletBase::AddDebugBullet(Vector3 pos) {
+    engine::GameObject* marker = engine::GameObject::Create("debugBullet", BattleManager::Instance().UnitRoot());
+    marker->AddComponent<engine::SphereCollider>();
+    marker->transform()->SetLocalPosition(pos);
+    marker->transform()->SetLocalScale(Vector3::One() * 0.4f);
+    engine::Destroy(marker, 1.0f);
 }
 
 }  // namespace Game

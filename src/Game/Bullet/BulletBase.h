@@ -1,39 +1,180 @@
-// Base of the unit a bullet skill fires. The battle manager lists a bullet as soon as it is made;
-// it is stepped from its first enabled step. The bullet kinds (flight, hits, doors) are built on this
-// base; the battle manager needs only what is declared here.
+// Base of the unit a bullet skill fires. The battle manager lists a bullet as soon as it is made
+// (BattleManager::AddBullet); it is stepped from its first enabled step. A bullet flies along its
+// trajectory (owned by the bullet kind, started when the bullet goes on stage), samples its path for
+// hits, hands every hit to the attacker's damage (FighterUnit::CastDamage), reacts to the battle's
+// doors and removes itself through the battle manager (RemoveBullet, harmless twice).
 //
-// The model of a bullet is the effect of its record's ModelRes ("Effect/<name>.prefab").
+// The step (OnUpdate), in this order: the trajectory moves (it may end the flight and remove the
+// bullet); a bullet removed meanwhile or whose attacker is gone or dead stops here (it keeps flying
+// but hits nothing); the doors at the current position (attack door: damage x1.3 and a scale pulse
+// at most every 0.4 s; double door: one copy 0.3 further along z, never copied again); then the hit
+// samples: points 0.2 apart on the travelled path, the remainder carried over to the next step, so
+// the hits do not depend on speed or step length; the first sample that answers true (the bullet
+// is gone) ends the step's sampling.
+//
+// A hit on a unit (DoBulletDamage): the knock-back of the skill's HitBackDistance, once per unit and
+// bullet (skipped for a unit without behaviour), then the attacker's damage with the bullet's
+// multiplier (GetExtraAttackRateAdd); the unit joins the hit list. A hit at a point deals by the
+// skill's damage type: Circle every monster within the damage radius, Point the bullet's target
+// (nothing when it has none).
+//
+// The units a bullet hit or knocked back are kept alive by it until it goes, so that a new unit
+// made where a freed one was is never taken for it.
+//
+// Bullets are made many times a second: the battle manager parks a removed bullet with its node and
+// model and serves the next record of the same kind and model with it (Park / Revive of the unit
+// base); a revived bullet starts from a clean state and shows its model from its next step.
+//
+// The model of a bullet is the effect of its record's ModelRes ("Effect/<name>.prefab"). The hit and
+// destroy effects run 2 s of engine time in the battle's routine scope (they outlive the bullet);
+// the door pulse runs in the bullet's own scope.
+//
+// Main thread only. The step and the hit tests allocate nothing (the hit lists keep their room).
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Game/Bullet/BulletData.h"
+#include "BaseLib/Utils/Effect.h"
+#include "Game/Data/AttributeType.h"
 #include "Game/Unit/UnitBase.h"
+#include "engine/Routines/Task.h"
+
+namespace engine {
+class TrailRenderer;
+}
 
 namespace Game {
 
+class DamageReport;
+class FighterUnit;
+class Monster;
+class TrajectoryBase;
+struct DamageEntry;
+
 class BulletBase : public UnitBase {
 public:
-    BulletBase() : UnitBase(Game::UnitType::Bullet) {}
+    static constexpr float BulletRadius = 0.2f;
+    static constexpr float kAttackDoorRate = 1.3f;
+    static constexpr float kDoubleDoorOffset = 0.3f;
+    static constexpr int kEffectMilliseconds = 2000;
+
+    // The path hit test of the follow trajectory: true when the movement must end.
+    using HitUnitDelegate = std::function<bool(engine::Vector3)>;
+
+    BulletBase() : UnitBase(Game::UnitType::Bullet) { _hitBackUnits.reserve(4); }
 
     // The bullet factory: the kind that fits the record's skill (by its BulletType), or nullptr.
-    // A BulletType outside 1 to 8 logs "undefined bullet". The kinds are not built in yet, so every
-    // record answers nullptr unless a factory is installed.
+    // A BulletType outside 1 to 8 logs "undefined bullet"; a kind not built yet answers nullptr.
     static std::shared_ptr<BulletBase> CreateBullet(const std::shared_ptr<UnitDataBase>& data);
+    // The class CreateBullet makes for a record (0 for none): a parked bullet of that kind and model
+    // serves the record as well as a new one.
+    static int32_t KindOf(const UnitDataBase& data);
+    static bool HasFactory();
     // Replaces the kind selection (tests install stand-in bullets with it); empty restores it.
     using Factory = std::function<std::shared_ptr<BulletBase>(const std::shared_ptr<BulletData>& data)>;
     static void SetFactory(Factory factory);
 
     Game::BulletData* GetBulletData() const { return m_bulletData.get(); }
+    TrajectoryBase* Trajectory() const { return m_trajectory; }
+    const std::vector<FighterUnit*>& AttackIgnoredList() const { return _attackIgnoredList; }
+    bool HasEntryAttackDoor() const { return m_hasEntryAttackDoor; }
+    void SetHasEntryAttackDoor(bool value) { m_hasEntryAttackDoor = value; }
+    bool InScaling() const { return _inScaling; }
+    // The last sampled point of the path.
+    engine::Vector3 FramePos() const { return _framePos; }
+
+    // ---- the bullet's own operations
+    virtual float SampleDis() const { return 0.2f; }
+    // Tests `pos` for hits and deals them; true when this step's sampling must stop (the bullet is
+    // usually gone then).
+    virtual bool CheckBulletHit(engine::Vector3 /*pos*/) { return false; }
+    virtual engine::Vector3 GetTargetPos();
+    // The destroy effect, then the battle manager removes and disposes the bullet; nothing once the
+    // bullet is gone.
+    virtual void RemoveBullet();
+    // The trajectory reached its end.
+    virtual void OnBulletMoveEnd() { RemoveBullet(); }
+    // One hit on one unit; the report, or nullptr (no data, no target, attacker gone).
+    virtual DamageReport* DoBulletDamage(FighterUnit* target, const DamageEntry* damageEntry);
+    // The bullet's damage factor for `target`: 1.3 after the attack door, else 1.
+    virtual float GetExtraAttackRateAdd(FighterUnit* target);
+
+    // A hit at a point by the skill's damage type; false without data or skill, and for a circle
+    // that reaches no monster.
+    bool DoBulletDamageAt(engine::Vector3 pos);
+    void PlayHitEffect();
+    void PlayHitAudio();
+    void AddDestroyEffect();
+    // Appends `unit` (none ignored) to the hit list; a unit hit twice stands in it twice.
+    void AddAttackIgnoredTarget(FighterUnit* unit);
+    // The attacker's BulletTime x (1 + BulletTimeRate) for this skill: the lifetime of the kinds
+    // that have one.
+    float GetBulletTime() const;
+    bool AttackerValid() const;
+    // The attacker while it exists.
+    std::shared_ptr<FighterUnit> AttackerPtr() const { return m_attacker.lock(); }
+    void EntryAttackDoor();
+    void EntryDoubleDoor();
+    bool CheckOutRange(engine::Vector3 /*pos*/) const { return false; }
+    // A diagnostic marker: a small sphere at `pos` for one second of engine time.
+    static void AddDebugBullet(engine::Vector3 pos);
+
+    // The skill's attribute (SkillData::GetSkillAttribute); 0 without a skill.
+    float S(AttributeType type) const;
+    // The attacker's attribute for this bullet's skill; 0 without an attacker.
+    float G(AttributeType type) const;
+
+    int32_t Kind() const { return m_kind; }
+    // The record's ModelRes the bullet's model was made for.
+    const std::string& ModelRes() const { return m_modelRes; }
 
     std::string GetUnitModelPath(const std::string& modelName) override;
     void OnUnitModelLoaded() override;
+    void OnPark() override;
+    void OnInitialize() override;
+    void OnAddToStage() override;
+    void OnUpdate(float deltaTime) override;
     void OnDispose() override;
 
 protected:
+    // The kind's trajectory (a member of the kind), set before the base's OnAddToStage runs.
+    void SetTrajectory(TrajectoryBase* trajectory) { m_trajectory = trajectory; }
+    // The callbacks every kind connects: end of movement and new position.
+    void ConnectTrajectory(TrajectoryBase& trajectory);
+    // The monsters within `range` of `pos` (range type Circle, without exclusions), last-listed
+    // first, into the bullet's own buffer; false when none. Valid until the next query.
+    bool FindMonstersAround(engine::Vector3 pos, float range);
+    const std::vector<Monster*>& Found() const { return m_found; }
+
     std::shared_ptr<Game::BulletData> m_bulletData;
+    std::weak_ptr<FighterUnit> m_attacker;
+    std::vector<FighterUnit*> _attackIgnoredList;
+    engine::Vector3 _framePos;
+    bool _inScaling = false;
+
+private:
+    engine::Task<> AttackDoorPulse();
+    static engine::Task<> ShowEffectFor(std::shared_ptr<BaseLib::Effect> effect);
+    void PlayEffect(const std::string& name);
+    void Hold(FighterUnit* unit);
+
+    void ShowRevivedModel();
+
+    TrajectoryBase* m_trajectory = nullptr;
+    int32_t m_kind = 0;
+    std::string m_modelRes;
+    std::vector<engine::Ref<engine::TrailRenderer>> m_trails;  // of the model, looked up once
+    bool m_trailsFound = false;
+    bool m_showPending = false;  // a revived bullet shows its model from its first later step
+    float m_bornAt = 0;
+    bool m_hasEntryAttackDoor = false;
+    std::vector<FighterUnit*> _hitBackUnits;
+    std::vector<std::shared_ptr<void>> m_held;  // the hit units, kept alive while the bullet flies
+    std::vector<Monster*> m_found;
 };
 
 }  // namespace Game

@@ -36,7 +36,10 @@ Transform* NewNode(const char* name, Transform* parent) { return GameObject::Cre
 }  // namespace
 
 BattleManager::BattleManager() : m_behaviourManager(std::make_unique<engine::bt::BehaviourManager>()) {
-    _allBulletsData.Reserve(100);
+    _allBulletsData.reserve(512);
+    _allBullets.reserve(512);
+    m_parkedBullets.reserve(512);
+    m_freeBullets.reserve(kMaxFreeBullets);
     m_releaseLater.reserve(64);
     m_scratchMonsters.reserve(128);
     m_scratchGroups.reserve(128);
@@ -165,7 +168,16 @@ void BattleManager::Update(float deltaTime) {
     // Nothing of the battle is on the stack at the start of a step (the host calls it from its
     // physics step, and routines keep no raw pointers across their waits): the last step's
     // leftovers can go. Not in a nested call.
-    if (m_updating == 0) ReleasePending();
+    if (m_updating == 0) {
+        ReleasePending();
+        // Bullets parked in the last step may serve again.
+        for (auto& bullet : m_parkedBullets)
+            if (m_freeBullets.size() < kMaxFreeBullets)
+                m_freeBullets.push_back(std::move(bullet));
+            else
+                DisposeUnit(bullet);
+        m_parkedBullets.clear();
+    }
     DamageReport::RecycleLoose();
     ++m_updating;
     _battleTime += deltaTime;
@@ -198,10 +210,14 @@ void BattleManager::Update(float deltaTime) {
         }
         hero->Update(dt);
     }
+    // No monster moves while the bullets fly: their hit samples ask the lane index.
+    const bool indexOpen = m_hitIndex.IsOpen();
+    m_hitIndex.Open();
     for (size_t i = _allBullets.size(); i-- > 0;) {
         if (i >= _allBullets.size()) continue;
         _allBullets[i]->Update(deltaTime);
     }
+    if (!indexOpen) m_hitIndex.Close();
     StepEffects(deltaTime);
     if (_enableBehaviour) m_behaviourManager->Tick();
     UpdateDoors(deltaTime);

@@ -48,6 +48,7 @@
 #include "Game/Data/RangeType.h"
 #include "Game/Manager/BattleDoor.h"
 #include "Game/Manager/IBattleHost.h"
+#include "Game/Manager/MonsterHitIndex.h"
 #include "engine/BehaviourTree/BehaviourManager.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Object.h"
@@ -259,7 +260,7 @@ public:
     BulletBase* GetBulletByUid(int64_t uid) const;
     void ClearBullet();
     const std::vector<std::shared_ptr<BulletBase>>& AllBullets() const { return _allBullets; }
-    size_t BulletDataCount() const { return _allBulletsData.Size(); }
+    size_t BulletDataCount() const { return _allBulletsData.size(); }
 
     // ---- effects
     std::shared_ptr<BaseLib::Effect> AddEffect(const std::string& effectName, engine::Vector3 pos, engine::Vector3 scale,
@@ -389,8 +390,17 @@ private:
     std::shared_ptr<Wall> _wall;
 
     // bullets and effects
-    OrderedMap<int64_t, std::shared_ptr<BulletData>> _allBulletsData;
+    // The live bullet records in uid order (uids only grow, so a new one goes to the end): found by
+    // binary search, added and removed without allocation once the room is there.
+    std::vector<std::shared_ptr<BulletData>> _allBulletsData;
+    std::vector<std::shared_ptr<BulletData>>::iterator FindBulletData(int64_t uid);
     std::vector<std::shared_ptr<BulletBase>> _allBullets;
+    // Removed bullets kept with their node and model for the next record of their kind and model:
+    // parked during a step, free from the next one on (nothing may still hold them by then).
+    std::vector<std::shared_ptr<BulletBase>> m_parkedBullets;
+    std::vector<std::shared_ptr<BulletBase>> m_freeBullets;
+    static constexpr size_t kMaxFreeBullets = 1024;
+    std::shared_ptr<BulletBase> TakeFreeBullet(const BulletData& data);
     std::vector<std::shared_ptr<BaseLib::Effect>> _allEffects;
 
     // bonuses and statistics
@@ -403,6 +413,9 @@ private:
     // doors
     std::unique_ptr<BattleDoor> _attackDoor;
     std::unique_ptr<BattleDoor> _doubleDoor;
+
+    // the monsters by lane for the hit samples of the bullets (open during their walk)
+    mutable MonsterHitIndex m_hitIndex;  // a cache: the const queries build it
 
     // query scratch (the queries whose caller keeps no list allocate nothing)
     mutable std::vector<Monster*> m_scratchMonsters;

@@ -78,6 +78,10 @@ bool BattleManager::FindRangeMonsters(Vector3 pos, float range, RangeType rangeT
                                       std::span<FighterUnit* const> excludes, std::vector<Monster*>& out) const {
     out.clear();
     if (_allMonsters.empty()) return false;
+    if (m_hitIndex.IsOpen() && range <= kBossRange) {
+        m_hitIndex.FindRange(_allMonsters, pos, range, rangeType, excludes, out);
+        return true;
+    }
     const bool touching = std::fabs(range - kTouchRange) <= 0.001f;
     for (size_t i = _allMonsters.size(); i-- > 0;) {
         Monster* monster = _allMonsters[i].get();
@@ -114,13 +118,15 @@ Monster* BattleManager::FindNearestMonster(Vector3 pos, float range, RangeType r
                                            std::span<FighterUnit* const> excludes, bool notNull) const {
     std::vector<Monster*>& candidates = m_scratchMonsters;
     if (!FindRangeMonsters(pos, range, rangeType, {}, candidates) || candidates.empty()) return nullptr;
+    // The index knows the bounds and points of what it found.
+    const bool indexed = m_hitIndex.IsOpen() && range <= kBossRange;
     Monster* best = nullptr;
     float bestDistance = range > kTouchRange ? range : kFarAway;
     // From the earliest-listed to the latest; a tie replaces, so the latest-listed wins.
     for (size_t i = candidates.size(); i-- > 0;) {
         Monster* candidate = candidates[i];
         if (candidate->IsDeath()) continue;
-        const float d = GetFightUnitDistance(candidate, pos, rangeType);
+        const float d = indexed ? m_hitIndex.Distance(candidate, pos, rangeType) : GetFightUnitDistance(candidate, pos, rangeType);
         if (d > bestDistance || Excluded(excludes, candidate)) continue;
         best = candidate;
         bestDistance = d;

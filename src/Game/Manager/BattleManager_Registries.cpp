@@ -24,11 +24,23 @@ std::shared_ptr<BulletData> BattleManager::AddBullet(const std::shared_ptr<Skill
                                                      const std::shared_ptr<FighterUnit>& target, Vector3 targetPos) {
     const int64_t uid = GenUid();
     std::shared_ptr<BulletData> record = BulletData::Create(uid, skillData, attacker, birthPos, target, targetPos);
-    _allBulletsData.Set(uid, record);
+    // The bullet-scale bonus is the record's scale: a model that comes later and the attack door's
+    // pulse keep it.
+    if (skillData) record->Scale = 1 + skillData->GetSkillAttribute(AttributeType::BulletScale);
+    _allBulletsData.push_back(record);
     // A record whose bullet could not be made would stay in the table for the rest of the battle;
     // the caller still gets it (and frees it when done), but the table lets it go.
-    if (!AddBullet(record)) _allBulletsData.Erase(uid);
+    if (!AddBullet(record)) {
+        auto it = FindBulletData(uid);
+        if (it != _allBulletsData.end()) _allBulletsData.erase(it);
+    }
     return record;
+}
+
+std::vector<std::shared_ptr<BulletData>>::iterator BattleManager::FindBulletData(int64_t uid) {
+    auto it = std::lower_bound(_allBulletsData.begin(), _allBulletsData.end(), uid,
+                               [](const std::shared_ptr<BulletData>& d, int64_t u) { return d->UnitUid < u; });
+    return it != _allBulletsData.end() && (*it)->UnitUid == uid ? it : _allBulletsData.end();
 }
 
 BulletBase* BattleManager::AddBullet(const std::shared_ptr<BulletData>& data) {
@@ -40,12 +52,14 @@ BulletBase* BattleManager::AddBullet(const std::shared_ptr<BulletData>& data) {
         Logger::LogError("BattleManager.AddBullet() => 重复创建Bullet，uid:" + std::to_string(data->UnitUid));
         return nullptr;
     }
-    std::shared_ptr<BulletBase> bullet = UnitFactory::CreateUnit<BulletBase>(Game::UnitType::Bullet, data);
+    std::shared_ptr<BulletBase> bullet = TakeFreeBullet(*data);
+    if (bullet)
+        bullet->Revive(data);
+    else
+        bullet = UnitFactory::CreateUnit<BulletBase>(Game::UnitType::Bullet, data);
     if (!bullet) return nullptr;
-    if (engine::Transform* node = bullet->UnitTransform.Get()) {
-        const float scale = data->SkillData ? 1 + data->SkillData->GetSkillAttribute(AttributeType::BulletScale) : 1.0f;
-        node->SetLocalScale(Vector3::One() * scale);
-    }
+    // Scaled at once, also while the model is on its way (its set-up scales by the record again).
+    if (engine::Transform* node = bullet->UnitTransform.Get()) node->SetLocalScale(Vector3::One() * data->Scale);
     _allBullets.push_back(bullet);
     // A bullet whose model never comes would stay listed and never step: it leaves the lists.
     if (!bullet->Enabled()) m_scope.Run(WatchBullet(bullet, data->UnitUid));
@@ -62,7 +76,7 @@ engine::Task<> BattleManager::WatchBullet(std::weak_ptr<BulletBase> weak, int64_
     if (ready) co_return;
     std::shared_ptr<BulletBase> bullet = weak.lock();
     if (!bullet || bullet->IsDisposed()) co_return;
-    if (_allBulletsData.Contains(uid)) {
+    if (FindBulletData(uid) != _allBulletsData.end()) {
         RemoveBullet(uid);
         co_return;
     }
@@ -75,23 +89,44 @@ engine::Task<> BattleManager::WatchBullet(std::weak_ptr<BulletBase> weak, int64_
 }
 
 void BattleManager::RemoveBullet(int64_t uid) {
-    std::shared_ptr<BulletData>* found = _allBulletsData.Find(uid);
-    if (!found) {
+    auto found = FindBulletData(uid);
+    if (found == _allBulletsData.end()) {
         Logger::LogError("BattleModel.RemoveBullet() => 移出bullet失败，uid:" + std::to_string(uid));
         return;
     }
     std::shared_ptr<BulletData> record = std::move(*found);
-    _allBulletsData.Erase(uid);
+    _allBulletsData.erase(found);
     for (size_t i = _allBullets.size(); i-- > 0;) {
         const BulletData* data = _allBullets[i]->GetBulletData();
         const bool match = data ? data->UnitUid == uid : _allBullets[i]->UnitData && _allBullets[i]->UnitData->UnitUid == uid;
         if (!match) continue;
         std::shared_ptr<BulletBase> bullet = std::move(_allBullets[i]);
         _allBullets.erase(_allBullets.begin() + static_cast<std::ptrdiff_t>(i));
-        DisposeUnit(bullet);
+        // A bullet of a built-in kind keeps its node and model for the next one; others go.
+        if (bullet->Kind() != 0 && bullet->CanPark() && !BulletBase::HasFactory()) {
+            bullet->Park();
+            m_parkedBullets.push_back(std::move(bullet));
+        } else {
+            DisposeUnit(bullet);
+        }
         break;
     }
     BulletData::Collect(std::move(record));
+}
+
+// The newest free bullet of the record's kind and model, or nullptr.
+std::shared_ptr<BulletBase> BattleManager::TakeFreeBullet(const BulletData& data) {
+    if (m_freeBullets.empty() || BulletBase::HasFactory()) return nullptr;
+    const int32_t kind = BulletBase::KindOf(data);
+    if (kind == 0) return nullptr;
+    for (size_t i = m_freeBullets.size(); i-- > 0;) {
+        BulletBase* b = m_freeBullets[i].get();
+        if (b->Kind() != kind || b->ModelRes() != data.ModelRes) continue;
+        std::shared_ptr<BulletBase> bullet = std::move(m_freeBullets[i]);
+        m_freeBullets.erase(m_freeBullets.begin() + static_cast<std::ptrdiff_t>(i));
+        return bullet;
+    }
+    return nullptr;
 }
 
 BulletBase* BattleManager::GetBulletByUid(int64_t uid) const {
@@ -104,9 +139,11 @@ BulletBase* BattleManager::GetBulletByUid(int64_t uid) const {
 }
 
 void BattleManager::ClearBullet() {
-    for (size_t i = _allBulletsData.Size(); i-- > 0;) BulletData::Collect(_allBulletsData.At(i).second);
-    _allBulletsData.Clear();
+    for (size_t i = _allBulletsData.size(); i-- > 0;) BulletData::Collect(std::move(_allBulletsData[i]));
+    _allBulletsData.clear();
     DisposeAll(_allBullets);
+    DisposeAll(m_parkedBullets);
+    DisposeAll(m_freeBullets);
 }
 
 // ---- effects
@@ -269,11 +306,11 @@ void BattleManager::RemoveHeroAllSkill() {
 // ---- doors
 
 void BattleManager::AddAttackDoor() {
-    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("attackDoor", -2.3f)) SetAttackDoor(std::move(door));
+    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("attackDoor", BattleDoor::kAttackDoorX)) SetAttackDoor(std::move(door));
 }
 
 void BattleManager::AddDoubleDoor() {
-    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("doubleDoor", -3.5f)) SetDoubleDoor(std::move(door));
+    if (std::unique_ptr<BattleDoor> door = BattleDoor::Create("doubleDoor", BattleDoor::kDoubleDoorX)) SetDoubleDoor(std::move(door));
 }
 
 void BattleManager::SetAttackDoor(std::unique_ptr<BattleDoor> door) {

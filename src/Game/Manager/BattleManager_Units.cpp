@@ -113,6 +113,7 @@ engine::Task<> BattleManager::CreateMonster(std::shared_ptr<MonsterData> data) {
         co_return;
     }
     _allMonsters.push_back(unit);
+    m_hitIndex.Invalidate();
     _colliderMonsters.emplace(collider, unit.get());
     m_monsterByUid[data->UnitUid] = unit.get();
     _monsterNumChangeAction.Invoke();
@@ -162,6 +163,7 @@ void BattleManager::RemoveMonster(int64_t uid, bool notify) {
     _colliderMonsters.erase(monster->BodyColliderKey());
     m_monsterByUid.erase(uid);
     EraseUnit(_allMonsters, monster.get());
+    m_hitIndex.Invalidate();
     DisposeUnit(monster);
     _monsterNumChangeAction.Invoke();
     if (notify) CheckAllMonsterDead();
@@ -284,6 +286,7 @@ void BattleManager::ClearMonster() {
     m_queueHead = 0;
     _monsterSortingOrder = 0;
     DisposeAll(_allMonsters);
+    m_hitIndex.Invalidate();
     DisposeAll(m_loadingMonsters);
     _monsterAttr.Clear();
     _colliderMonsters.clear();

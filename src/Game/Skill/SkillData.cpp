@@ -27,13 +27,10 @@ std::shared_ptr<SkillData> SkillData::Build(FighterDataBase* fighterData, int32_
         Logger::LogError("skillDef Error:" + std::to_string(skillId));
         return nullptr;
     }
-    const auto& names = skill->Def->SkillConfigRes;
-    const size_t count = names ? names->size() : 0;
-    const size_t index = resIdx >= 0 && static_cast<size_t>(resIdx) < count ? static_cast<size_t>(resIdx) : 0;
-    const std::string name = count > 0 ? (*names)[index] : std::string();
-    skill->SkillResConfig = SkillResConfigPool::Get(name);
+    const std::string* name = nullptr;
+    skill->SkillResConfig = ResConfigOf(skill->Def, resIdx, &name);
     if (!skill->SkillResConfig) {
-        Logger::LogError("SkillResConfig Error:" + name);
+        Logger::LogError("SkillResConfig Error:" + (name ? *name : std::string()));
         return nullptr;
     }
     if (skill->Def->SkillBuffs)
@@ -42,6 +39,17 @@ std::shared_ptr<SkillData> SkillData::Build(FighterDataBase* fighterData, int32_
     skill->ReBuildAttributes();
     skill->ReBuildBuffs();
     return skill;
+}
+
+std::shared_ptr<const Game::SkillResConfig> SkillData::ResConfigOf(const SkillDef* def, int32_t resIdx,
+                                                                    const std::string** name) {
+    static const std::string kNone;
+    const auto* names = def && def->SkillConfigRes ? &*def->SkillConfigRes : nullptr;
+    const size_t count = names ? names->size() : 0;
+    const size_t index = resIdx >= 0 && static_cast<size_t>(resIdx) < count ? static_cast<size_t>(resIdx) : 0;
+    const std::string& chosen = count > 0 ? (*names)[index] : kNone;
+    if (name) *name = &chosen;
+    return SkillResConfigPool::Get(chosen);
 }
 
 float SkillData::GetSkillAttribute(AttributeType type) const {

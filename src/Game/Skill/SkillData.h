@@ -53,6 +53,10 @@ public:
     // ("skillDef Error:" + id) or the chosen record is missing ("SkillResConfig Error:" + name):
     // such a skill could not be cast, so the fighter goes without it.
     static std::shared_ptr<SkillData> Build(FighterDataBase* fighterData, int32_t skillId, int32_t resIdx);
+    // The resource record Build picks for `resIdx` of the row (the first one when the row names
+    // fewer), or nullptr when it is not loaded; *name (when given) is set to the record's name.
+    static std::shared_ptr<const Game::SkillResConfig> ResConfigOf(const SkillDef* def, int32_t resIdx,
+                                                                   const std::string** name = nullptr);
 
     int32_t Id() const { return Def ? Def->ID : 0; }
     int32_t GetSkillType() const { return Def ? Def->SkillType : 0; }

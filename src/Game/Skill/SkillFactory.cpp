@@ -1,7 +1,12 @@
 #include "Game/Skill/SkillFactory.h"
 
 #include "BaseLib/Utils/Logger.h"
+#include "Game/Bullet/BulletType.h"
 #include "Game/Config/SkillType.h"
+#include "Game/Skill/BulletCrossAction.h"
+#include "Game/Skill/BulletNormalAction.h"
+#include "Game/Skill/BulletSalvoAction.h"
+#include "Game/Skill/BulletScatterAction.h"
 
 namespace Game {
 
@@ -16,14 +21,27 @@ SkillFactory::Factory& InstalledFactory() {
 
 void SkillFactory::SetFactory(Factory factory) { InstalledFactory() = std::move(factory); }
 
+bool SkillFactory::HasFactory() { return static_cast<bool>(InstalledFactory()); }
+
 std::shared_ptr<SkillActionBase> SkillFactory::CreateSkillAction(const std::shared_ptr<SkillData>& skillData) {
     if (!skillData || !skillData->Def) return nullptr;
     if (InstalledFactory()) return InstalledFactory()(skillData);
+    return CreateBuiltIn(skillData);
+}
+
+std::shared_ptr<SkillActionBase> SkillFactory::CreateBuiltIn(const std::shared_ptr<SkillData>& skillData) {
+    if (!skillData || !skillData->Def) return nullptr;
     switch (static_cast<Game::SkillType>(skillData->Def->SkillType)) {
         case Game::SkillType::Bullet:
             switch (skillData->Def->BulletType) {
-                case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
-                    return nullptr;  // normal, salvo and scatter volleys
+                case BulletType::Salvo: return CreateBulletAction(BulletAction::Salvo, skillData);
+                case BulletType::Scatter: return CreateBulletAction(BulletAction::Scatter, skillData);
+                case BulletType::Normal:
+                case BulletType::SkyTrajectory:
+                case BulletType::PingPong:
+                case BulletType::RollBall:
+                case BulletType::NavalMine:
+                case BulletType::Lava: return CreateBulletAction(BulletAction::Normal, skillData);
                 default:
                     BaseLib::Logger::LogError("未识别的子弹类型");
                     return nullptr;
@@ -36,6 +54,30 @@ std::shared_ptr<SkillActionBase> SkillFactory::CreateSkillAction(const std::shar
             return nullptr;
     }
     return nullptr;
+}
+
+std::shared_ptr<SkillActionBase> SkillFactory::CreateBulletAction(BulletAction kind,
+                                                                  const std::shared_ptr<SkillData>& skillData) {
+    switch (kind) {
+        case BulletAction::Normal: return std::make_shared<BulletNormalAction>(skillData);
+        case BulletAction::Salvo: return std::make_shared<BulletSalvoAction>(skillData);
+        case BulletAction::Scatter: return std::make_shared<BulletScatterAction>(skillData);
+        case BulletAction::Gear: return std::make_shared<BulletGearAction>(skillData);
+        case BulletAction::Cross: return std::make_shared<BulletCrossAction>(skillData);
+    }
+    return nullptr;
+}
+
+bool SkillFactory::ParseBulletAction(std::string_view name, BulletAction& kind) {
+    static constexpr std::pair<std::string_view, BulletAction> kNames[] = {
+        {"normal", BulletAction::Normal}, {"salvo", BulletAction::Salvo}, {"scatter", BulletAction::Scatter},
+        {"gear", BulletAction::Gear},     {"cross", BulletAction::Cross}};
+    for (const auto& [n, k] : kNames)
+        if (n == name) {
+            kind = k;
+            return true;
+        }
+    return false;
 }
 
 }  // namespace Game

@@ -220,6 +220,11 @@ Vector3 FighterUnit::GetNearestHitPoint(Vector3 pos) {
     return best;
 }
 
+void FighterUnit::AppendHitPoints(std::vector<Vector3>& out) const {
+    for (const auto& hit : _hitsTransform)
+        if (Transform* t = hit.Get()) out.push_back(t->Position());
+}
+
 Vector3 FighterUnit::GetNearestHitPoint(FighterUnit* unit) {
     return GetNearestHitPoint(unit ? unit->GetAttackPoint() : Vector3::Zero());
 }

@@ -101,6 +101,10 @@ public:
     float GetBodyRadius() const { return 0.1f; }
     // `pos` lies in the bounds of the shield collider (when there is one) or of the body collider.
     bool IsInBody(engine::Vector3 pos);
+    // The shield's collider, nullptr without a shield.
+    engine::SphereCollider* ShieldCollider() const { return m_shieldCollider.Get(); }
+    // Appends the world positions of the hit points GetNearestHitPoint chooses from, in its order.
+    void AppendHitPoints(std::vector<engine::Vector3>& out) const;
 
     // ---- placement and animation
     void Move(engine::Vector3 moveStep) { SetPos(Pos() + moveStep); }

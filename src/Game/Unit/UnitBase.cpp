@@ -7,6 +7,7 @@
 #include "Game/Manager/ModelResPool.h"
 #include "engine/Rendering/TrailRenderer.h"
 #include "engine/Routines/Routines.h"
+#include "engine/Tweens/Tweens.h"
 
 namespace Game {
 
@@ -123,6 +124,39 @@ void UnitBase::OnInitialize() {
     node->SetLocalRotation(engine::Quaternion::Identity());
     node->SetLocalScale(Vector3::One() * (data ? data->Scale : 1.0f));
     OnAddToStage();
+}
+
+void UnitBase::Park() {
+    if (!CanPark()) return;
+    OnPark();
+    UpdateBase::OnDispose();
+    SetEnabled(false);
+    m_disposed = true;
+    m_scope.Cancel();
+    if (engine::Transform* node = UnitTransform.Get()) {
+        engine::Tweens::Kill(node);
+        node->gameObject()->SetActive(false);
+    }
+    if (!_bindUnits.empty()) {
+        std::vector<std::weak_ptr<UnitBase>> bound;
+        bound.swap(_bindUnits);
+        for (auto& weak : bound)
+            if (std::shared_ptr<UnitBase> u = weak.lock()) u->Dispose();
+    }
+    UnitData.reset();
+}
+
+void UnitBase::Revive(std::shared_ptr<UnitDataBase> data) {
+    UnitData = std::move(data);
+    m_disposed = false;
+    m_revived = true;
+    m_scope.Renew();
+    if (engine::Transform* node = UnitTransform.Get()) node->gameObject()->SetActive(true);
+    // Shown by the unit when it first steps, as a new unit's model is shown a frame after set-up.
+    if (engine::GameObject* model = ModelObject.Get()) model->SetActive(false);
+    OnUnitModelLoaded();
+    if (m_disposed) return;
+    OnInitialize();
 }
 
 void UnitBase::OnDispose() {

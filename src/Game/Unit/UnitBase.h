@@ -75,6 +75,18 @@ public:
     // The resource path of the model; the base has none (empty).
     virtual std::string GetUnitModelPath(const std::string& modelName);
 
+    // ---- reuse (bullets): a unit parked with its node and model kept, and set up again with a new
+    // record. Parking ends its routines, disposes its bound units, hides its node and drops its
+    // record; it answers IsDisposed() until it is revived. Revive runs OnUnitModelLoaded and
+    // OnInitialize at once with the kept model (which the unit shows again itself).
+    bool CanPark() const { return ModelObject.Alive() && UnitTransform.Alive() && !m_disposed && !m_loadFailed; }
+    void Park();
+    void Revive(std::shared_ptr<UnitDataBase> data);
+    // Set up by Revive (its model kept from before) rather than by Initialize.
+    bool IsRevived() const { return m_revived; }
+    // What a parked unit releases besides what the base does; the kind's own state.
+    virtual void OnPark() {}
+
     // Units bound to this one are disposed with it.
     void BindUnit(const std::shared_ptr<UnitBase>& unit);
     void UnBindUnit(const UnitBase* unit);
@@ -96,6 +108,7 @@ private:
     engine::CancellationScope m_scope;
     bool m_loadFailed = false;
     bool m_disposed = false;
+    bool m_revived = false;
 };
 
 }  // namespace Game

@@ -191,8 +191,9 @@ TEST_F(BattleManagerRegistriesTest, BonusesReachHeroesAddedLaterAndStatisticsAre
 TEST_F(BattleManagerRegistriesTest, AReplacedDoorIsClearedAndDisposeClearsBoth) {
     int clearedA = 0, clearedB = 0, clearedC = 0;
     EXPECT_FALSE(Battle().HasEntryAttackDoor(Vector3(1, 0, 0)));
-    Battle().AddAttackDoor();  // no door kind built in yet: nothing
-    EXPECT_EQ(Battle().AttackDoor(), nullptr);
+    Battle().AddAttackDoor();
+    ASSERT_NE(Battle().AttackDoor(), nullptr);
+    EXPECT_EQ(Battle().AttackDoor()->PosX(), -2.3f);
     Battle().SetAttackDoor(std::make_unique<FakeDoor>(&clearedA));
     Battle().SetAttackDoor(std::make_unique<FakeDoor>(&clearedB));
     EXPECT_EQ(clearedA, 1);

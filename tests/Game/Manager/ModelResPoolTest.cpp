@@ -36,9 +36,10 @@ TEST_F(ModelResPoolTest, KeepsElevenPerPathAndReleasesThemAll) {
 }
 
 TEST_F(ModelResPoolTest, SkillRecordsLoadOnceByName) {
-    // The start-up loaded every record the table names, each name once (1002's names repeat none,
+    // The start-up loaded every record the table names, each name once (no row repeats a name,
     // but every row is walked).
-    EXPECT_EQ(Game::SkillResConfigPool::Count(), 5u);
+    const size_t records = Game::SkillResConfigPool::Count();
+    EXPECT_GE(records, 5u);
     ASSERT_NE(Game::SkillResConfigPool::Get("Skill_1001"), nullptr);
     EXPECT_EQ(Game::SkillResConfigPool::Get("Skill_1001")->bulletRes, "bullet_1001");
     EXPECT_EQ(Game::SkillResConfigPool::Get("Skill_1003")->bulletRes, "");
@@ -58,8 +59,8 @@ TEST_F(ModelResPoolTest, SkillRecordsLoadOnceByName) {
     ASSERT_TRUE(Game::SkillConfig::AddRowForTests(repeat));
     engine::Task<> init = Game::SkillResConfigPool::Init();
     RunUntil([&] { return init.IsDone(); });
-    EXPECT_EQ(Game::SkillResConfigPool::Count(), 6u);
-    EXPECT_EQ(loader->AsyncLoads(), loads + 6);
+    EXPECT_EQ(Game::SkillResConfigPool::Count(), records + 1);
+    EXPECT_EQ(loader->AsyncLoads(), loads + static_cast<int>(records) + 1);
     EXPECT_EQ(Game::SkillResConfigPool::Get("NoSuchRecord"), nullptr);
 }
 

@@ -98,13 +98,14 @@ TEST_F(SkillDataTest, BrokenRowsAreLoggedAndLeftOut) {
 }
 
 TEST_F(SkillDataTest, FactoryRefusesUnknownBulletTypesLoudlyAndUnknownSkillTypesQuietly) {
-    struct Case { int32_t id, skillType, bulletType; int logged; };
-    const Case cases[] = {{9301, 1, 9, 1}, {9302, 1, 0, 1}, {9303, 0, 1, 0}, {9304, 1, 5, 0}};
+    struct Case { int32_t id, skillType, bulletType; int logged; bool action; };
+    const Case cases[] = {{9301, 1, 9, 1, false}, {9302, 1, 0, 1, false}, {9303, 0, 1, 0, false},
+                          {9304, 1, 5, 0, true},   {9305, 2, 1, 0, false}};
     for (const Case& c : cases) {
         ASSERT_TRUE(Game::SkillConfig::AddRowForTests(Row(c.id, c.skillType, c.bulletType)));
         auto skill = SkillData::Build(owner.get(), c.id, 0);
         testsupport::LogCapture log;
-        EXPECT_EQ(Game::SkillFactory::CreateSkillAction(skill), nullptr);
+        EXPECT_EQ(Game::SkillFactory::CreateSkillAction(skill) != nullptr, c.action) << c.id;
         EXPECT_EQ(log.CountOf("未识别的子弹类型"), c.logged) << c.id;
     }
 }

@@ -97,6 +97,24 @@ TEST_F(BattleHarnessTest, FightersOfEveryStyleWalkStrikeAndDie) {
     EXPECT_EQ(Play(*s).hash, first.hash);
 }
 
+// The fight scenarios: the full line-up wins its waves, the weaker one loses, each the same way
+// every time in one process (the bullet and effect models of the first battle come as those of a
+// later one).
+TEST_F(BattleHarnessTest, TheFightScenariosWinAndLoseTheSameWayEveryTime) {
+    for (const char* name : {"victory", "defeat"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        auto s = Scenario::Load(std::string(LB_SOURCE_DIR) + "/tools/battlesim/scenarios/" + name + ".json", error);
+        ASSERT_TRUE(s) << error;
+        const Run first = Play(*s);
+        EXPECT_EQ(first.outcome, std::string(name) == "victory" ? BattleHarness::Outcome::Victory
+                                                                : BattleHarness::Outcome::Defeat);
+        EXPECT_TRUE(first.clean) << first.left;
+        const Run again = Play(*s);
+        EXPECT_EQ(again.hash, first.hash);
+    }
+}
+
 TEST_F(BattleHarnessTest, NoHeroLeftIsADefeat) {
     Scenario s = Basic();
     s.actions.clear();

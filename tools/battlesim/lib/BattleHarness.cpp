@@ -11,6 +11,7 @@
 #include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/ResLoader/BundleResLoader.h"
 #include "BaseLib/ResLoader/ResourceInfo.h"
+#include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Utils/ClassPoolsManager.h"
 #include "BaseLib/Utils/Logger.h"
@@ -28,6 +29,7 @@
 #include "Game/Manager/SkillAttributesManager.h"
 #include "Game/Manager/SkillResConfigPool.h"
 #include "Game/Skill/SkillData.h"
+#include "Game/Skill/SkillFactory.h"
 #include "Game/Behaviour/Action/MonsterDeathAnimation.h"
 #include "Game/Behaviour/BattleTasks.h"
 #include "Game/Unit/BattleComponents.h"
@@ -206,18 +208,53 @@ bool BattleHarness::Begin() {
     m_uidBase = bm.LastUid();
     InstallSlots();
     m_begun = true;
+    InstallSkillActions();
     AddHeroes();
     LayOutColumn();
+    if (m_scenario.attackDoor) bm.AddAttackDoor();
+    if (m_scenario.doubleDoor) bm.AddDoubleDoor();
     bm.EnableBehaviour();
     return true;
+}
+
+// The scenario's volley choices, over the built-in one for every other skill.
+void BattleHarness::InstallSkillActions() {
+    if (m_scenario.skillActions.empty()) return;
+    std::vector<std::pair<int32_t, Game::SkillFactory::BulletAction>> kinds;
+    for (const auto& [id, name] : m_scenario.skillActions) {
+        Game::SkillFactory::BulletAction kind;
+        if (Game::SkillFactory::ParseBulletAction(name, kind)) kinds.emplace_back(id, kind);
+    }
+    Game::SkillFactory::SetFactory([kinds](const std::shared_ptr<Game::SkillData>& skill) {
+        for (const auto& [id, kind] : kinds)
+            if (skill->Id() == id) return Game::SkillFactory::CreateBulletAction(kind, skill);
+        return Game::SkillFactory::CreateBuiltIn(skill);
+    });
+    m_installedSkillActions = true;
 }
 
 // The resource manager keeps a template from its first construction on, after which a model comes
 // at once: building each model of the scenario once beforehand gives the first battle of a process
 // the model timing of every later one.
 void BattleHarness::WarmUp() {
-    std::vector<std::string> paths{Game::GameResPathUtils::GetModelPath("skillCd")};
-    for (const auto& h : m_scenario.heroes) paths.push_back(Game::GameResPathUtils::GetHeroPrefab(h.model));
+    std::vector<std::string> paths{Game::GameResPathUtils::GetModelPath("skillCd"),
+                                   Game::GameResPathUtils::GetModelPath("attackDoor"),
+                                   Game::GameResPathUtils::GetModelPath("doubleDoor")};
+    for (const auto& h : m_scenario.heroes) {
+        paths.push_back(Game::GameResPathUtils::GetHeroPrefab(h.model));
+        // Every record a skill may swap to: its bullets and effects.
+        for (const auto& [skillId, resIdx] : h.skills) {
+            const Game::SkillDef* def = Game::SkillConfig::Get(skillId);
+            const size_t records = def && def->SkillConfigRes ? def->SkillConfigRes->size() : 0;
+            for (size_t i = 0; i < records; ++i) {
+                auto record = Game::SkillData::ResConfigOf(def, static_cast<int32_t>(i));
+                if (!record) continue;
+                for (const std::string* name : {&record->bulletRes, &record->bulletFireRes, &record->bulletHitRes,
+                                                &record->bulletDestroyRes, &record->skillEffectRes, &record->skillHitRes})
+                    if (!name->empty()) paths.push_back(BaseLib::ResPathUtils::GetEffectPrefab(*name));
+            }
+        }
+    }
     for (const auto& m : m_scenario.monsters) paths.push_back(Game::GameResPathUtils::GetMonsterPrefab(m.model));
     for (const auto& path : paths) {
         if (path.empty() || !BaseLib::ResourceManager::AssetExists(path)) continue;
@@ -524,6 +561,10 @@ void BattleHarness::Dispose() {
 void BattleHarness::End() {
     if (!m_begun) return;
     Dispose();
+    if (m_installedSkillActions) {
+        Game::SkillFactory::SetFactory({});
+        m_installedSkillActions = false;
+    }
     BattleManager& bm = BattleManager::Instance();
     bm.ReleasePending();
     // The effect loads still on their way end within a frame; destroyed nodes go at its end.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Common/BattleUtil.h"
+#include "Game/Skill/SkillFactory.h"
 
 namespace battlesim {
 
@@ -123,6 +124,30 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
                 break;
             }
             s.towerQualityAdd.push_back(q.get<float>());
+        }
+    }
+    if (const json* doors = r.Array(root, "doors", "scenario")) {
+        for (const auto& d : *doors) {
+            if (d == "attack")
+                s.attackDoor = true;
+            else if (d == "double")
+                s.doubleDoor = true;
+            else
+                r.Fail("scenario.doors", "holds a door that is not \"attack\" or \"double\"");
+        }
+    }
+    if (const json* kinds = r.Object(root, "skillActions", "scenario")) {
+        for (auto it = kinds->begin(); it != kinds->end() && !r.Failed(); ++it) {
+            int32_t id = 0;
+            const std::string& key = it.key();
+            auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+            Game::SkillFactory::BulletAction kind;
+            if (ec != std::errc() || p != key.data() + key.size() || id <= 0)
+                r.Fail("scenario.skillActions." + key, "the key is not a positive skill id");
+            else if (!it->is_string() || !Game::SkillFactory::ParseBulletAction(it->get<std::string>(), kind))
+                r.Fail("scenario.skillActions." + key, "is not normal, salvo, scatter, gear or cross");
+            else
+                s.skillActions.emplace_back(id, it->get<std::string>());
         }
     }
     if (const json* heroes = r.Array(root, "heroes", "scenario")) {

@@ -11,7 +11,7 @@
 //                          "attrs": {"Attack": 5, "Hp": 30, "MoveSpeed": 1}, "bossType": 0,
 //                          "strategyType": 0, "moveType": 0, "moveHeight": 0}},
 //    "waves": [{"members": [1001, 1001], "leader": 0, "height": 0, "hpRate": 1}],
-//    "summon": 1001,
+//    "summon": 1001, "doors": ["attack", "double"], "skillActions": {"1012": "gear"},
 //    "actions": [{"at": 1.0, "do": "attack", "hero": 0, "target": "nearest", "range": 30, "every": 0.5},
 //                {"at": 3.0, "do": "pause"}, {"at": 3.5, "do": "resume"}]}
 //
@@ -22,6 +22,9 @@
 //          amount, 0 = the hero's first skill), removeHero ("hero"), damageHero ("hero", "damage"),
 //   spawn ("monster" kind at "x", "z": one monster in a group of its own, hit-point factor 1).
 // A hero's "searchType" is, when left out, what the game gives: 1 for the role hero (2001), else 0.
+// "doors" adds the attack and double doors after the heroes (as the battle preparation and the
+// battle-start wheel do). "skillActions" makes the named bullet volley (normal, salvo, scatter, gear,
+// cross) for the casts of a skill id, in place of what its bullet type selects.
 // "removeDead" (default true) removes dead monsters and heroes after each step in place of their
 // death behaviour; scenarios whose fighters run behaviour trees set it to false.
 //
@@ -93,6 +96,9 @@ struct Scenario {
     std::vector<MonsterKind> monsters;
     std::vector<Wave> waves;
     int32_t summon = 0;  // monster kind of the summons; 0: the first kind
+    bool attackDoor = false;
+    bool doubleDoor = false;
+    std::vector<std::pair<int32_t, std::string>> skillActions;  // skill id, volley name
     std::vector<Action> actions;
 
     const MonsterKind* FindMonster(int32_t id) const;

@@ -1,0 +1,35 @@
+#include "Game/Bullet/Trajectory/TrajectoryBase.h"
+
+namespace Game {
+
+void TrajectoryBase::InitAction(std::function<void()> moveEnd, std::function<void(engine::Vector3)> updatePos,
+                                std::function<void(engine::Quaternion)> updateRotation) {
+    MoveEndAction = std::move(moveEnd);
+    UpdatePosAction = std::move(updatePos);
+    UpdateRotAction = std::move(updateRotation);
+}
+
+void TrajectoryBase::StartMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed) {
+    ++m_starts;
+    _curPos = startPos;
+    _targetPos = targetPos;
+    _moveSpeed = speed;
+    OnStart();
+    OnInitialize();
+}
+
+void TrajectoryBase::EndMove(engine::Vector3 pos) {
+    const uint32_t starts = m_starts;
+    _curPos = pos;
+    ReportPos(pos);
+    if (MoveEndAction) MoveEndAction();
+    if (m_starts == starts) SetEnabled(false);
+}
+
+void TrajectoryBase::OnDispose() {
+    MoveEndAction = nullptr;
+    UpdatePosAction = nullptr;
+    UpdateBase::OnDispose();
+}
+
+}  // namespace Game

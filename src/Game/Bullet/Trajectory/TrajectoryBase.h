@@ -1,0 +1,65 @@
+// The movement of one bullet: a small object the bullet steps at the start of its own tick. A kind
+// computes the next position (some also the next rotation) and reports it through the callbacks;
+// it reports the end of the movement through MoveEndAction. It knows nothing of monsters or damage.
+//
+// StartMove starts (or restarts) a movement and enables the trajectory; only an enabled trajectory
+// moves. Ending a movement (EndMove) reports the final position, calls MoveEndAction and disables
+// the trajectory - unless the callback started a new movement on it (a bullet that jumps or flies
+// back from its end point), which then goes on.
+//
+// Callbacks run inside Update; they may restart this trajectory but must not destroy it (the bullets
+// own their trajectories as members). Main thread only; nothing here allocates once the callbacks
+// are set (they capture no more than a pointer).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "BaseLib/Module/UpdateBase.h"
+#include "engine/Math/Math.h"
+
+namespace Game {
+
+class TrajectoryBase : public BaseLib::UpdateBase {
+public:
+    std::function<void()> MoveEndAction;
+    std::function<void(engine::Vector3)> UpdatePosAction;
+    std::function<void(engine::Quaternion)> UpdateRotAction;
+
+    // Stores the three callbacks (any may be empty).
+    void InitAction(std::function<void()> moveEnd, std::function<void(engine::Vector3)> updatePos,
+                    std::function<void(engine::Quaternion)> updateRotation);
+    // Starts a movement from startPos to targetPos at `speed` units per second: OnStart, then enabled.
+    void StartMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed);
+    void ChangeMoveSpeed(float speed) { _moveSpeed = speed; }
+
+    engine::Vector3 CurPos() const { return _curPos; }
+    engine::Vector3 TargetPos() const { return _targetPos; }
+    float MoveSpeed() const { return _moveSpeed; }
+    engine::Vector3 MoveDir() const { return _moveDir; }
+
+    // Clears the end and position callbacks, then disables.
+    void OnDispose() override;
+
+protected:
+    virtual void OnStart() {}
+    // Reports `pos` as the final position, calls MoveEndAction, then disables the trajectory unless
+    // the callback restarted it.
+    void EndMove(engine::Vector3 pos);
+    void ReportPos(engine::Vector3 pos) {
+        if (UpdatePosAction) UpdatePosAction(pos);
+    }
+    void ReportRotation(engine::Quaternion rotation) {
+        if (UpdateRotAction) UpdateRotAction(rotation);
+    }
+
+    engine::Vector3 _targetPos;
+    engine::Vector3 _curPos;
+    float _moveSpeed = 0;
+    engine::Vector3 _moveDir;
+
+private:
+    uint32_t m_starts = 0;  // movements started, to tell a restart from inside MoveEndAction
+};
+
+}  // namespace Game

@@ -1,0 +1,160 @@
+#include "Game/Manager/MonsterHitIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Game/Unit/Monster.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/SphereCollider.h"
+
+namespace Game {
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kAxisBand = 0.6f;
+constexpr float kTouchRange = 0.2f;
+// Beyond the containment tolerance of the bounds tests (1e-5).
+constexpr float kSlack = 0.001f;
+
+bool Holds(const engine::Bounds& bounds, Vector3 pos) { return (bounds.ClosestPoint(pos) - pos).SqrMagnitude() < 1e-10f; }
+
+}  // namespace
+
+// Once per bullet phase (and after a change of the list): the bounds and points of every live
+// monster, filed into lanes. No allocation once the buffers have their size.
+void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monsters) {
+    m_entries.clear();
+    m_points.clear();
+    float lo = kFarAway, hi = -kFarAway;
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        Monster* m = monsters[i].get();
+        const FighterDataBase* data = m->FighterData();
+        if (!data) continue;
+        Entry e;
+        e.monster = m;
+        e.listIndex = static_cast<uint32_t>(i);
+        e.boss = data->IsBoss();
+        e.pos = m->Pos();
+        if (const engine::Collider* body = m->GetBodyCollider()) {
+            e.hasBody = true;
+            e.body = body->Bounds();
+        }
+        if (const engine::SphereCollider* shield = m->ShieldCollider()) {
+            e.hasShield = true;
+            e.shield = shield->Bounds();
+        }
+        e.firstPoint = static_cast<uint32_t>(m_points.size());
+        m->AppendHitPoints(m_points);
+        e.points = static_cast<uint32_t>(m_points.size()) - e.firstPoint;
+        e.zMin = e.zMax = e.pos.z;
+        auto cover = [&e](float z0, float z1) {
+            e.zMin = std::min(e.zMin, z0);
+            e.zMax = std::max(e.zMax, z1);
+        };
+        if (e.hasBody) cover(e.body.Min().z, e.body.Max().z);
+        if (e.hasShield) cover(e.shield.Min().z, e.shield.Max().z);
+        for (uint32_t k = 0; k < e.points; ++k) cover(m_points[e.firstPoint + k].z, m_points[e.firstPoint + k].z);
+        lo = std::min(lo, e.zMin);
+        hi = std::max(hi, e.zMax);
+        m_entries.push_back(e);
+    }
+    for (auto& lane : m_lanes) lane.clear();
+    m_built = true;
+    if (m_entries.empty()) return;
+    m_zBase = lo;
+    m_laneWidth = kLaneWidth;
+    while ((hi - lo) / m_laneWidth + 1 > static_cast<float>(kMaxLanes)) m_laneWidth *= 2;
+    const size_t lanes = static_cast<size_t>((hi - lo) / m_laneWidth) + 1;
+    if (m_lanes.size() < lanes) m_lanes.resize(lanes);
+    // Last listed first in every lane, as the walk of the list goes.
+    for (size_t k = m_entries.size(); k-- > 0;) {
+        const Entry& e = m_entries[k];
+        for (size_t lane = LaneOf(e.zMin), last = LaneOf(e.zMax); lane <= last; ++lane)
+            m_lanes[lane].push_back(static_cast<uint32_t>(k));
+    }
+}
+
+size_t MonsterHitIndex::LaneOf(float z) const {
+    if (!(z > m_zBase)) return 0;
+    const size_t lane = static_cast<size_t>((z - m_zBase) / m_laneWidth);
+    return std::min(lane, m_lanes.empty() ? 0 : m_lanes.size() - 1);
+}
+
+bool MonsterHitIndex::InBody(const Entry& e, Vector3 pos) const {
+    if (e.hasShield) return Holds(e.shield, pos);
+    return e.hasBody && Holds(e.body, pos);
+}
+
+Vector3 MonsterHitIndex::NearestHitPoint(const Entry& e, Vector3 pos) const {
+    if (e.hasShield && Holds(e.shield, pos)) return pos;
+    Vector3 best = e.pos;
+    float bestDistance = 0;
+    for (uint32_t k = 0; k < e.points; ++k) {
+        const Vector3 p = m_points[e.firstPoint + k];
+        const float d = (p - pos).SqrMagnitude();
+        if (k == 0 || d < bestDistance) {
+            best = p;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+float MonsterHitIndex::DistanceOf(const Entry& e, Vector3 pos, RangeType rangeType) const {
+    const Vector3 p = NearestHitPoint(e, pos);
+    const float dx = std::fabs(p.x - pos.x);
+    const float dz = std::fabs(p.z - pos.z);
+    if ((rangeType == RangeType::Height && dx > kAxisBand) || (rangeType == RangeType::Width && dz > kAxisBand) ||
+        (rangeType == RangeType::Cross && dx > kAxisBand && dz > kAxisBand))
+        return kFarAway;
+    return Vector3::Distance(p, pos) - 0.1f;
+}
+
+float MonsterHitIndex::Distance(const Monster* monster, Vector3 pos, RangeType rangeType) const {
+    for (uint32_t k : m_candidates)
+        if (m_entries[k].monster == monster) return DistanceOf(m_entries[k], pos, rangeType);
+    return kFarAway;
+}
+
+// Every hit sample of every bullet: the lanes around the point, the kept bounds and points; no
+// allocation.
+void MonsterHitIndex::FindRange(const std::vector<std::shared_ptr<Monster>>& monsters, Vector3 pos, float range,
+                                RangeType rangeType, std::span<FighterUnit* const> excludes, std::vector<Monster*>& out) {
+    out.clear();
+    m_candidates.clear();
+    if (!m_built) Build(monsters);
+    if (m_entries.empty()) return;
+    const bool touching = std::fabs(range - kTouchRange) <= 0.001f;
+    const float margin = (touching ? 0.0f : range + 0.1f) + kSlack;
+    const float z0 = pos.z - margin, z1 = pos.z + margin;
+    if (z1 < m_zBase) return;
+    const size_t first = LaneOf(z0), last = LaneOf(z1);
+    ++m_stamp;
+    for (size_t lane = first; lane <= last && lane < m_lanes.size(); ++lane)
+        for (uint32_t k : m_lanes[lane]) {
+            Entry& e = m_entries[k];
+            if (e.stamp == m_stamp || e.zMax < z0 || e.zMin > z1) continue;
+            e.stamp = m_stamp;
+            m_candidates.push_back(k);
+        }
+    // Lanes are each in list order; several lanes need one order again (few candidates).
+    if (first != last)
+        std::sort(m_candidates.begin(), m_candidates.end(),
+                  [this](uint32_t a, uint32_t b) { return m_entries[a].listIndex > m_entries[b].listIndex; });
+    size_t kept = 0;
+    for (uint32_t k : m_candidates) {
+        const Entry& e = m_entries[k];
+        const FighterDataBase* data = e.monster->FighterData();
+        if (!data || data->CurHp <= 0) continue;
+        if (!excludes.empty() && std::find(excludes.begin(), excludes.end(), e.monster) != excludes.end()) continue;
+        const bool taken = e.boss || touching ? InBody(e, pos) : DistanceOf(e, pos, rangeType) <= range;
+        if (!taken) continue;
+        out.push_back(e.monster);
+        m_candidates[kept++] = k;
+    }
+    m_candidates.resize(kept);
+}
+
+}  // namespace Game

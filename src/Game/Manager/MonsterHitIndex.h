@@ -1,0 +1,91 @@
+// The monsters of the bullet phase of a battle step, indexed by lane: the hit samples of the bullets
+// ask for the monsters at a point, or within a radius of it, many times a step, and a monster can
+// only answer for the heights (z) its body, shield and hit points span. The index keeps, for each
+// live monster, the world bounds of its body and shield, its hit points and its position as they
+// are when it is built, and files the monsters into lanes of one unit along z; a query looks only at
+// the lanes around its point and answers exactly what a walk of every monster would, in the same
+// order (last listed first).
+//
+// It is valid only while nothing moves a monster: the battle manager opens it around the walk of
+// the bullets (monsters walk in their own step and in the trees' tick, never in a bullet's), builds
+// it at the first query and drops it whenever the monster list changes. Hit points change nothing
+// it keeps: whether a monster is alive or excluded is asked at query time.
+//
+// Main thread only. Building and querying allocate nothing once the buffers have grown to the
+// battle's size.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Game/Data/RangeType.h"
+#include "engine/Math/Math.h"
+
+namespace Game {
+
+class FighterUnit;
+class Monster;
+
+class MonsterHitIndex {
+public:
+    static constexpr float kLaneWidth = 1.0f;
+    static constexpr size_t kMaxLanes = 256;
+
+    // Open for queries until Close; built on the first query.
+    void Open() {
+        m_open = true;
+        m_built = false;
+    }
+    void Close() {
+        m_open = false;
+        m_built = false;
+    }
+    // The monster list changed: built again at the next query.
+    void Invalidate() { m_built = false; }
+    bool IsOpen() const { return m_open; }
+
+    // The monsters that FindRangeMonsters would answer for (pos, range) below a boss range of 20,
+    // last-listed first, into `out`; `monsters` is the battle's list. The same tests as the walk,
+    // on the kept bounds and points.
+    void FindRange(const std::vector<std::shared_ptr<Monster>>& monsters, engine::Vector3 pos, float range,
+                   RangeType rangeType, std::span<FighterUnit* const> excludes, std::vector<Monster*>& out);
+    // GetFightUnitDistance of a monster found by the last FindRange (kFarAway for another unit).
+    float Distance(const Monster* monster, engine::Vector3 pos, RangeType rangeType) const;
+
+    static constexpr float kFarAway = 3.4028235e38f;
+
+private:
+    struct Entry {
+        Monster* monster = nullptr;
+        uint32_t listIndex = 0;
+        engine::Bounds body;
+        engine::Bounds shield;
+        engine::Vector3 pos;
+        uint32_t firstPoint = 0;
+        uint32_t points = 0;
+        float zMin = 0, zMax = 0;
+        bool hasBody = false;
+        bool hasShield = false;
+        bool boss = false;
+        uint32_t stamp = 0;
+    };
+    void Build(const std::vector<std::shared_ptr<Monster>>& monsters);
+    bool InBody(const Entry& e, engine::Vector3 pos) const;
+    engine::Vector3 NearestHitPoint(const Entry& e, engine::Vector3 pos) const;
+    float DistanceOf(const Entry& e, engine::Vector3 pos, RangeType rangeType) const;
+    size_t LaneOf(float z) const;
+
+    bool m_open = false;
+    bool m_built = false;
+    uint32_t m_stamp = 0;
+    float m_zBase = 0;
+    float m_laneWidth = kLaneWidth;
+    std::vector<Entry> m_entries;
+    std::vector<engine::Vector3> m_points;
+    std::vector<std::vector<uint32_t>> m_lanes;  // entry indices, last listed first
+    std::vector<uint32_t> m_candidates;  // what the last FindRange took
+};
+
+}  // namespace Game
