@@ -4,8 +4,10 @@
 // time (15000 steps of 0.02 s: the battle step and the engine frame after it, as the host runs
 // them). Reported: battle seconds per second of real time (xRealTime), the per-step time at the
 // median, the 99th percentile and the worst step, heap allocations per step after the first 30 s of
-// battle (steady state), and the mean numbers of live monsters and bullets. The argument doubles
-// everything (20 heroes and lanes, 120 to 200 monsters): compare its time per step with the first.
+// battle (steady state), the mean numbers of live monsters and bullets, and the split of a step
+// after the warm-up into its phases (microseconds per step: the battle manager's phase timer, and
+// the engine frame). The argument doubles everything (20 heroes and lanes, 120 to 200 monsters):
+// compare its time per step with the first.
 //
 // Run from the build folder: bench/bench_battle_fight (it reads <build>/content).
 #include "support/AllocCounter.h"
@@ -35,9 +37,12 @@ constexpr int kWarmUpSteps = 1500;  // the first 30 s fill the pools
 constexpr int32_t kStressSkill = 1015;
 constexpr float kLane = 1.3f;
 
-void StepBattle() {
+// The battle step and the engine frame after it; the frame's time is added to `frameTime`.
+void StepBattle(std::chrono::steady_clock::duration& frameTime) {
     BattleManager::Instance().Update(kStep);
+    const auto t0 = std::chrono::steady_clock::now();
     engine::Application::RunFrame(kStep);
+    frameTime += std::chrono::steady_clock::now() - t0;
 }
 
 // Waves of one monster per lane whenever fewer than the floor are alive or on their way.
@@ -112,17 +117,25 @@ void BM_FightStep(benchmark::State& state) {
     double monsters = 0, bullets = 0;
     uint64_t allocs = 0;
     double seconds = 0;
+    std::chrono::steady_clock::duration frameTime{};
+    Game::StepPhaseTimer& phases = BattleManager::Instance().PhaseTimer();
     for (auto _ : state) {
         SetUpBattle(scale);
         Waves waves(10 * scale, 60 * scale, 100 * scale);
         monsters = bullets = 0;
         uint64_t before = 0;
+        phases.SetEnabled(false);
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kSteps; ++i) {
-            if (i == kWarmUpSteps) before = g_allocs.load();
+            if (i == kWarmUpSteps) {
+                before = g_allocs.load();
+                phases.Reset();
+                phases.SetEnabled(true);
+                frameTime = {};
+            }
             const auto t0 = std::chrono::steady_clock::now();
             waves.Step();
-            StepBattle();
+            StepBattle(frameTime);
             const auto t1 = std::chrono::steady_clock::now();
             stepUs[static_cast<size_t>(i)] = std::chrono::duration<double, std::micro>(t1 - t0).count();
             if (i >= kWarmUpSteps) {
@@ -132,6 +145,7 @@ void BM_FightStep(benchmark::State& state) {
         }
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocs = g_allocs.load() - before;
+        phases.SetEnabled(false);
         state.SetIterationTime(seconds);
     }
     const double measured = kSteps - kWarmUpSteps;
@@ -144,6 +158,14 @@ void BM_FightStep(benchmark::State& state) {
     state.counters["allocs/step"] = static_cast<double>(allocs) / measured;
     state.counters["monsters"] = monsters / measured;
     state.counters["bullets"] = bullets / measured;
+    // The split of a measured step, in microseconds (the timer's clock reads are in the figures
+    // above, not in these).
+    std::printf("scale %d, microseconds per step by phase:", scale);
+    for (int p = 0; p < Game::StepPhaseTimer::kPhaseCount; ++p) {
+        const auto phase = static_cast<Game::StepPhaseTimer::Phase>(p);
+        std::printf(" %s %.1f,", Game::StepPhaseTimer::Name(phase), phases.Seconds(phase) * 1e6 / measured);
+    }
+    std::printf(" engine frame %.1f\n", std::chrono::duration<double, std::micro>(frameTime).count() / measured);
     BattleManager::Instance().Dispose();
 }
 BENCHMARK(BM_FightStep)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

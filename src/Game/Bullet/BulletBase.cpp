@@ -83,6 +83,7 @@ std::string BulletBase::GetUnitModelPath(const std::string& modelName) {
 void BulletBase::OnUnitModelLoaded() {
     m_bulletData = std::dynamic_pointer_cast<Game::BulletData>(UnitData);
     m_attacker = m_bulletData ? m_bulletData->Attacker : std::weak_ptr<FighterUnit>();
+    m_attackerRaw = m_attacker.lock().get();
     if (m_bulletData && m_modelRes != m_bulletData->ModelRes) m_modelRes = m_bulletData->ModelRes;
     if (!m_trailsFound) {
         m_trailsFound = true;
@@ -109,6 +110,7 @@ void BulletBase::OnPark() {
     if (m_trajectory) m_trajectory->SetEnabled(false);
     m_bulletData.reset();
     m_attacker.reset();
+    m_attackerRaw = nullptr;
     _attackIgnoredList.clear();
     _hitBackUnits.clear();
     m_held.clear();
@@ -230,10 +232,11 @@ void BulletBase::AddAttackIgnoredTarget(FighterUnit* unit) {
 
 float BulletBase::GetBulletTime() const { return G(AttributeType::BulletTime) * (1 + G(AttributeType::BulletTimeRate)); }
 
+// Asked at every sample: an unexpired weak reference vouches for the kept pointer, so no lock (and
+// no reference count traffic) per question.
 bool BulletBase::AttackerValid() const {
-    if (!m_bulletData) return false;
-    std::shared_ptr<FighterUnit> attacker = m_attacker.lock();
-    return attacker && !attacker->IsDeath();
+    if (!m_bulletData || !m_attackerRaw || m_attacker.expired()) return false;
+    return !m_attackerRaw->IsDeath();
 }
 
 // ---- removal
@@ -247,6 +250,7 @@ void BulletBase::RemoveBullet() {
 void BulletBase::OnDispose() {
     m_bulletData.reset();
     m_attacker.reset();
+    m_attackerRaw = nullptr;
     _attackIgnoredList.clear();
     _hitBackUnits.clear();
     m_held.clear();

@@ -152,6 +152,7 @@ protected:
 
     std::shared_ptr<Game::BulletData> m_bulletData;
     std::weak_ptr<FighterUnit> m_attacker;
+    FighterUnit* m_attackerRaw = nullptr;  // m_attacker's unit; read only while m_attacker lives
     std::vector<FighterUnit*> _attackIgnoredList;
     engine::Vector3 _framePos;
     bool _inScaling = false;

@@ -38,6 +38,7 @@ Transform* NewNode(const char* name, Transform* parent) { return GameObject::Cre
 BattleManager::BattleManager() : m_behaviourManager(std::make_unique<engine::bt::BehaviourManager>()) {
     _allBulletsData.reserve(512);
     _allBullets.reserve(512);
+    m_bulletUids.reserve(512);
     m_parkedBullets.reserve(512);
     m_freeBullets.reserve(kMaxFreeBullets);
     m_releaseLater.reserve(64);
@@ -168,6 +169,9 @@ void BattleManager::Update(float deltaTime) {
     // Nothing of the battle is on the stack at the start of a step (the host calls it from its
     // physics step, and routines keep no raw pointers across their waits): the last step's
     // leftovers can go. Not in a nested call.
+    // Only the outermost step is timed; off, every lap is one branch.
+    const bool timed = m_updating == 0 && m_phaseTimer.Enabled();
+    if (timed) m_phaseTimer.Start();
     if (m_updating == 0) {
         ReleasePending();
         // Bullets parked in the last step may serve again.
@@ -182,6 +186,7 @@ void BattleManager::Update(float deltaTime) {
     ++m_updating;
     _battleTime += deltaTime;
     m_stepTime = deltaTime;
+    if (timed) m_phaseTimer.Lap(StepPhaseTimer::Release);
 
     if (m_queueHead < _monsterDataQueue.size()) {
         std::shared_ptr<MonsterData> data = std::move(_monsterDataQueue[m_queueHead++]);
@@ -191,11 +196,13 @@ void BattleManager::Update(float deltaTime) {
         }
         if (data) m_scope.Run(CreateMonster(std::move(data)));
     }
+    if (timed) m_phaseTimer.Lap(StepPhaseTimer::MonsterCreation);
 
     for (size_t i = _allMonsters.size(); i-- > 0;) {
         if (i >= _allMonsters.size()) continue;
         _allMonsters[i]->Update(deltaTime);
     }
+    if (timed) m_phaseTimer.Lap(StepPhaseTimer::Monsters);
     for (size_t i = _allHeroes.size(); i-- > 0;) {
         if (i >= _allHeroes.size()) continue;
         Hero* hero = _allHeroes[i].get();
@@ -210,6 +217,7 @@ void BattleManager::Update(float deltaTime) {
         }
         hero->Update(dt);
     }
+    if (timed) m_phaseTimer.Lap(StepPhaseTimer::Heroes);
     // No monster moves while the bullets fly: their hit samples ask the lane index.
     const bool indexOpen = m_hitIndex.IsOpen();
     m_hitIndex.Open();
@@ -218,10 +226,14 @@ void BattleManager::Update(float deltaTime) {
         _allBullets[i]->Update(deltaTime);
     }
     if (!indexOpen) m_hitIndex.Close();
+    if (timed) m_phaseTimer.Lap(StepPhaseTimer::Bullets);
     StepEffects(deltaTime);
+    if (timed) m_phaseTimer.Lap(StepPhaseTimer::Effects);
     if (_enableBehaviour) m_behaviourManager->Tick();
+    if (timed) m_phaseTimer.Lap(StepPhaseTimer::Behaviour);
     UpdateDoors(deltaTime);
     if (BaseLib::MapDriver* driver = _mapDriver.Get()) driver->UpdateMove(deltaTime);
+    if (timed) m_phaseTimer.Lap(StepPhaseTimer::DoorsAndMap);
     --m_updating;
 }
 

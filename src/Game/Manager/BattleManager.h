@@ -49,6 +49,7 @@
 #include "Game/Manager/BattleDoor.h"
 #include "Game/Manager/IBattleHost.h"
 #include "Game/Manager/MonsterHitIndex.h"
+#include "Game/Manager/StepPhaseTimer.h"
 #include "engine/BehaviourTree/BehaviourManager.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Object.h"
@@ -127,6 +128,8 @@ public:
     // Completes once the battle clock has advanced by `time` from the call (at once for time <= 0),
     // checked once per frame.
     engine::Task<> Delay(float time);
+    // The per-phase cost of the steps; off unless a benchmark turns it on.
+    StepPhaseTimer& PhaseTimer() { return m_phaseTimer; }
     int64_t GenUid() { return ++_uid; }
     int64_t LastUid() const { return _uid; }
 
@@ -357,6 +360,7 @@ private:
     bool _enableBehaviour = false;
     bool _isGuideLevel = false;
     int32_t m_updating = 0;
+    StepPhaseTimer m_phaseTimer;
     int32_t m_pendingSummons = 0;
 
     // slots
@@ -395,6 +399,10 @@ private:
     std::vector<std::shared_ptr<BulletData>> _allBulletsData;
     std::vector<std::shared_ptr<BulletData>>::iterator FindBulletData(int64_t uid);
     std::vector<std::shared_ptr<BulletBase>> _allBullets;
+    // The uid each listed bullet was added with, index for index: the uid walks read this list
+    // instead of every bullet's record.
+    std::vector<int64_t> m_bulletUids;
+    void EraseBulletAt(size_t index);
     // Removed bullets kept with their node and model for the next record of their kind and model:
     // parked during a step, free from the next one on (nothing may still hold them by then).
     std::vector<std::shared_ptr<BulletBase>> m_parkedBullets;

@@ -61,6 +61,7 @@ BulletBase* BattleManager::AddBullet(const std::shared_ptr<BulletData>& data) {
     // Scaled at once, also while the model is on its way (its set-up scales by the record again).
     if (engine::Transform* node = bullet->UnitTransform.Get()) node->SetLocalScale(Vector3::One() * data->Scale);
     _allBullets.push_back(bullet);
+    m_bulletUids.push_back(data->UnitUid);
     // A bullet whose model never comes would stay listed and never step: it leaves the lists.
     if (!bullet->Enabled()) m_scope.Run(WatchBullet(bullet, data->UnitUid));
     return bullet.get();
@@ -82,7 +83,7 @@ engine::Task<> BattleManager::WatchBullet(std::weak_ptr<BulletBase> weak, int64_
     }
     for (size_t i = _allBullets.size(); i-- > 0;) {
         if (_allBullets[i] != bullet) continue;
-        _allBullets.erase(_allBullets.begin() + static_cast<std::ptrdiff_t>(i));
+        EraseBulletAt(i);
         break;
     }
     DisposeUnit(bullet);
@@ -97,11 +98,13 @@ void BattleManager::RemoveBullet(int64_t uid) {
     std::shared_ptr<BulletData> record = std::move(*found);
     _allBulletsData.erase(found);
     for (size_t i = _allBullets.size(); i-- > 0;) {
+        // The uid list answers without touching the bullets; the bullet's own record decides.
+        if (m_bulletUids[i] != uid) continue;
         const BulletData* data = _allBullets[i]->GetBulletData();
         const bool match = data ? data->UnitUid == uid : _allBullets[i]->UnitData && _allBullets[i]->UnitData->UnitUid == uid;
         if (!match) continue;
         std::shared_ptr<BulletBase> bullet = std::move(_allBullets[i]);
-        _allBullets.erase(_allBullets.begin() + static_cast<std::ptrdiff_t>(i));
+        EraseBulletAt(i);
         // A bullet of a built-in kind keeps its node and model for the next one; others go.
         if (bullet->Kind() != 0 && bullet->CanPark() && !BulletBase::HasFactory()) {
             bullet->Park();
@@ -112,6 +115,11 @@ void BattleManager::RemoveBullet(int64_t uid) {
         break;
     }
     BulletData::Collect(std::move(record));
+}
+
+void BattleManager::EraseBulletAt(size_t index) {
+    _allBullets.erase(_allBullets.begin() + static_cast<std::ptrdiff_t>(index));
+    m_bulletUids.erase(m_bulletUids.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 // The newest free bullet of the record's kind and model, or nullptr.
@@ -129,8 +137,10 @@ std::shared_ptr<BulletBase> BattleManager::TakeFreeBullet(const BulletData& data
     return nullptr;
 }
 
+// Every new bullet asks this: the walk reads the uid list, and a bullet only where its uid matches.
 BulletBase* BattleManager::GetBulletByUid(int64_t uid) const {
     for (size_t i = _allBullets.size(); i-- > 0;) {
+        if (m_bulletUids[i] != uid) continue;
         BulletBase* bullet = _allBullets[i].get();
         const UnitDataBase* data = bullet->UnitData.get();
         if (data && data->UnitUid == uid) return bullet;
@@ -142,6 +152,7 @@ void BattleManager::ClearBullet() {
     for (size_t i = _allBulletsData.size(); i-- > 0;) BulletData::Collect(std::move(_allBulletsData[i]));
     _allBulletsData.clear();
     DisposeAll(_allBullets);
+    m_bulletUids.clear();
     DisposeAll(m_parkedBullets);
     DisposeAll(m_freeBullets);
 }
