@@ -31,9 +31,33 @@ const AnimationInfo* AnimationState::Find(const char* op, int track, std::string
     return a;
 }
 
+AnimationState::Request& AnimationState::RequestLog::Push() {
+    if (m_slots.empty()) m_slots.resize(kRequestLogSize);
+    if (m_count < kRequestLogSize) return m_slots[(m_first + m_count++) % kRequestLogSize];
+    Request& slot = m_slots[m_first];
+    m_first = (m_first + 1) % kRequestLogSize;
+    return slot;
+}
+
+// Every animation change: the name goes into a kept slot's buffer, no allocation.
 void AnimationState::Record(Request::Kind kind, int track, std::string_view name, bool loop, float delay) {
-    if (m_requests.size() >= kRequestLogSize) m_requests.pop_front();
-    m_requests.push_back({kind, track, std::string(name), loop, delay});
+    Request& r = m_requests.Push();
+    r.kind = kind;
+    r.track = track;
+    r.name.assign(name);
+    r.loop = loop;
+    r.delay = delay;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const AnimationInfo& animation, bool loop) {
+    for (const auto& kept : m_entries)
+        if (kept.use_count() == 1) {
+            kept->Reset(track, animation, loop);
+            return kept;
+        }
+    auto entry = std::make_shared<TrackEntry>(track, animation, loop);
+    if (m_entries.size() < kSpareEntries) m_entries.push_back(entry);
+    return entry;
 }
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
@@ -55,7 +79,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
     const AnimationInfo* a = Find("SetAnimation", track, name);
     if (!a) return nullptr;
     Record(Request::Kind::Set, track, name, loop, 0);
-    auto entry = std::make_shared<TrackEntry>(track, *a, loop);
+    auto entry = NewEntry(track, *a, loop);
     std::shared_ptr<TrackEntry> old;
     {
         Track& t = TrackAt(track);
@@ -72,7 +96,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
     const AnimationInfo* a = Find("AddAnimation", track, name);
     if (!a) return nullptr;
     Record(Request::Kind::Add, track, name, loop, delay);
-    auto entry = std::make_shared<TrackEntry>(track, *a, loop);
+    auto entry = NewEntry(track, *a, loop);
     Track& t = TrackAt(track);
     if (!t.current) {
         entry->m_delay = std::max(delay, 0.0f);

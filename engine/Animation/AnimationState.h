@@ -30,6 +30,23 @@ public:
         float delay;
     };
     static constexpr size_t kRequestLogSize = 64;
+    // The last kRequestLogSize requests, oldest first. A ring whose slots (and their name buffers)
+    // are reused: a figure changes animation at every cast, so recording must not allocate.
+    class RequestLog {
+    public:
+        size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+        const Request& operator[](size_t i) const { return m_slots[(m_first + i) % kRequestLogSize]; }
+        const Request& back() const { return (*this)[m_count - 1]; }
+        void clear() { m_first = m_count = 0; }
+        // The slot of a new request, the oldest one's once the log is full.
+        Request& Push();
+
+    private:
+        std::vector<Request> m_slots;  // kRequestLogSize slots once the first request came
+        size_t m_first = 0;
+        size_t m_count = 0;
+    };
 
     explicit AnimationState(std::shared_ptr<const SkeletonData> data = nullptr);
     AnimationState(const AnimationState&) = delete;
@@ -66,7 +83,7 @@ public:
     void RemoveListener(int token);
 
     // The last kRequestLogSize requests, oldest first.
-    const std::deque<Request>& Requests() const { return m_requests; }
+    const RequestLog& Requests() const { return m_requests; }
     void ClearRequests() { m_requests.clear(); }
 
 private:
@@ -85,6 +102,7 @@ private:
 
     const AnimationInfo* Find(const char* op, int track, std::string_view name) const;
     void Record(Request::Kind kind, int track, std::string_view name, bool loop, float delay);
+    std::shared_ptr<TrackEntry> NewEntry(int track, const AnimationInfo& animation, bool loop);
     Track& TrackAt(int track);
     void EndAll();
     bool IsCurrent(const TrackEntry* e) const;
@@ -101,7 +119,11 @@ private:
     std::shared_ptr<const SkeletonData> m_data;
     std::vector<Track> m_tracks;
     std::vector<ListenerPtr> m_listeners;
-    std::deque<Request> m_requests;
+    RequestLog m_requests;
+    // Every entry made lately, up to kSpareEntries: one that only this list still holds is set up
+    // again for the next animation instead of a new one (each cast changes animation twice).
+    std::vector<std::shared_ptr<TrackEntry>> m_entries;
+    static constexpr size_t kSpareEntries = 8;
     float m_timeScale = 1;
     int m_nextToken = 1;
     int m_dispatching = 0;

@@ -18,6 +18,8 @@ public:
     using EventCallback = std::function<void(TrackEntry&, const AnimationEventData&)>;
 
     TrackEntry(int trackIndex, const AnimationInfo& animation, bool loop);
+    // As if made anew (callbacks dropped, times zero); the name's buffer is kept.
+    void Reset(int trackIndex, const AnimationInfo& animation, bool loop);
 
     int TrackIndex() const { return m_trackIndex; }
     const std::string& AnimationName() const { return m_name; }

@@ -93,9 +93,22 @@ void Transform::CopyLocalFrom(const Transform& src) {
     m_dirty = true;
 }
 
+// Every unit that moved is updated again at its next read (battle step: a few hundred per step), so
+// this stays free of allocation. Most children are not rotated: their local matrix is the scale and
+// the translation, exactly what TRS makes of an identity rotation, without the three rotations.
 void Transform::UpdateWorld() const {
     if (!m_dirty) return;
-    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    Matrix4x4 local;
+    if (m_localRotation == Quaternion::Identity()) {
+        local.m[0][0] = m_localScale.x;
+        local.m[1][1] = m_localScale.y;
+        local.m[2][2] = m_localScale.z;
+        local.m[0][3] = m_localPosition.x;
+        local.m[1][3] = m_localPosition.y;
+        local.m[2][3] = m_localPosition.z;
+    } else {
+        local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    }
     if (m_parent) {
         m_parent->UpdateWorld();
         m_localToWorld = m_parent->m_localToWorld * local;

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <memory>
+
+#include "Game/Common/FifoQueue.h"
 
 namespace Game {
 
@@ -13,19 +14,18 @@ template <class T>
 class RecordPool {
 public:
     std::shared_ptr<T> Take() {
-        if (m_free.empty()) return std::make_shared<T>();
-        std::shared_ptr<T> record = std::move(m_free.front());
-        m_free.pop_front();
-        return record;
+        if (m_free.Empty()) return std::make_shared<T>();
+        return m_free.Pop();
     }
     void Put(std::shared_ptr<T> record) {
-        if (record) m_free.push_back(std::move(record));
+        if (record) m_free.Push(std::move(record));
     }
-    void Clear() { m_free.clear(); }
-    size_t Count() const { return m_free.size(); }
+    void Clear() { m_free.Clear(); }
+    size_t Count() const { return m_free.Size(); }
 
 private:
-    std::deque<std::shared_ptr<T>> m_free;
+    // Bullet records come and go every step: the queue allocates nothing once it has its room.
+    FifoQueue<std::shared_ptr<T>> m_free;
 };
 
 }  // namespace Game

@@ -1,9 +1,10 @@
 #include "Game/Data/DamageReport.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <vector>
+
+#include "Game/Common/FifoQueue.h"
 
 namespace Game {
 
@@ -11,7 +12,7 @@ namespace {
 
 struct ReportPool {
     std::vector<std::unique_ptr<DamageReport>> all;  // every report that exists
-    std::deque<DamageReport*> free;                   // the pool, oldest first
+    FifoQueue<DamageReport*> free;                    // the pool, oldest first (no allocation per step)
     std::vector<DamageReport*> loose;                 // handed out since the last RecycleLoose
 };
 
@@ -25,9 +26,8 @@ ReportPool& Pool() {
 DamageReport* DamageReport::GetDamageReport() {
     ReportPool& p = Pool();
     DamageReport* r = nullptr;
-    if (!p.free.empty()) {
-        r = p.free.front();
-        p.free.pop_front();
+    if (!p.free.Empty()) {
+        r = p.free.Pop();
     } else {
         p.all.push_back(std::make_unique<DamageReport>());
         r = p.all.back().get();
@@ -53,7 +53,7 @@ void DamageReport::SetData(int32_t damage, ReportType type, const std::string& d
 void DamageReport::CollectReport(DamageReport* report) {
     if (!report || report->m_inPool) return;
     report->m_inPool = true;
-    Pool().free.push_back(report);
+    Pool().free.Push(report);
 }
 
 void DamageReport::RecycleLoose() {
@@ -67,10 +67,10 @@ void DamageReport::Dispose() {
     RecycleLoose();
     ReportPool& p = Pool();
     std::erase_if(p.all, [](const std::unique_ptr<DamageReport>& r) { return r->m_inPool; });
-    p.free.clear();
+    p.free.Clear();
 }
 
-size_t DamageReport::PoolCount() { return Pool().free.size(); }
+size_t DamageReport::PoolCount() { return Pool().free.Size(); }
 
 size_t DamageReport::TotalCount() { return Pool().all.size(); }
 
