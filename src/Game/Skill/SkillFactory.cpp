@@ -2,6 +2,7 @@
 
 #include "BaseLib/Utils/Logger.h"
 #include "Game/Bullet/BulletType.h"
+#include "Game/Common/PooledAllocator.h"
 #include "Game/Config/SkillType.h"
 #include "Game/Skill/BulletCrossAction.h"
 #include "Game/Skill/BulletNormalAction.h"
@@ -58,12 +59,13 @@ std::shared_ptr<SkillActionBase> SkillFactory::CreateBuiltIn(const std::shared_p
 
 std::shared_ptr<SkillActionBase> SkillFactory::CreateBulletAction(BulletAction kind,
                                                                   const std::shared_ptr<SkillData>& skillData) {
+    // One action per cast, several casts a second: on pooled memory, so that a cast allocates nothing.
     switch (kind) {
-        case BulletAction::Normal: return std::make_shared<BulletNormalAction>(skillData);
-        case BulletAction::Salvo: return std::make_shared<BulletSalvoAction>(skillData);
-        case BulletAction::Scatter: return std::make_shared<BulletScatterAction>(skillData);
-        case BulletAction::Gear: return std::make_shared<BulletGearAction>(skillData);
-        case BulletAction::Cross: return std::make_shared<BulletCrossAction>(skillData);
+        case BulletAction::Normal: return MakePooled<BulletNormalAction>(skillData);
+        case BulletAction::Salvo: return MakePooled<BulletSalvoAction>(skillData);
+        case BulletAction::Scatter: return MakePooled<BulletScatterAction>(skillData);
+        case BulletAction::Gear: return MakePooled<BulletGearAction>(skillData);
+        case BulletAction::Cross: return MakePooled<BulletCrossAction>(skillData);
     }
     return nullptr;
 }
