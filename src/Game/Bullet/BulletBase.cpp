@@ -144,7 +144,7 @@ Vector3 BulletBase::GetTargetPos() { return m_bulletData ? m_bulletData->TargetP
 // ---- the step
 
 // The hot path of the battle: bullets x samples x monsters. Samples only where the path has moved
-// on by a whole sample spacing; no allocation.
+// on by a whole sample spacing; no allocation (it runs for every bullet in every step).
 void BulletBase::OnUpdate(float deltaTime) {
     if (!m_bulletData) return;
     if (m_showPending && BattleManager::Instance().GetBattleTime() > m_bornAt) ShowRevivedModel();

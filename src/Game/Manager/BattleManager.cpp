@@ -164,7 +164,10 @@ void BattleManager::Dispose() {
 
 // ---- stepping and time
 
-// The hot path: index walks over the live lists, no allocation.
+// The hot path: index walks over the live lists, no allocation. The step runs fifty times a second
+// (far more under rapid fire, fast-forward and the benchmarks) with hundreds of bullets: one heap
+// allocation per step or per bullet is allocator traffic and heap growth on a phone and uneven step
+// times. Buffers keep their room, records and bullets are pooled, casts use pooled memory.
 void BattleManager::Update(float deltaTime) {
     // Nothing of the battle is on the stack at the start of a step (the host calls it from its
     // physics step, and routines keep no raw pointers across their waits): the last step's

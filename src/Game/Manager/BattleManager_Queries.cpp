@@ -163,10 +163,11 @@ bool BattleManager::FindColliderHeroes(const engine::Collider* collider, std::ve
     out.clear();
     if (_allHeroes.empty()) return false;
     if (!collider) return true;
-    // Every monster asks this every step: the collider's bounds are built once per question.
+    // Every monster asks this every step: the collider's bounds are built once per question, and
+    // only a hero inside them is asked whether it lives (both are pure reads; few heroes are inside).
     const engine::Bounds bounds = collider->Bounds();
     for (const auto& hero : _allHeroes)
-        if (!hero->IsDeath() && InBounds(bounds, hero->GetNearestHitPoint())) out.push_back(hero.get());
+        if (InBounds(bounds, hero->GetNearestHitPoint()) && !hero->IsDeath()) out.push_back(hero.get());
     return true;
 }
 

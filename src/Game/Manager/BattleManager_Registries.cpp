@@ -43,6 +43,8 @@ std::vector<std::shared_ptr<BulletData>>::iterator BattleManager::FindBulletData
     return it != _allBulletsData.end() && (*it)->UnitUid == uid ? it : _allBulletsData.end();
 }
 
+// Several bullets a step: a parked bullet of the same kind and model serves before a new one, and
+// the lists keep their room, so that a volley allocates nothing once the battle has its size.
 BulletBase* BattleManager::AddBullet(const std::shared_ptr<BulletData>& data) {
     if (!data) {
         Logger::LogError("BattleManager.AddBullet() => 创建bullet失败，数据为空");

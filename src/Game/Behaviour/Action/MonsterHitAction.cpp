@@ -25,6 +25,8 @@ engine::Task<> RemoveDeadHeroLater(std::weak_ptr<UnitBase> hero) {
 
 }  // namespace
 
+// Every monster asks this in every tick: the touching heroes go into the task's own buffer, which
+// keeps its room, so that the tick allocates nothing.
 engine::bt::TaskStatus MonsterHitAction::OnUpdate() {
     FighterUnit* monster = Fighter();
     if (!monster) return engine::bt::TaskStatus::Failure;
