@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Bullet/BulletKinds.h"
 #include "Game/Common/BattleUtil.h"
 #include "Game/Skill/SkillFactory.h"
 
@@ -148,6 +149,20 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
                 r.Fail("scenario.skillActions." + key, "is not normal, salvo, scatter, gear or cross");
             else
                 s.skillActions.emplace_back(id, it->get<std::string>());
+        }
+    }
+    if (const json* kinds = r.Object(root, "bulletKinds", "scenario")) {
+        for (auto it = kinds->begin(); it != kinds->end() && !r.Failed(); ++it) {
+            int32_t id = 0;
+            const std::string& key = it.key();
+            auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+            int32_t kind = 0;
+            if (ec != std::errc() || p != key.data() + key.size() || id <= 0)
+                r.Fail("scenario.bulletKinds." + key, "the key is not a positive skill id");
+            else if (!it->is_string() || !Game::BulletKinds::Parse(it->get<std::string>(), kind))
+                r.Fail("scenario.bulletKinds." + key, "is not a bullet kind");
+            else
+                s.bulletKinds.emplace_back(id, kind);
         }
     }
     if (const json* heroes = r.Array(root, "heroes", "scenario")) {
