@@ -72,7 +72,7 @@ bool BulletRollBall::CheckBulletHit(Vector3 pos) {
 // A routine of the ball's own scope: it ends with the ball (removed, parked or the battle gone).
 engine::Task<> BulletRollBall::SecondHit(std::weak_ptr<FighterUnit> target) {
     co_await engine::DelayUnscaled(kSecondHitDelay);
-    co_await BattleWaits::WhilePaused();
+    if (BattleWaits::RunPaused()) co_await BattleWaits::WhilePaused();
     std::shared_ptr<FighterUnit> unit = target.lock();
     if (!unit || unit->IsDisposed() || unit->IsDeath() || !AttackerValid()) co_return;
     DoBulletDamage(unit.get(), nullptr);

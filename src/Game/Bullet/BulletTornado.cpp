@@ -25,7 +25,7 @@ void BulletTornado::RemoveBullet() {
 // A routine of the battle's scope (the bullet's own would end with the removal it makes).
 engine::Task<> BulletTornado::RemoveLater(std::weak_ptr<UnitBase> self, int64_t uid) {
     co_await engine::DelayMs(kFreezeMilliseconds);
-    co_await BattleWaits::WhilePaused();
+    if (BattleWaits::RunPaused()) co_await BattleWaits::WhilePaused();
     std::shared_ptr<UnitBase> unit = self.lock();
     auto* tornado = dynamic_cast<BulletTornado*>(unit.get());
     // Parked and serving another record meanwhile, it is not this removal's any more.

@@ -13,6 +13,8 @@ public:
 
     // Completes at once while the run goes on; otherwise in the first frame in which it does again.
     static engine::Task<> WhilePaused();
+    // Whether the run is paused now: callers test it first and start WhilePaused only then, which
+    // saves the routine's frame in the usual case.
     static bool RunPaused();
 };
 
