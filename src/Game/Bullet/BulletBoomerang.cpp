@@ -9,9 +9,13 @@ namespace Game {
 using engine::Vector3;
 
 void BulletBoomerang::OnAddToStage() {
-    m_boomerang.SetMoveDir(BattleManager::Instance().Random().Value() > 0.5f);
     ConnectTrajectory(m_boomerang);
     SetTrajectory(&m_boomerang);
+    StartFlight();
+}
+
+void BulletBoomerang::StartFlight() {
+    m_boomerang.SetMoveDir(BattleManager::Instance().Random().Value() > 0.5f);
     BulletBase::OnAddToStage();
 }
 
@@ -31,7 +35,8 @@ void BulletBoomerang::OnBulletMoveEnd() {
     if (S(AttributeType::HasCriticalEffect) > 0 && _isCritical && !_hasCriticalEffect) {
         _hasCriticalEffect = true;
         _attackList.clear();
-        OnAddToStage();  // the second flight starts from inside the first one's end: it goes on
+        // From inside the first flight's end callback, which stays connected: it goes on.
+        StartFlight();
         return;
     }
     RemoveBullet();

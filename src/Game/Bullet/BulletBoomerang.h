@@ -30,6 +30,9 @@ public:
     const BoomerangTrajectory& Flight() const { return m_boomerang; }
 
 private:
+    // A flight from where the boomerang is to its target point, on a side drawn anew.
+    void StartFlight();
+
     BoomerangTrajectory m_boomerang;
     std::vector<FighterUnit*> _attackList;  // hit in the current flight (held by the hit list)
     std::vector<Monster*> m_contacts;

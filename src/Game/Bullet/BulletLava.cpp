@@ -13,6 +13,7 @@ using engine::Vector3;
 
 void BulletLava::OnAddToStage() {
     _hasHit = false;
+    m_burning = false;
     _damageTime = 0;
     m_roll.SetKeepJump(false);
     m_roll.SetHeight(BattleManager::Instance().Random().Range(0.8f, 1.2f));
@@ -64,11 +65,17 @@ engine::Task<> BulletLava::Burst() {
     }
     if (engine::GameObject* patch = effect->EffectObject())
         _collider = patch->GetComponentInChildren<engine::Collider>(true);
+    m_burning = true;
 }
 
 void BulletLava::OnUpdate(float deltaTime) {
     BulletBase::OnUpdate(deltaTime);
-    if (!m_bulletData || !_fireEffect || !_fireEffect->IsValid()) return;
+    if (!m_bulletData || !m_burning) return;
+    // A patch gone before its time (its own 10 s of life ran out): the hidden ball goes with it.
+    if (!_fireEffect || !_fireEffect->IsValid()) {
+        RemoveBullet();
+        return;
+    }
     _fireTime -= deltaTime;
     if (_fireTime < 0) {
         RemoveBullet();
@@ -99,6 +106,7 @@ void BulletLava::DropPatch() {
     if (_fireEffect) BattleManager::Instance().RemoveEffect(_fireEffect.get());
     _fireEffect.reset();
     _collider = nullptr;
+    m_burning = false;
 }
 
 void BulletLava::OnPark() {

@@ -5,8 +5,9 @@
 // monster whose nearest hit point lies inside the patch's collider every 0.2 s (the remainder
 // carries over). With two or more monsters inside and the attacker's LavaCritical, that tick's hits
 // are critical for sure. A ball whose first monster has a shield is removed without a patch; so is
-// one whose patch has no resource or fails to load (it would otherwise stay hidden for the rest of
-// the battle). A patch without a collider burns harmlessly until its time is up.
+// one whose patch has no resource, fails to load or goes before its time (it would otherwise stay
+// hidden for the rest of the battle). A patch without a collider burns harmlessly until its time is
+// up.
 #pragma once
 
 #include <memory>
@@ -49,6 +50,7 @@ private:
     bool _hasHit = false;
     std::shared_ptr<BaseLib::Effect> _fireEffect;
     engine::Ref<engine::Collider> _collider;
+    bool m_burning = false;  // the patch has loaded
     std::vector<FighterUnit*> m_victims;
 };
 

@@ -285,6 +285,32 @@ TEST_F(BulletKindsTest, LavaWithoutPatchOrOnAShieldIsRemoved) {
     }
 }
 
+// A boomerang hits each monster once a flight; with HasCriticalEffect a critical hit grants one second
+// flight with a fresh hit list, back out to the same point.
+TEST_F(BulletKindsTest, ABoomerangFliesTwiceAfterACriticalHit) {
+    struct Case {
+        const char* name;
+        std::string attrs;
+        int hits;
+    };
+    const Case cases[] = {{"no critical", "", 1}, {"critical", ", \"CriticalRate\": 1, \"CriticalDamage\": 0", 2}};
+    int32_t id = 9790;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::SkillDef row = Row(++id, Game::BulletType::Normal, 1, {{"HasCriticalEffect", 1}});
+        row.BulletSpeed = 24;  // a flight of 1 s
+        Game::Hero* hero = Fight(row, c.attrs, {{6.8f, 0, 0}}, "boomerang");  // where it turns
+        ASSERT_TRUE(hero);
+        Cast(hero);
+        ASSERT_TRUE(StepUntil([] { return !Battle().AllBullets().empty(); }, 20));
+        const float launched = Now();
+        ASSERT_TRUE(StepUntil([] { return Battle().AllBullets().empty(); }, 200));
+        EXPECT_NEAR(Now() - launched, static_cast<float>(c.hits), 0.05f);
+        EXPECT_EQ(Damages().size(), static_cast<size_t>(c.hits));
+        EndScenario();
+    }
+}
+
 // A mine nobody touches explodes 30 s plus MineExtraTime after it has landed.
 TEST_F(BulletKindsTest, AMineTimesOutAfterThirtySecondsAndItsExtra) {
     Game::Hero* hero = Fight(Row(9750, Game::BulletType::Normal, 2, {{"MineExtraTime", 2}}), "", {}, "mine");
