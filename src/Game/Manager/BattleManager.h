@@ -247,6 +247,8 @@ public:
     std::optional<std::vector<FighterUnit*>> FindMonstersByRect(engine::Quaternion rot, engine::Vector3 pos, float width,
                                                                 float height) const;
     std::optional<std::vector<FighterUnit*>> FindColliderMonsters(const engine::Collider* collider) const;
+    // Into `out` (cleared first); false when no monster is live.
+    bool FindColliderMonsters(const engine::Collider* collider, std::vector<FighterUnit*>& out) const;
     std::optional<std::vector<FighterUnit*>> FindColliderHeroes(const engine::Collider* collider) const;
     // Into `out`; false when no hero is live.
     bool FindColliderHeroes(const engine::Collider* collider, std::vector<FighterUnit*>& out) const;
@@ -260,6 +262,9 @@ public:
                                           const std::shared_ptr<FighterUnit>& target, engine::Vector3 targetPos);
     BulletBase* AddBullet(const std::shared_ptr<BulletData>& data);
     void RemoveBullet(int64_t uid);
+    // A listed bullet disposed by someone else (with the unit it is bound to): its record and its
+    // list entry go, without a second disposal; nothing when it is not listed.
+    void ForgetBullet(const BulletBase* bullet, int64_t uid);
     BulletBase* GetBulletByUid(int64_t uid) const;
     void ClearBullet();
     const std::vector<std::shared_ptr<BulletBase>>& AllBullets() const { return _allBullets; }
