@@ -63,7 +63,10 @@ int32_t BulletKinds::Of(const BulletData& data) {
     const SkillDef* def = data.SkillData ? data.SkillData->Def : nullptr;
     if (!def) return None;
     const int32_t chosen = SkillKind(def->ID);
-    return chosen != None ? chosen : OfBulletType(def->BulletType);
+    if (chosen != None) return chosen;
+    const SkillResConfig* res = data.SkillData->SkillResConfig.get();
+    if (res && res->bulletKind != None) return res->bulletKind;
+    return OfBulletType(def->BulletType);
 }
 
 std::shared_ptr<BulletBase> BulletKinds::Create(int32_t kind) {

@@ -3,8 +3,8 @@
 // number and model). Bullet types 1 to 3 make normal bullets, 4 sky bullets, 5 ping-pong bullets,
 // 6 rolling balls, 7 naval mines and 8 lava balls; the tornado, the drone bullet, the boomerang, the
 // mine, the nuclear missile, the gear and the airship are selected by no bullet type: a skill gets
-// one of them through the choice by skill id (SetSkillKinds), which the content's harness and the
-// benchmarks install.
+// one of them through its resource record's "bulletKind", or through the choice by skill id
+// (SetSkillKinds) that the harness and the benchmarks install over it.
 //
 // Main thread only.
 #pragma once
@@ -41,8 +41,8 @@ public:
 
     // The class of a bullet type (None outside 1 to 8).
     static int32_t OfBulletType(int32_t bulletType);
-    // The class for a record: the choice for its skill id when there is one, else its bullet
-    // type's; None without a skill.
+    // The class for a record: the choice for its skill id when there is one, else its skill
+    // resource record's bulletKind, else its bullet type's; None without a skill.
     static int32_t Of(const BulletData& data);
     // A new bullet of the class; nullptr for None or an unknown number.
     static std::shared_ptr<BulletBase> Create(int32_t kind);

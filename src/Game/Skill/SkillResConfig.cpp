@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BaseLib/Utils/Logger.h"
+#include "Game/Bullet/BulletKinds.h"
 
 namespace Game {
 
@@ -25,6 +26,11 @@ std::shared_ptr<SkillResConfig> SkillResConfig::Parse(std::string_view json, std
         {"skillEffectRes", &SkillResConfig::skillEffectRes}, {"skillHitRes", &SkillResConfig::skillHitRes},
     };
     for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == "bulletKind") {
+            if (!it->is_string() || !BulletKinds::Parse(it->get<std::string>(), record->bulletKind))
+                return fail("\"bulletKind\" is not a bullet kind");
+            continue;
+        }
         const Field* field = nullptr;
         for (const auto& f : fields)
             if (it.key() == f.key) field = &f;

@@ -3,10 +3,13 @@
 // ("Skill/<name>.asset", kind "data") holding a JSON object with these eight texts:
 //   {"attackAudio": "battle/shoot", "hitAudio": "", "bulletFireRes": "", "bulletRes": "bullet_1001",
 //    "bulletHitRes": "", "bulletDestroyRes": "", "skillEffectRes": "", "skillHitRes": ""}
-// A missing key reads as empty; a key of another type or any other key fails the record. Records are
-// shared, owned by the skill resource pool.
+// and, optionally, "bulletKind": the name of the bullet class the skill's bullets are made as (see
+// BulletKinds::Parse), for the classes no bullet type selects; absent, the bullet type chooses.
+// A missing key reads as empty; a key of another type, an unknown bullet kind or any other key fails
+// the record. Records are shared, owned by the skill resource pool.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +25,7 @@ struct SkillResConfig {
     std::string bulletDestroyRes;  // effect where a bullet ends
     std::string skillEffectRes;    // the skill's main effect
     std::string skillHitRes;       // hit effect of lasers, lava and airship bullets
+    int32_t bulletKind = 0;        // a BulletKinds number; 0 = the bullet type's class
 
     // The record of the JSON text; nullptr, with an error naming `what`, when the text is not a
     // record of the form above.
