@@ -244,6 +244,9 @@ public:
     std::optional<std::vector<FighterUnit*>> FindMonstersByRect(engine::Quaternion rot, engine::Vector3 pos, float width,
                                                                 float height) const;
     std::optional<std::vector<FighterUnit*>> FindColliderMonsters(const engine::Collider* collider) const;
+    // Into `out` (cleared first); false when no monster is listed. Allocates nothing once `out` has
+    // room (the lasers and breaths ask every step).
+    bool FindColliderMonsters(const engine::Collider* collider, std::vector<FighterUnit*>& out) const;
     std::optional<std::vector<FighterUnit*>> FindColliderHeroes(const engine::Collider* collider) const;
     // Into `out`; false when no hero is live.
     bool FindColliderHeroes(const engine::Collider* collider, std::vector<FighterUnit*>& out) const;

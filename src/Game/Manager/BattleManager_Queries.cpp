@@ -147,13 +147,19 @@ std::optional<std::vector<FighterUnit*>> BattleManager::FindMonstersByRect(engin
     return out;
 }
 
-std::optional<std::vector<FighterUnit*>> BattleManager::FindColliderMonsters(const engine::Collider* collider) const {
-    if (_allMonsters.empty()) return std::nullopt;
-    std::vector<FighterUnit*> out;
-    if (!collider) return out;
+bool BattleManager::FindColliderMonsters(const engine::Collider* collider, std::vector<FighterUnit*>& out) const {
+    out.clear();
+    if (_allMonsters.empty()) return false;
+    if (!collider) return true;
     const engine::Bounds bounds = collider->Bounds();
     for (const auto& monster : _allMonsters)
         if (!monster->IsDeath() && InBounds(bounds, monster->GetNearestHitPoint())) out.push_back(monster.get());
+    return true;
+}
+
+std::optional<std::vector<FighterUnit*>> BattleManager::FindColliderMonsters(const engine::Collider* collider) const {
+    std::vector<FighterUnit*> out;
+    if (!FindColliderMonsters(collider, out)) return std::nullopt;
     return out;
 }
 
