@@ -41,7 +41,8 @@ engine::Task<> IceFireSkillAction::LoadEffects() {
         if (!m_loading) co_return;
         attacker.reset();  // not held across the wait
         std::shared_ptr<BaseLib::Effect> effect = m_loading;
-        if (!co_await effect->Ready()) co_return;  // failed or disposed: the set-up ends
+        const bool ready = co_await effect->Ready();
+        if (!ready) co_return;  // failed or disposed: the set-up ends
         m_loading.reset();
         attacker = AttackerPtr();
         if (!attacker || !Enabled()) {

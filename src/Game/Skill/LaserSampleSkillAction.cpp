@@ -39,14 +39,18 @@ engine::Task<> LaserSampleSkillAction::AddEffect() {
     _laserEffect = battle.AddEffect(SkillData->SkillResConfig->skillEffectRes, attacker->GetAttackPoint(),
                                     Vector3::Zero(), alongLane, 1);
     attacker.reset();
-    if (!_laserEffect || !co_await _laserEffect->Ready()) co_return;
+    if (!_laserEffect) co_return;
+    const bool beamReady = co_await _laserEffect->Ready();
+    if (!beamReady) co_return;
     if (!(attacker = AttackerPtr())) co_return;
     if (engine::Transform* node = _laserEffect->EffectTransform()) node->SetParent(attacker->UnitTransform.Get(), true);
     attacker.reset();
 
     _laserHitEffect = battle.AddEffect(SkillData->SkillResConfig->skillHitRes, Vector3(-100, 0, 0), Vector3::One(),
                                        Quaternion::AngleAxis(-90, Vector3::Up()), 1);
-    if (!_laserHitEffect || !co_await _laserHitEffect->Ready()) co_return;
+    if (!_laserHitEffect) co_return;
+    const bool hitReady = co_await _laserHitEffect->Ready();
+    if (!hitReady) co_return;
     if (!(attacker = AttackerPtr())) co_return;
     engine::Transform* unitNode = attacker->UnitTransform.Get();
     if (!unitNode) co_return;

@@ -47,7 +47,9 @@ engine::Task<> LaserSkillUnitAction::AddSkillEffect() {
     _skillEffect = BattleManager::Instance().AddEffect(_skillData->SkillResConfig->skillEffectRes, Vector3::Zero(),
                                                        Vector3::One(), 1);
     std::shared_ptr<BaseLib::Effect> effect = _skillEffect;
-    if (!effect || !co_await effect->Ready()) co_return;
+    if (!effect) co_return;
+    const bool ready = co_await effect->Ready();
+    if (!ready) co_return;
     effect->SetPosition(Vector3(kParkX, 0, 0));
 }
 

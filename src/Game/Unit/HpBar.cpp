@@ -41,7 +41,7 @@ T* ComponentOn(Transform* node) {
     if (!node) return nullptr;
     engine::GameObject* go = node->gameObject();
     if (T* found = go->GetComponent<T>()) return found;
-    go->AddComponent<engine::RectTransform>();
+    if (!dynamic_cast<engine::RectTransform*>(node)) go->AddComponent<engine::RectTransform>();
     return go->AddComponent<T>();
 }
 
@@ -75,7 +75,8 @@ void HpBar::Create(Monster* unit, std::function<void(std::shared_ptr<HpBar>)> ca
 
 engine::Task<> HpBar::Bind(std::shared_ptr<HpBar> bar, std::weak_ptr<Monster> unit,
                            std::function<void(std::shared_ptr<HpBar>)> callback) {
-    if (!co_await bar->Init(std::move(unit))) {
+    const bool bound = co_await bar->Init(std::move(unit));
+    if (!bound) {
         Collect(std::move(bar));
         co_return;
     }

@@ -62,6 +62,8 @@ public:
     void Dispose();
     static void Clear();
     static size_t CacheCount() { return Caches().size(); }
+    // Empties the cache (after Clear); for tests.
+    static void ResetForTests() { Caches().clear(); }
 
     void UpdateBar(engine::Image* img, float percent);
     void PlayBarTipsAni(float percent);
