@@ -73,6 +73,7 @@ void IceFireSkillAction::OnUpdate(float deltaTime) {
     const size_t c = _skillEffects.size();
     for (size_t i = 0; i < c; ++i) {
         BaseLib::Effect* effect = _skillEffects[i].get();
+        effect->Refresh();  // held for the whole cast, however long it is
         effect->SetPosition(at);
         if (engine::Transform* node = effect->EffectTransform())
             node->SetRotation(facing * Quaternion::AngleAxis(FanAngle(i, c), Vector3::Up()));

@@ -94,9 +94,15 @@ void LaserSampleSkillAction::OnUpdate(float deltaTime) {
     m_touching.clear();
     if (through == 0 && nearest) _targets.push_back(std::static_pointer_cast<FighterUnit>(nearest->shared_from_this()));
     m_length = length;
-    if (_laserEffect && _laserEffect->IsValid())
+    // The held effects last as long as the cast, not the battle's ten seconds of an effect's life.
+    if (_laserEffect && _laserEffect->IsValid()) {
+        _laserEffect->Refresh();
         if (engine::Transform* node = _laserEffect->EffectTransform()) node->SetLocalScale(Vector3(1, 1, length));
-    if (_laserHitEffect && _laserHitEffect->IsValid()) _laserHitEffect->SetPosition(from + Vector3(length, 0, 0));
+    }
+    if (_laserHitEffect && _laserHitEffect->IsValid()) {
+        _laserHitEffect->Refresh();
+        _laserHitEffect->SetPosition(from + Vector3(length, 0, 0));
+    }
 }
 
 void LaserSampleSkillAction::OnDamageTrigger() {
