@@ -134,6 +134,34 @@ TEST_F(EffectSkillActionTest, TheBreathFansOutAndHitsWhatItsCollidersHold) {
     }
 }
 
+// The breath's set-up ends with its cast (nothing is created or held after it) and when an effect
+// does not load.
+TEST_F(EffectSkillActionTest, TheBreathSetUpEndsWithItsCastOrAFailedEffect) {
+    Game::SkillDef row = Row(9625, 3, 1, "BulletSalvoNum,3", "Skill_1203");
+    row.SkillTime = 2;
+    AddSkill(row);
+    ASSERT_TRUE(Begin(Scene(Hero(row.ID), Standing(1002, 100000), Spawn(1002, -3.4f, 0))));
+    StepUntil([] { return MonsterOf(1002) != nullptr; });
+    const size_t before = Battle().EffectCount();
+    auto action = std::dynamic_pointer_cast<Game::IceFireSkillAction>(Cast(HeroAt(0)));
+    ASSERT_TRUE(action);
+    action->SkillActionEnd();  // while its first effect loads
+    Steps(5);
+    EXPECT_TRUE(action->SkillEffects().empty());
+    EXPECT_EQ(Battle().EffectCount(), before);
+    EXPECT_EQ(action->Scope().Count(), 0u);
+
+    auto skill = HeroAt(0)->FighterData()->SkillDataList.at(0);
+    skill->SkillResConfig = Game::SkillResConfig::Parse(R"({"skillEffectRes": "no_such_effect"})", "test");
+    ASSERT_TRUE(skill->SkillResConfig);
+    action = std::dynamic_pointer_cast<Game::IceFireSkillAction>(Cast(HeroAt(0)));
+    ASSERT_TRUE(action);
+    Steps(20);
+    EXPECT_TRUE(action->SkillEffects().empty());
+    EXPECT_EQ(action->Scope().Count(), 0u);  // the set-up gave up
+    EXPECT_TRUE(Damages().empty());
+}
+
 // The pulse hits every monster within its radius of the caster and counts triggers that reach
 // none; a monster's pulse heals a tenth of each monster's maximum; the monster's strike at a dead
 // target deals nothing and the cast runs to its end.
