@@ -73,8 +73,10 @@ void BuffActionBase::CheckDurationTime(float dt) {
 
 // Part of the carrying unit's step: no allocation.
 void BuffActionBase::OnUpdate(float deltaTime) {
-    if (Attacker.expired() || !BuffData || !BuffData->Def) return;
-    if (_isCheckInterval) CheckBuffInterval(deltaTime);
+    if (!BuffData || !BuffData->Def) return;
+    // A buff whose attacker has gone triggers no more, but still runs out: a stun of a fallen hero
+    // must not hold its monster for ever.
+    if (_isCheckInterval && !Attacker.expired()) CheckBuffInterval(deltaTime);
     // A trigger may end the buff (a kill disposes the carrier's behaviours).
     if (!Enabled() || !BuffData) return;
     if (BuffData->Def->Duration >= 0) CheckDurationTime(deltaTime);

@@ -3,7 +3,8 @@
 // actions, and disposes them when the buff ends or the unit goes.
 //
 // Timing every behaviour shares, per battle step while enabled (OnUpdate):
-//   1. without an attacker nothing happens (such a buff neither triggers nor expires);
+//   1. once the attacker has gone the buff triggers no more, but its duration still runs, so that
+//      the stun or freeze of a fallen hero ends;
 //   2. the trigger timer: the step's time accumulates; once it reaches the row's Interval the
 //      behaviour triggers (OnBuffTrigger) and the interval is taken off, so a step triggers at most
 //      once; an Interval of 0 triggers once, at the first step, and then stops the timer;

@@ -39,10 +39,11 @@ public:
         return def;
     }
     // A hero without behaviour and a standing monster kind 1001 with its tree (walking at `speed`).
-    Game::Monster* Begun(float speed = 0) {
+    Game::Monster* Begun(float speed = 0, bool twoHeroes = false) {
         const std::string monster = R"("1001": {"model": "monster_1001", "behaviour": "MonsterBehaviour", "attrs": {"Hp": 100000, "Attack": 1, "MoveSpeed": )" +
                                     std::to_string(speed) + "}}";
-        if (!Begin(Scene(Hero(1001), monster, Spawn(1001, 3, 0)))) return nullptr;
+        const std::string heroes = twoHeroes ? Hero(1001) + ", " + Hero(1001, "", 0, 102) : Hero(1001);
+        if (!Begin(Scene(heroes, monster, Spawn(1001, 3, 0)))) return nullptr;
         StepUntil([] { return MonsterOf(1001) && MonsterOf(1001)->BehaviourData(); });
         hero = HeroAt(0);
         return MonsterOf(1001);
@@ -127,6 +128,19 @@ TEST_F(BuffActionTest, AFreezeNeedsASlowAndControlStatusesEndWithTheirBuff) {
     }
     EXPECT_TRUE(monster->BehaviourData()->HasControlStatus());
     Steps(10);
+    EXPECT_EQ(monster->BuffActionCount(), 0u);
+    EXPECT_FALSE(monster->BehaviourData()->HasControlStatus());
+    EndScenario();
+
+    // The stun of a hero that left the battle still ends (a second hero keeps the battle going).
+    ASSERT_TRUE(Game::BuffConfig::AddRowForTests(Row(9514, 2, 0, 1)));
+    monster = Begun(0, true);
+    ASSERT_TRUE(monster);
+    Apply(9514, monster);
+    Steps(1);
+    ASSERT_TRUE(monster->BehaviourData()->HasControlStatus());
+    Battle().RemoveHero(hero->FighterData()->UnitUid);
+    Steps(60);
     EXPECT_EQ(monster->BuffActionCount(), 0u);
     EXPECT_FALSE(monster->BehaviourData()->HasControlStatus());
 }
