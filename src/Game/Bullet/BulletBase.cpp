@@ -8,8 +8,7 @@
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/Utils/Vector3MathUtils.h"
 #include "Game/Behaviour/FighterBehaviourData.h"
-#include "Game/Bullet/BulletNormal.h"
-#include "Game/Bullet/BulletSky.h"
+#include "Game/Bullet/BulletKinds.h"
 #include "Game/Bullet/BulletType.h"
 #include "Game/Bullet/Trajectory/TrajectoryBase.h"
 #include "Game/Data/DamageEntry.h"
@@ -50,26 +49,15 @@ std::shared_ptr<BulletBase> BulletBase::CreateBullet(const std::shared_ptr<UnitD
         return nullptr;
     }
     if (InstalledFactory()) return InstalledFactory()(bullet);
-    std::shared_ptr<BulletBase> made;
-    switch (KindOf(*bullet)) {
-        case BulletType::Normal: made = std::make_shared<BulletNormal>(); break;
-        case BulletType::SkyTrajectory: made = std::make_shared<BulletSky>(); break;
-        default: return nullptr;  // ping-pong, roll ball, naval mine and lava are not built yet
-    }
-    made->m_kind = KindOf(*bullet);
+    const int32_t kind = KindOf(*bullet);
+    std::shared_ptr<BulletBase> made = BulletKinds::Create(kind);
+    if (made) made->m_kind = kind;
     return made;
 }
 
 int32_t BulletBase::KindOf(const UnitDataBase& data) {
     const auto* bullet = dynamic_cast<const Game::BulletData*>(&data);
-    const SkillDef* def = bullet && bullet->SkillData ? bullet->SkillData->Def : nullptr;
-    switch (def ? def->BulletType : 0) {
-        case BulletType::Normal:
-        case BulletType::Salvo:
-        case BulletType::Scatter: return BulletType::Normal;
-        case BulletType::SkyTrajectory: return BulletType::SkyTrajectory;
-        default: return 0;
-    }
+    return bullet ? BulletKinds::Of(*bullet) : BulletKinds::None;
 }
 
 bool BulletBase::HasFactory() { return static_cast<bool>(InstalledFactory()); }

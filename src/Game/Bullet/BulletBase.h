@@ -67,8 +67,8 @@ public:
 
     BulletBase() : UnitBase(Game::UnitType::Bullet) { _hitBackUnits.reserve(4); }
 
-    // The bullet factory: the kind that fits the record's skill (by its BulletType), or nullptr.
-    // A BulletType outside 1 to 8 logs "undefined bullet"; a kind not built yet answers nullptr.
+    // The bullet factory: the kind that fits the record's skill (BulletKinds: by its BulletType, or
+    // the choice for its skill id), or nullptr. A BulletType outside 1 to 8 logs "undefined bullet".
     static std::shared_ptr<BulletBase> CreateBullet(const std::shared_ptr<UnitDataBase>& data);
     // The class CreateBullet makes for a record (0 for none): a parked bullet of that kind and model
     // serves the record as well as a new one.

@@ -1,5 +1,7 @@
 #include "Game/Common/BattleRandom.h"
 
+#include <cmath>
+
 namespace Game {
 
 void BattleRandom::Seed(uint32_t seed) {
@@ -31,6 +33,13 @@ int32_t BattleRandom::Range(int32_t minInclusive, int32_t maxExclusive) {
     uint64_t r = Next();
     while (r >= limit) r = Next();
     return static_cast<int32_t>(minInclusive + static_cast<int64_t>(r % span));
+}
+
+engine::Vector3 BattleRandom::InsideDisc(engine::Vector3 center, float radius) {
+    if (radius <= 0) return center;
+    const float angle = Range(0.0f, 2 * engine::kPi);
+    const float distance = radius * std::sqrt(Value());
+    return {center.x + std::cos(angle) * distance, center.y, center.z + std::sin(angle) * distance};
 }
 
 }  // namespace Game

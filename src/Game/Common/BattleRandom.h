@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/Math/Math.h"
+
 namespace Game {
 
 class BattleRandom {
@@ -30,6 +32,9 @@ public:
     float Range(float minInclusive, float maxInclusive);
     // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int32_t Range(int32_t minInclusive, int32_t maxExclusive);
+    // A point spread evenly over the disc of `radius` around `center` in the x-z plane (y kept);
+    // `center` itself, without a draw, when radius <= 0. Two draws: the angle, then the distance.
+    engine::Vector3 InsideDisc(engine::Vector3 center, float radius);
 
 private:
     uint32_t Next();

@@ -244,7 +244,7 @@ public:
     std::optional<std::vector<FighterUnit*>> FindMonstersByRect(engine::Quaternion rot, engine::Vector3 pos, float width,
                                                                 float height) const;
     std::optional<std::vector<FighterUnit*>> FindColliderMonsters(const engine::Collider* collider) const;
-    // Into `out` (cleared first); false when no monster is listed. Allocates nothing once `out` has
+    // Into `out` (cleared first); false when no monster is live. Allocates nothing once `out` has
     // room (the lasers and breaths ask every step).
     bool FindColliderMonsters(const engine::Collider* collider, std::vector<FighterUnit*>& out) const;
     std::optional<std::vector<FighterUnit*>> FindColliderHeroes(const engine::Collider* collider) const;
@@ -260,6 +260,9 @@ public:
                                           const std::shared_ptr<FighterUnit>& target, engine::Vector3 targetPos);
     BulletBase* AddBullet(const std::shared_ptr<BulletData>& data);
     void RemoveBullet(int64_t uid);
+    // A listed bullet disposed by someone else (with the unit it is bound to): its record and its
+    // list entry go, without a second disposal; nothing when it is not listed.
+    void ForgetBullet(const BulletBase* bullet, int64_t uid);
     BulletBase* GetBulletByUid(int64_t uid) const;
     void ClearBullet();
     const std::vector<std::shared_ptr<BulletBase>>& AllBullets() const { return _allBullets; }

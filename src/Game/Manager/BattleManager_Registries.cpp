@@ -114,6 +114,21 @@ void BattleManager::RemoveBullet(int64_t uid) {
     BulletData::Collect(std::move(record));
 }
 
+void BattleManager::ForgetBullet(const BulletBase* bullet, int64_t uid) {
+    for (size_t i = _allBullets.size(); i-- > 0;) {
+        if (_allBullets[i].get() != bullet) continue;
+        // Kept until the next step: the walk over the bullets may be inside it.
+        ReleaseLater(std::move(_allBullets[i]));
+        _allBullets.erase(_allBullets.begin() + static_cast<std::ptrdiff_t>(i));
+        auto found = FindBulletData(uid);
+        if (found == _allBulletsData.end()) return;
+        std::shared_ptr<BulletData> record = std::move(*found);
+        _allBulletsData.erase(found);
+        BulletData::Collect(std::move(record));
+        return;
+    }
+}
+
 // The newest free bullet of the record's kind and model, or nullptr.
 std::shared_ptr<BulletBase> BattleManager::TakeFreeBullet(const BulletData& data) {
     if (m_freeBullets.empty() || BulletBase::HasFactory()) return nullptr;

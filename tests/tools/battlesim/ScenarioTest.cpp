@@ -40,6 +40,9 @@ TEST(Scenario, RefusesMalformedScenarios) {
         {R"({"actions": [{"do": "attack", "target": "weakest"}]})", "actions[0].target: is not nearest"},
         {R"({"actions": [{"do": "pause", "every": -1}]})", "actions[0].every: is negative"},
         {R"({"towerQualityAdd": [0, "a"]})", "towerQualityAdd: holds a value"},
+        {R"({"skillActions": {"x1": "gear"}})", "scenario.skillActions.x1: the key is not a positive skill id"},
+        {R"({"bulletKinds": {"1101": "rocket"}})", "scenario.bulletKinds.1101: is not a bullet kind"},
+        {R"({"bulletKinds": {"0": "gear"}})", "scenario.bulletKinds.0: the key is not a positive skill id"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -17,6 +17,7 @@
 #include "BaseLib/Utils/Logger.h"
 #include "Game/Buff/BuffData.h"
 #include "Game/Bullet/BulletData.h"
+#include "Game/Bullet/BulletKinds.h"
 #include "Game/Config/BuffConfig.h"
 #include "Game/Config/SkillConfig.h"
 #include "Game/Common/GameResPathUtils.h"
@@ -209,6 +210,7 @@ bool BattleHarness::Begin() {
     InstallSlots();
     m_begun = true;
     InstallSkillActions();
+    InstallBulletKinds();
     AddHeroes();
     LayOutColumn();
     if (m_scenario.attackDoor) bm.AddAttackDoor();
@@ -231,6 +233,13 @@ void BattleHarness::InstallSkillActions() {
         return Game::SkillFactory::CreateBuiltIn(skill);
     });
     m_installedSkillActions = true;
+}
+
+// The scenario's bullet choices, over the bullet types' for every other skill.
+void BattleHarness::InstallBulletKinds() {
+    if (m_scenario.bulletKinds.empty()) return;
+    Game::BulletKinds::SetSkillKinds(m_scenario.bulletKinds);
+    m_installedBulletKinds = true;
 }
 
 // The resource manager keeps a template from its first construction on, after which a model comes
@@ -564,6 +573,10 @@ void BattleHarness::End() {
     if (m_installedSkillActions) {
         Game::SkillFactory::SetFactory({});
         m_installedSkillActions = false;
+    }
+    if (m_installedBulletKinds) {
+        Game::BulletKinds::SetSkillKinds({});
+        m_installedBulletKinds = false;
     }
     BattleManager& bm = BattleManager::Instance();
     bm.ReleasePending();

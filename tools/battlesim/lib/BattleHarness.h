@@ -6,7 +6,7 @@
 //   - Step: the due actions, one wave entry every 2 s of battle time (members at (6.5, 0), the
 //     leader at (6.5, height), the reversed uid list as one group), Update(0.02) unless the run is
 //     paused, the stand-in removal of the dead, then one engine frame of 0.02 s;
-//   - the doors and the volley choices the scenario names (Scenario.h);
+//   - the doors and the volley and bullet choices the scenario names (Scenario.h);
 //   - victory when all monsters are dead and the wave list is empty, defeat when no hero is left;
 //   - End: the engine's time scale back to 1, Dispose, and the check that nothing is left (units,
 //     routines, tweens, pooled models, effects, held damage reports).
@@ -112,6 +112,7 @@ private:
     void WarmUp();
     void InstallSlots();
     void InstallSkillActions();
+    void InstallBulletKinds();
     bool AddHeroes();
     void LayOutColumn();
     void RunActions();
@@ -139,6 +140,7 @@ private:
     int64_t m_soundIds = 0;
     int64_t m_uidBase = 0;  // the log names uids from the battle's first one, so runs compare
     bool m_installedSkillActions = false;
+    bool m_installedBulletKinds = false;
     bool m_clean = false;
     std::string m_cleanReport;
     size_t m_baseFired = 0;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Bullet/BulletKinds.h"
 #include "Game/Common/BattleUtil.h"
 #include "Game/Skill/SkillFactory.h"
 
@@ -90,6 +91,23 @@ private:
 
 std::string At(const char* list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
+// The entries of the object `name` keyed by skill id: each key must be a positive skill id; `each`
+// gets the id, the key and the value, until the reader has failed.
+template <class Each>
+void ForEachSkillKey(Reader& r, const json& root, const char* name, Each&& each) {
+    const json* entries = r.Object(root, name, "scenario");
+    if (!entries) return;
+    for (auto it = entries->begin(); it != entries->end() && !r.Failed(); ++it) {
+        int32_t id = 0;
+        const std::string& key = it.key();
+        auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (ec != std::errc() || p != key.data() + key.size() || id <= 0)
+            r.Fail(std::string("scenario.") + name + "." + key, "the key is not a positive skill id");
+        else
+            each(id, key, *it);
+    }
+}
+
 }  // namespace
 
 const Scenario::MonsterKind* Scenario::FindMonster(int32_t id) const {
@@ -136,20 +154,20 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
                 r.Fail("scenario.doors", "holds a door that is not \"attack\" or \"double\"");
         }
     }
-    if (const json* kinds = r.Object(root, "skillActions", "scenario")) {
-        for (auto it = kinds->begin(); it != kinds->end() && !r.Failed(); ++it) {
-            int32_t id = 0;
-            const std::string& key = it.key();
-            auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-            Game::SkillFactory::BulletAction kind;
-            if (ec != std::errc() || p != key.data() + key.size() || id <= 0)
-                r.Fail("scenario.skillActions." + key, "the key is not a positive skill id");
-            else if (!it->is_string() || !Game::SkillFactory::ParseBulletAction(it->get<std::string>(), kind))
-                r.Fail("scenario.skillActions." + key, "is not normal, salvo, scatter, gear or cross");
-            else
-                s.skillActions.emplace_back(id, it->get<std::string>());
-        }
-    }
+    ForEachSkillKey(r, root, "skillActions", [&](int32_t id, const std::string& key, const json& value) {
+        Game::SkillFactory::BulletAction kind;
+        if (!value.is_string() || !Game::SkillFactory::ParseBulletAction(value.get<std::string>(), kind))
+            r.Fail("scenario.skillActions." + key, "is not normal, salvo, scatter, gear or cross");
+        else
+            s.skillActions.emplace_back(id, value.get<std::string>());
+    });
+    ForEachSkillKey(r, root, "bulletKinds", [&](int32_t id, const std::string& key, const json& value) {
+        int32_t kind = 0;
+        if (!value.is_string() || !Game::BulletKinds::Parse(value.get<std::string>(), kind))
+            r.Fail("scenario.bulletKinds." + key, "is not a bullet kind");
+        else
+            s.bulletKinds.emplace_back(id, kind);
+    });
     if (const json* heroes = r.Array(root, "heroes", "scenario")) {
         for (size_t i = 0; i < heroes->size() && !r.Failed(); ++i) {
             const json& h = (*heroes)[i];

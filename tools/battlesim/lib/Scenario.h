@@ -12,6 +12,7 @@
 //                          "strategyType": 0, "moveType": 0, "moveHeight": 0}},
 //    "waves": [{"members": [1001, 1001], "leader": 0, "height": 0, "hpRate": 1}],
 //    "summon": 1001, "doors": ["attack", "double"], "skillActions": {"1012": "gear"},
+//    "bulletKinds": {"1110": "boomerang"},
 //    "actions": [{"at": 1.0, "do": "attack", "hero": 0, "target": "nearest", "range": 30, "every": 0.5},
 //                {"at": 3.0, "do": "pause"}, {"at": 3.5, "do": "resume"}]}
 //
@@ -24,7 +25,9 @@
 // A hero's "searchType" is, when left out, what the game gives: 1 for the role hero (2001), else 0.
 // "doors" adds the attack and double doors after the heroes (as the battle preparation and the
 // battle-start wheel do). "skillActions" makes the named bullet volley (normal, salvo, scatter, gear,
-// cross) for the casts of a skill id, in place of what its bullet type selects.
+// cross) for the casts of a skill id, in place of what its bullet type selects. "bulletKinds" makes
+// the named bullet (normal, sky, pingpong, rollball, navalmine, lava, tornado, drone, boomerang, mine,
+// nuclear, gear, airship) for the bullets of a skill id, in place of what its bullet type selects.
 // "removeDead" (default true) removes dead monsters and heroes after each step in place of their
 // death behaviour; scenarios whose fighters run behaviour trees set it to false.
 //
@@ -99,6 +102,7 @@ struct Scenario {
     bool attackDoor = false;
     bool doubleDoor = false;
     std::vector<std::pair<int32_t, std::string>> skillActions;  // skill id, volley name
+    std::vector<std::pair<int32_t, int32_t>> bulletKinds;       // skill id, bullet class (BulletKinds)
     std::vector<Action> actions;
 
     const MonsterKind* FindMonster(int32_t id) const;

@@ -19,9 +19,13 @@ void TrajectoryBase::StartMove(engine::Vector3 startPos, engine::Vector3 targetP
 }
 
 void TrajectoryBase::EndMove(engine::Vector3 pos) {
-    const uint32_t starts = m_starts;
     _curPos = pos;
     ReportPos(pos);
+    FinishMove();
+}
+
+void TrajectoryBase::FinishMove() {
+    const uint32_t starts = m_starts;
     if (MoveEndAction) MoveEndAction();
     if (m_starts == starts) SetEnabled(false);
 }

@@ -46,6 +46,9 @@ protected:
     // Reports `pos` as the final position, calls MoveEndAction, then disables the trajectory unless
     // the callback restarted it.
     void EndMove(engine::Vector3 pos);
+    // Calls MoveEndAction, then disables the trajectory unless the callback restarted it; for the
+    // kinds that have reported their last position themselves.
+    void FinishMove();
     void ReportPos(engine::Vector3 pos) {
         if (UpdatePosAction) UpdatePosAction(pos);
     }
