@@ -1,7 +1,6 @@
 #include "Game/Data/DamageReport.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -9,9 +8,43 @@ namespace Game {
 
 namespace {
 
+// A first-in, first-out queue on one ring of slots: taking and giving back cycle through the ring
+// without allocating (a deque would free and allocate a block every so many reports, and reports
+// are taken and given back every battle step). The ring grows only when more reports wait at once.
+class ReportQueue {
+public:
+    bool empty() const { return m_count == 0; }
+    size_t size() const { return m_count; }
+    DamageReport* front() const { return m_ring[m_head]; }
+    void pop_front() {
+        m_head = (m_head + 1) % m_ring.size();
+        --m_count;
+    }
+    void push_back(DamageReport* report) {
+        if (m_count == m_ring.size()) Grow();
+        m_ring[(m_head + m_count) % m_ring.size()] = report;
+        ++m_count;
+    }
+    void clear() {
+        m_head = 0;
+        m_count = 0;
+    }
+
+private:
+    void Grow() {
+        std::vector<DamageReport*> ring(std::max<size_t>(64, m_ring.size() * 2));
+        for (size_t i = 0; i < m_count; ++i) ring[i] = m_ring[(m_head + i) % m_ring.size()];
+        m_ring.swap(ring);
+        m_head = 0;
+    }
+    std::vector<DamageReport*> m_ring;
+    size_t m_head = 0;
+    size_t m_count = 0;
+};
+
 struct ReportPool {
     std::vector<std::unique_ptr<DamageReport>> all;  // every report that exists
-    std::deque<DamageReport*> free;                   // the pool, oldest first
+    ReportQueue free;                                 // the pool, oldest first
     std::vector<DamageReport*> loose;                 // handed out since the last RecycleLoose
 };
 
