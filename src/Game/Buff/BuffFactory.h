@@ -11,8 +11,8 @@ namespace Game {
 class BuffFactory {
 public:
     BuffFactory() = delete;
-    // The behaviour for data.Def->Type, or nullptr for a type without one. No behaviour is built in
-    // yet: every type answers nullptr, which the unit logs and the hit survives.
+    // The behaviour for data.Def->Type (Damage, Vertigo, Attribute, Frozen), or nullptr for any other
+    // type, which the unit logs and the hit survives.
     static std::shared_ptr<BuffActionBase> CreateBuffAction(const std::shared_ptr<BuffData>& data,
                                                             const std::shared_ptr<FighterUnit>& attacker,
                                                             const std::shared_ptr<FighterUnit>& fighter);

@@ -7,6 +7,7 @@
 #include "Game/Data/MonsterData.h"
 #include "Game/Manager/BehaviourResPool.h"
 #include "Game/Manager/ModelResPool.h"
+#include "Game/Unit/HpBar.h"
 #include "Game/Manager/SkeletonResPool.h"
 #include "Game/Manager/SkillAttributesManager.h"
 #include "Game/Skill/SkillData.h"
@@ -150,6 +151,8 @@ void BattleManager::Dispose() {
     _monsterWaveEndAction.Clear();
     _heroDeathAction.Clear();
     _summonMonsterAction.Clear();
+    // The cached hit-point bars give their objects to the model pool before it is emptied.
+    HpBar::Clear();
     ModelResPool::ReleaseBattleRes();
     BehaviourResPool::Release();
     SkeletonResPool::Release();

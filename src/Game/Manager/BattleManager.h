@@ -247,7 +247,8 @@ public:
     std::optional<std::vector<FighterUnit*>> FindMonstersByRect(engine::Quaternion rot, engine::Vector3 pos, float width,
                                                                 float height) const;
     std::optional<std::vector<FighterUnit*>> FindColliderMonsters(const engine::Collider* collider) const;
-    // Into `out` (cleared first); false when no monster is live.
+    // Into `out` (cleared first); false when no monster is live. Allocates nothing once `out` has
+    // room (the lasers and breaths ask every step).
     bool FindColliderMonsters(const engine::Collider* collider, std::vector<FighterUnit*>& out) const;
     std::optional<std::vector<FighterUnit*>> FindColliderHeroes(const engine::Collider* collider) const;
     // Into `out`; false when no hero is live.

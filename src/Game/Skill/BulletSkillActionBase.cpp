@@ -18,27 +18,9 @@ const std::string kAttack = "attack";
 
 }  // namespace
 
-float BulletSkillActionBase::G(AttributeType type) const {
-    std::shared_ptr<FighterUnit> attacker = Attacker.lock();
-    const FighterDataBase* data = attacker ? attacker->FighterData() : nullptr;
-    if (!data) return 0;
-    const DamageEntry entry(SkillData.get());
-    return data->GetAttribute(type, &entry);
-}
-
-float BulletSkillActionBase::S(AttributeType type) const { return SkillData ? SkillData->GetSkillAttribute(type) : 0.0f; }
-
 float BulletSkillActionBase::VolleySize(float n) {
     if (!(n > 0)) return 0;
     return std::min(n, kMaxVolleyBullets);
-}
-
-void BulletSkillActionBase::SwapResource() {
-    if (!SkillData) return;
-    const int32_t r = static_cast<int32_t>(S(AttributeType::ReplaceSkin));
-    if (r == 0) return;
-    // The record a skill of index r would get; the skill keeps it from now on.
-    if (auto record = SkillData::ResConfigOf(SkillData->Def, r)) SkillData->SkillResConfig = std::move(record);
 }
 
 Vector3 BulletSkillActionBase::AttackerSide() const {

@@ -74,15 +74,8 @@ public:
 protected:
     enum class FollowUp : uint8_t { Double, DoubleWithFireEffect, Frenzy };
 
-    // The attacker's attribute for this skill (its damage entry carries the skill); 0 without one.
-    float G(AttributeType type) const;
-    // The skill's own attribute (bonuses included).
-    float S(AttributeType type) const;
     // n (a float count) capped at kMaxVolleyBullets; 0 for a count that is not positive.
     static float VolleySize(float n);
-    // The resource swap of normal, salvo and scatter volleys: a non-zero ReplaceSkin takes the
-    // row's record of that index for this and every later cast of the skill.
-    void SwapResource();
     // The side of the attacker: its rotation applied to the left unit vector.
     engine::Vector3 AttackerSide() const;
     // A follow-up volley `seconds` of scaled engine time from now (dropped when full).

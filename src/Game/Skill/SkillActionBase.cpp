@@ -116,6 +116,24 @@ void SkillActionBase::DoSkillDamageAt(Vector3 targetPos) {
     }
 }
 
+float SkillActionBase::G(AttributeType type) const {
+    std::shared_ptr<FighterUnit> attacker = Attacker.lock();
+    const FighterDataBase* data = attacker ? attacker->FighterData() : nullptr;
+    if (!data) return 0;
+    const DamageEntry entry(SkillData.get());
+    return data->GetAttribute(type, &entry);
+}
+
+float SkillActionBase::S(AttributeType type) const { return SkillData ? SkillData->GetSkillAttribute(type) : 0.0f; }
+
+void SkillActionBase::SwapResource() {
+    if (!SkillData) return;
+    const int32_t r = static_cast<int32_t>(S(AttributeType::ReplaceSkin));
+    if (r == 0) return;
+    // The record a skill of index r would get; the skill keeps it from now on.
+    if (auto record = SkillData::ResConfigOf(SkillData->Def, r)) SkillData->SkillResConfig = std::move(record);
+}
+
 void SkillActionBase::RemoveSkillEffect() {
     if (SkillEffect) SkillEffect->Dispose();
     SkillEffect.reset();

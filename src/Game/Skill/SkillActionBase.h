@@ -83,6 +83,14 @@ public:
     float SkillTime = 0;
 
 protected:
+    // The attacker's attribute for this skill (its damage entry carries the skill); 0 without one.
+    float G(AttributeType type) const;
+    // The skill's own attribute (bonuses included); 0 without a skill.
+    float S(AttributeType type) const;
+    // The resource swap of bullet and laser casts: a non-zero ReplaceSkin takes the row's record of
+    // that index for this and every later cast of the skill.
+    void SwapResource();
+
     float _lastDamageTime = 0;
     bool _isCheckingDamage = false;
     int32_t _damageCount = 0;

@@ -8,6 +8,11 @@
 #include "Game/Skill/BulletNormalAction.h"
 #include "Game/Skill/BulletSalvoAction.h"
 #include "Game/Skill/BulletScatterAction.h"
+#include "Game/Skill/EffectAttackSkillAction.h"
+#include "Game/Skill/HpRecoverSkillAction.h"
+#include "Game/Skill/IceFireSkillAction.h"
+#include "Game/Skill/LaserSampleSkillAction.h"
+#include "Game/Skill/MonsterAttackSkillAction.h"
 
 namespace Game {
 
@@ -47,12 +52,11 @@ std::shared_ptr<SkillActionBase> SkillFactory::CreateBuiltIn(const std::shared_p
                     BaseLib::Logger::LogError("未识别的子弹类型");
                     return nullptr;
             }
-        case Game::SkillType::MonsterAttack:
-        case Game::SkillType::Laser:
-        case Game::SkillType::IceFire:
-        case Game::SkillType::EffectAttack:
-        case Game::SkillType::HpRecover:
-            return nullptr;
+        case Game::SkillType::MonsterAttack: return std::make_shared<MonsterAttackSkillAction>(skillData);
+        case Game::SkillType::Laser: return std::make_shared<LaserSampleSkillAction>(skillData);
+        case Game::SkillType::IceFire: return std::make_shared<IceFireSkillAction>(skillData);
+        case Game::SkillType::EffectAttack: return std::make_shared<EffectAttackSkillAction>(skillData);
+        case Game::SkillType::HpRecover: return std::make_shared<HpRecoverSkillAction>(skillData);
     }
     return nullptr;
 }

@@ -1,9 +1,9 @@
 // Makes the action of one cast from the skill's type and, for bullet skills, its bullet type:
 // bullet types 1 and 4 to 8 fire normal volleys, 2 salvos, 3 scatter fans. The gear and the cross
 // volleys are selected by no bullet type; CreateBulletAction makes them for whoever chooses them
-// (the scenario harness does, per skill). The other skill kinds (strikes, lasers, ice-fire,
-// recovery, the monster's strike) are not built yet and answer nullptr, so their fighters cast
-// nothing.
+// (the scenario harness does, per skill). The other kinds: MonsterAttack the monster's strike,
+// Laser the sample beam (the chained laser is selected by no type), IceFire the breath,
+// EffectAttack the strike, HpRecover the pulse.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "Game/Unit/BattleComponents.h"
 
+#include "Game/Bullet/TrailDepthVisualizer.h"
+#include "Game/Map/RoutePainter.h"
 #include "Game/Unit/AnimationReceiver.h"
 #include "Game/Unit/WorldText.h"
 #include "engine/Animation/SkeletonAnimation.h"
@@ -34,6 +36,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<engine::TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<AnimationReceiver>("AnimationReceiver");
     ComponentRegistry::Register<WorldText>("WorldText");
+    ComponentRegistry::Register<TrailDepthVisualizer>("TrailDepthVisualizer");
+    ComponentRegistry::Register<RoutePainter>("RoutePainter");
     NameLayer(8, "Hero");
     NameLayer(9, "Monster");
 }

@@ -1,7 +1,8 @@
 // What battle model templates need before the first one loads, registered once at start-up:
 //   - the component types they carry, by name with default fields (engine::ComponentRegistry):
 //     BoxCollider, SphereCollider, CapsuleCollider, SkeletonAnimation, SpriteRenderer,
-//     MeshRenderer, TrailRenderer, AnimationReceiver and WorldText (the hit-point numbers);
+//     MeshRenderer, TrailRenderer, AnimationReceiver, WorldText (the hit-point numbers),
+//     TrailDepthVisualizer and RoutePainter;
 //   - the engine layers "Hero" (8) and "Monster" (9) the units move to, unless the game named them
 //     already.
 // The client calls it (with RegisterBattleTasks) when it installs the game, the battle harness at

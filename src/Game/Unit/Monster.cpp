@@ -7,6 +7,7 @@
 #include "Game/Common/MathUtil.h"
 #include "Game/Data/DamageReport.h"
 #include "Game/Manager/BattleManager.h"
+#include "Game/Unit/HpBar.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Routines/Routines.h"
 #include "engine/Tweens/TransformTweens.h"
@@ -86,7 +87,14 @@ engine::Task<> Monster::PlayHitEffect() {
     _isPlayEffect = false;
 }
 
+// Part of the battle step: no allocation.
+void Monster::OnUpdate(float deltaTime) {
+    FighterUnit::OnUpdate(deltaTime);
+    if (m_hpBar) m_hpBar->OnUpdate(deltaTime);
+}
+
 void Monster::OnDispose() {
+    HpBar::Collect(std::move(m_hpBar));
     // The body goes back to the pool with the model: no flash may go on scaling it.
     if (Transform* fbx = _fbx.Get()) {
         engine::Tweens::Kill(fbx);

@@ -20,6 +20,8 @@ class MeshRenderer;
 
 namespace Game {
 
+class HpBar;
+
 class Monster : public FighterUnit {
 public:
     Monster() : FighterUnit(Game::UnitType::Monster) {}
@@ -45,10 +47,16 @@ public:
     bool IsPlayingHitEffect() const { return _isPlayEffect; }
     engine::Transform* Body() const { return _fbx.Get(); }
 
+    // The bar the monster steps with itself and gives back when it goes; none by default.
+    void SetHpBar(std::shared_ptr<HpBar> bar) { m_hpBar = std::move(bar); }
+    HpBar* GetHpBar() const { return m_hpBar.get(); }
+
     void OnInitialize() override;
+    void OnUpdate(float deltaTime) override;
     void OnDispose() override;
 
 private:
+    std::shared_ptr<HpBar> m_hpBar;
     engine::Task<> PlayHitEffect();
 
     engine::Ref<engine::MeshRenderer> _meshRenderer;  // the second renderer slot; never filled

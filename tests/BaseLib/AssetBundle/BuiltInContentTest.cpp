@@ -101,7 +101,10 @@ TEST_F(BuiltInContentTest, TheContentModulePathStartsAndTheTablesLoad) {
     ASSERT_TRUE(assettest::RunUntilDone(load));
     EXPECT_TRUE(load.Result());
     EXPECT_TRUE(configs.FailedConfigs().empty());
-    EXPECT_EQ(BuffTable::GetDefDic().Size(), 2u);
+    // Content issues add rows: every row of the file is there, the early ones and a later one.
+    EXPECT_GE(BuffTable::GetDefDic().Size(), 2u);
+    ASSERT_NE(BuffTable::Get(2152), nullptr);
+    EXPECT_EQ(BuffTable::Get(2152)->AttrList, "MoveSpeedRate,-0.5");
     ASSERT_NE(BuffTable::Get(2002), nullptr);
     EXPECT_EQ(BuffTable::Get(2002)->Effect, "Buff_Slow");
     EXPECT_EQ(BuffTable::Get(2002)->AttrList, "MoveSpeed,-30%");

@@ -155,9 +155,15 @@ TEST_F(BattleManagerRegistriesTest, BuffRollsFollowTheTriggerRateAndTheReceiver)
     Battle().AddBuff(skill.get(), 77, hero, target);
     EXPECT_EQ(log.CountOf("BattleModel.AddBuff() => 添加buff失败，buff找不到配置, id:77"), 1);
     Game::BuffFactory::SetFactory({});
-    Battle().AddBuff(skill.get(), 2002, hero, target);  // rate 1; no behaviour yet: the record stays
-    EXPECT_EQ(log.CountErrors("FighterUnit.AddBuff() => 未知buff行为，添加失败，buff id:2002"), 1);
-    EXPECT_NE(target->FighterData()->GetBuff(2002), nullptr);
+    Game::BuffDef unknown;
+    unknown.ID = 9402;
+    unknown.Type = 9;  // no behaviour has this type
+    unknown.TriggerRate = 1;
+    unknown.UnitType = 1;
+    ASSERT_TRUE(Game::BuffConfig::AddRowForTests(unknown));
+    Battle().AddBuff(skill.get(), 9402, hero, target);  // no behaviour: the record stays
+    EXPECT_EQ(log.CountErrors("FighterUnit.AddBuff() => 未知buff行为，添加失败，buff id:9402"), 1);
+    EXPECT_NE(target->FighterData()->GetBuff(9402), nullptr);
 }
 
 TEST_F(BattleManagerRegistriesTest, BonusesReachHeroesAddedLaterAndStatisticsAreSnapshots) {

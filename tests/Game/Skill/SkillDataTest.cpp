@@ -100,7 +100,8 @@ TEST_F(SkillDataTest, BrokenRowsAreLoggedAndLeftOut) {
 TEST_F(SkillDataTest, FactoryRefusesUnknownBulletTypesLoudlyAndUnknownSkillTypesQuietly) {
     struct Case { int32_t id, skillType, bulletType; int logged; bool action; };
     const Case cases[] = {{9301, 1, 9, 1, false}, {9302, 1, 0, 1, false}, {9303, 0, 1, 0, false},
-                          {9304, 1, 5, 0, true},   {9305, 2, 1, 0, false}};
+                          {9304, 1, 5, 0, true},   {9305, 2, 1, 0, true},
+                          {9306, 7, 1, 0, false}};
     for (const Case& c : cases) {
         ASSERT_TRUE(Game::SkillConfig::AddRowForTests(Row(c.id, c.skillType, c.bulletType)));
         auto skill = SkillData::Build(owner.get(), c.id, 0);
