@@ -41,6 +41,7 @@
 #include "Hotfix/Config/ErrorCodeConfig.h"
 #include "Hotfix/Config/SoundVolConfig.h"
 #include "Hotfix/Data/Analytics/AnalyticsModel.h"
+#include "Hotfix/Data/Game/Model/GameRun.h"
 #include "Hotfix/Data/Login/GameModelRegistry.h"
 #include "Hotfix/Data/Login/LoginEvent.h"
 #include "Hotfix/Data/Login/LoginModel.h"
@@ -118,6 +119,7 @@ void InstallGameData() {
     Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
     Hotfix::StageServices::Installed().StartAnalytics = [] { Hotfix::AnalyticsModel::Instance().Init(); };
     Hotfix::RegisterGameModels();
+    Hotfix::GameRun::Install();
     Hotfix::DateHelper::SetServerDaySource([] { return Hotfix::HttpManager::Instance().GetServerDay(); });
     Hotfix::SoundManager::SetSoundVolRows([] {
         std::vector<Hotfix::SoundVolRow> rows;
