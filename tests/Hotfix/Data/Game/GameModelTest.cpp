@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "Game/Unit/Hero.h"
-#include "Hotfix/Config/ChapterConfig.h"
-#include "Hotfix/Config/MonsterRefreshConfig.h"
 #include "Hotfix/Data/Game/RunFixture.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Rendering/Camera.h"
@@ -17,35 +15,9 @@
 namespace {
 
 using namespace runtest;
-using configrows::Rows;
-using Cells = std::map<std::string, std::string>;
 
 class GameModelTest : public RunFixture {
 protected:
-    // Chapter 1 of the tests: its own wave row 1 (the other cells as given).
-    static void Chapter(Cells cells, const std::string& refresh) {
-        Cells row = {{"ID", "1"}, {"MapRes", "Map_1"}, {"Type", "0"}, {"MonsterRefresh", "1"}, {"ReplaceRate", "0"},
-                     {"Difficulty", "0"}, {"MaxTowerNum", "5"}, {"FixRogue", ""}, {"Reward", "1,100|2,5"}};
-        for (const auto& [k, v] : cells) row[k] = v;
-        ASSERT_TRUE(Hotfix::ChapterConfig().Deserialize(Rows<Hotfix::ChapterDef>({row})));
-        if (refresh == "none")
-            ASSERT_TRUE(Hotfix::MonsterRefreshConfig().Deserialize(Rows<Hotfix::MonsterRefreshDef>({})));
-        else
-            ASSERT_TRUE(Hotfix::MonsterRefreshConfig().Deserialize(Rows<Hotfix::MonsterRefreshDef>({{{"ID", "1"}, {"Refresh", refresh}}})));
-    }
-    // `n` groups of one basic monster.
-    static std::string Groups(int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i) s += std::string(i ? "|" : "") + "0,0,1,1";
-        return s;
-    }
-    // Adds the hero and frames until it has joined the column; its uid.
-    int64_t Join(int32_t cfgId) {
-        const size_t before = Run().GetHeroNum();
-        Run().AddHero(cfgId, 1, true, false);
-        EXPECT_TRUE(StepUntil([&] { return static_cast<size_t>(Run().GetHeroNum()) > before; }, 2));
-        return Run().GetHeroUidList().back();
-    }
     static engine::Vector3 HeroPos(int64_t uid) {
         const Game::Hero* hero = Battle().GetHeroByUid(uid);
         return hero ? hero->Pos() : engine::Vector3(99, 99, 99);

@@ -16,7 +16,9 @@
 #include "BaseLib/ConfigHelper/ConfigManager.h"
 #include "BaseLib/SDK/MiniGameSDK.h"
 #include "Game/Manager/BattleManager.h"
+#include "Hotfix/Config/ChapterConfig.h"
 #include "Hotfix/Config/ConfigGenerator.h"
+#include "Hotfix/Config/MonsterRefreshConfig.h"
 #include "Hotfix/Config/ConfigRows.h"
 #include "Hotfix/Config/Global.h"
 #include "Hotfix/Data/Common/CollectionFixture.h"
@@ -136,6 +138,30 @@ protected:
         const int steps = static_cast<int>(seconds / kStep);
         for (int i = 0; i < steps && !done(); ++i) Step();
         return done();
+    }
+    // Chapter 1 of the tests with its own wave row 1 ("none": the wave table empty); other cells as given.
+    static void Chapter(std::map<std::string, std::string> cells, const std::string& refresh) {
+        std::map<std::string, std::string> row = {{"ID", "1"},      {"MapRes", "Map_1"}, {"Type", "0"},   {"MonsterRefresh", "1"},
+                                                  {"ReplaceRate", "0"}, {"Difficulty", "0"}, {"MaxTowerNum", "5"},
+                                                  {"FixRogue", ""},  {"Reward", "1,100|2,5"}};
+        for (const auto& [k, v] : cells) row[k] = v;
+        ASSERT_TRUE(Hotfix::ChapterConfig().Deserialize(configrows::Rows<Hotfix::ChapterDef>({row})));
+        std::vector<std::map<std::string, std::string>> waves;
+        if (refresh != "none") waves.push_back({{"ID", "1"}, {"Refresh", refresh}});
+        ASSERT_TRUE(Hotfix::MonsterRefreshConfig().Deserialize(configrows::Rows<Hotfix::MonsterRefreshDef>(waves)));
+    }
+    // `n` groups of one basic monster.
+    static std::string Groups(int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += std::string(i ? "|" : "") + "0,0,1,1";
+        return s;
+    }
+    // Adds the hero to the run and frames until it has joined the column; its uid.
+    static int64_t Join(int32_t cfgId, int32_t skin = 1) {
+        const int32_t before = Run().GetHeroNum();
+        Run().AddHero(cfgId, skin, true, false);
+        EXPECT_TRUE(StepUntil([&] { return Run().GetHeroNum() > before; }, 2)) << "hero " << cfgId << " did not join";
+        return Run().GetHeroUidList().empty() ? -1 : Run().GetHeroUidList().back();
     }
     // Records the dispatches of one event name on the run.
     std::vector<Hotfix::BaseEvent>& Watch(const char* name) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Hotfix/Config/ChapterConfig.h"
 #include "Hotfix/Config/RougeSkillConfig.h"
 #include "Hotfix/Data/Game/RunFixture.h"
 #include "support/LogCapture.h"
@@ -43,9 +42,7 @@ class RogueModelTest : public RunFixture {
 protected:
     void Prepare(const std::string& fixRogue = "", int maxTower = 5, std::vector<Cells> cards = kCards) {
         ASSERT_TRUE(Hotfix::RougeSkillConfig().Deserialize(Rows<Hotfix::RougeSkillDef>(cards)));
-        ASSERT_TRUE(Hotfix::ChapterConfig().Deserialize(Rows<Hotfix::ChapterDef>(
-            {{{"ID", "1"}, {"MonsterRefresh", "1"}, {"MaxTowerNum", std::to_string(maxTower)}, {"FixRogue", fixRogue},
-              {"Difficulty", "0"}, {"Type", "0"}, {"ReplaceRate", "0"}}})));
+        Chapter({{"MaxTowerNum", std::to_string(maxTower)}, {"FixRogue", fixRogue}}, "0,0,3,1");
         LogIn();
         Hotfix::GameScreens::Installed().ShowRogueDialog = [this](const RogueModel::Offers& offers, bool recommend) {
             std::vector<int32_t> ids;
@@ -60,11 +57,6 @@ protected:
         const auto* pool = Rogue().Pool();
         for (int32_t i = 0; pool && i < pool->Count(); ++i) ids.insert(pool->At(i)->ID);
         return ids;
-    }
-    void JoinColumn(int32_t cfgId) {
-        const int n = Run().GetHeroNum();
-        Run().AddHero(cfgId, 1, true, false);
-        ASSERT_TRUE(StepUntil([&] { return Run().GetHeroNum() > n; }, 2));
     }
 
     struct Dialog {
@@ -81,7 +73,7 @@ TEST_F(RogueModelTest, EligibilityFollowsTimesPrerequisitesUnlocksSkinsAndTheCol
     Rogue().BuildRouge(10, false);
     Rogue().InitRogue(false);
     EXPECT_EQ(PoolIds(), (std::set<int32_t>{11, 20, 21, 40})) << "10 is taken up to its times; 11 follows it";
-    JoinColumn(201);
+    Join(201);
     Rogue().InitRogue(false);
     EXPECT_EQ(PoolIds(), (std::set<int32_t>{11, 30, 40})) << "a full column takes no unit; the fighting hero's card comes";
     Rogue().InitRogue(true);
