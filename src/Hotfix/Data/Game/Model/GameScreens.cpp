@@ -3,6 +3,7 @@
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/Config/RougeSkillConfig.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
+#include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/Data/Rogue/Model/RogueModel.h"
 #include "Hotfix/Stage/StageManager.h"
@@ -86,6 +87,9 @@ void GameScreens::FirstGuide() {
     else
         BaseLib::Logger::LogError("GameScreens.FirstGuide() => the first guide's card 3001 has no row");
     rogue.AddFixRogue();
+    // The guide window records the first battle's guide as done when it closes.
+    if (GuideModel* guide = GuideModel::Existing(); guide && guide->IsInitialized())
+        guide->EndGuide(GuideId::EnterBattleScene, false);
 }
 
 void GameScreens::ExpOrb(engine::Vector3 pos, float exp) {
