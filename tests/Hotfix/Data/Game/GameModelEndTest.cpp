@@ -42,7 +42,7 @@ protected:
         return settle.empty() ? "none" : settle.back().Text("result");
     }
     static void Frames(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) engine::Application::RunFrame(kStep);
+        for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) Frame();
     }
 
     std::vector<std::string> dialogs;

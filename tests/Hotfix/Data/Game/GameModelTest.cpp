@@ -190,16 +190,16 @@ TEST_F(GameModelTest, WaitsOfTheRunHoldDuringAPauseAndEndWithTheRun) {
     run.OnMonsterDeathAction(1001, engine::Vector3(1, 0, 0), false);
     EXPECT_EQ(orbs.size(), 1u);
     run.Pause();
-    for (int i = 0; i < 30; ++i) engine::Application::RunFrame(kStep);
+    for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(orbs.size(), 1u) << "the second orb waits for the run to go on";
     run.Resume();
-    engine::Application::RunFrame(kStep);
+    Frame();
     EXPECT_EQ(orbs.size(), 2u);
 
     // The unit of a card.
     Hotfix::RogueModel::Instance().BuildRouge(3010, false);
     run.Pause();
-    for (int i = 0; i < 30; ++i) engine::Application::RunFrame(kStep);
+    for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(run.GetHeroNum(), 0) << "the card's unit waits for the run to go on";
     run.Resume();
     EXPECT_TRUE(StepUntil([&] { return run.GetHeroNum() == 1; }, 1));
@@ -207,7 +207,7 @@ TEST_F(GameModelTest, WaitsOfTheRunHoldDuringAPauseAndEndWithTheRun) {
     // A hero on its way when the run settles is given back (a model not made before takes a frame).
     run.AddHero(2001, 1, true, false);
     run.GameFail(true, true);
-    for (int i = 0; i < 30; ++i) engine::Application::RunFrame(kStep);
+    for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(run.GetHeroNum(), 1);
     EXPECT_EQ(Battle().GetHeroNum(), 1) << "the late hero left the battle again";
 
@@ -216,7 +216,7 @@ TEST_F(GameModelTest, WaitsOfTheRunHoldDuringAPauseAndEndWithTheRun) {
     Hotfix::RogueModel::Instance().BuildRouge(3012, false);
     run.Dispose();
     BaseLibTest::LogCapture log;
-    for (int i = 0; i < 50; ++i) engine::Application::RunFrame(kStep);
+    for (int i = 0; i < 50; ++i) Frame();
     EXPECT_EQ(GameModel::Existing(), nullptr);
     EXPECT_EQ(log.Entries().size(), 0u);
 }

@@ -75,7 +75,7 @@ protected:
     bool FramesUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kStep) && !done(); ++i) {
             StageManager::Instance().Update(kStep);
-            engine::Application::RunFrame(kStep);
+            Frame();
         }
         return done();
     }

@@ -124,9 +124,14 @@ protected:
         return 0;
     }
 
-    // One physics step of the run and one engine frame.
+    // One physics step of the run and one engine frame. Loads that read on worker threads finish
+    // before the frame, as in the battle harness, so the frames a load takes never depend on the disk.
     static void Step() {
         if (GameModel* run = GameModel::Running()) run->Update(kStep);
+        Frame();
+    }
+    static void Frame() {
+        engine::Routines::WaitForWorkers();
         engine::Application::RunFrame(kStep);
     }
     static void Steps(int n) {

@@ -1,6 +1,7 @@
 #include "Hotfix/Data/Game/Model/GameModel.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "BaseLib/ResLoader/ResourceManager.h"
@@ -32,6 +33,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Random.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Routines/Routines.h"
 #include "engine/Core/RectTransform.h"
@@ -111,9 +113,10 @@ void GameModel::InstallBattleActions() {
     bm.AddStopSoundAction([](int64_t playerId, bool isMusic) { SoundManager::Instance().StopSound(playerId, isMusic); });
 }
 
+// On every hit of the battle step: allocates nothing (the event is the run's one object).
 void GameModel::OnNotifyDamage(Game::DamageReport* report, engine::Vector3 pos) {
     _damageEvent.SetData(report, pos);
-    if (!HasEventListener(DamageEvent::NotifyDamage)) {
+    if (!HasEventListener(_damageEvent.Type())) {
         // Nobody shows the number: the report goes back to its pool at once.
         Game::DamageReport::CollectReport(report);
         return;
@@ -295,6 +298,10 @@ std::span<const float> GameModel::TowerQualityAdd() const {
 }
 
 std::string GameModel::NormalizeInteger(int64_t number) const { return UIUtils::NormalizeInteger(number); }
+
+// Every battle draws its own numbers, from the client's one generator (seedable, so a test or a
+// replay repeats them).
+uint32_t GameModel::BattleSeed() const { return static_cast<uint32_t>(engine::Random::Range(0, INT32_MAX)); }
 
 // ---- helpers
 

@@ -197,6 +197,7 @@ public:
     int32_t GetMonsterMoveType(int32_t cfgId) const override;
     std::span<const float> TowerQualityAdd() const override;
     std::string NormalizeInteger(int64_t number) const override;
+    uint32_t BattleSeed() const override;
 
 protected:
     void DoInit() override;
@@ -223,7 +224,7 @@ private:
     engine::Task<> ReviveRoutine();
     engine::Task<> FrozenRoutine();
     engine::Task<> ExtraUnitRoutine(int32_t addUnit, int32_t addUnitSkin, bool isRogue, bool isInvincible, int32_t count);
-    engine::Task<> VictoryRoutine(bool force);
+    engine::Task<> VictoryRoutine();
     void UseUpTurnAttribute();
     // 0 none, 1 only the attack door, 2 only double experience, 3 both.
     int32_t ChosenItem() const;

@@ -37,11 +37,11 @@ UserModel* StartedUser() {
 void GameModel::GameVictory(bool force) {
     if (_isSettle || (!force && _isPause)) return;
     _isSettle = true;  // from here on no hero joins and no orb is raised
-    engine::Fire(RunScope(), VictoryRoutine(force));
+    engine::Fire(RunScope(), VictoryRoutine());
 }
 
 // In the run's scope: a run disposed during the effect (a forced stage change) never settles.
-engine::Task<> GameModel::VictoryRoutine(bool) {
+engine::Task<> GameModel::VictoryRoutine() {
     BattleManager& bm = BattleManager::Instance();
     const int64_t top = GetTopHeroUid();
     if (top > 0 && bm.GetHeroByUid(top)) {
