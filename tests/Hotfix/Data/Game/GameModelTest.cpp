@@ -173,6 +173,18 @@ TEST_F(GameModelTest, TheColumnStacksFromTheBottomTheRoleStandsAboveAndADragSwap
     engine::Destroy(cameraObject);
 }
 
+TEST_F(GameModelTest, AHeroJoinsWithTheFactorsOfItsLevel) {
+    // Hero 201 at level 3: attack 30 and hit points 140 of its level row, +10% attack of its levels.
+    LogIn(R"({"TowerData":{"towerLevels":[{"lv":3,"id":201,"clip":0},{"lv":1,"id":202,"clip":0}]}})");
+    GameModel& run = SetUpRun();
+    EXPECT_FLOAT_EQ(run.GetHeroGroupAttribute(201, Game::AttributeType::AttackRate), 1.1f);
+    EXPECT_FLOAT_EQ(run.GetHeroGroupAttribute(202, Game::AttributeType::AttackRate), 1.0f);
+    const Game::FighterDataBase* hero = Battle().GetHeroByUid(Join(201))->FighterData();
+    EXPECT_FLOAT_EQ(hero->GetAttribute(Game::AttributeType::Attack), 33.0f);
+    EXPECT_EQ(hero->MaxHp, 140);
+    EXPECT_FALSE(run.GetGuideNodePosInfo(Battle().UnitRoot()).has_value()) << "no guide anchors without the guide model";
+}
+
 // The waits of a run: a pause holds them, the end of the run drops them, the settlement refuses.
 TEST_F(GameModelTest, WaitsOfTheRunHoldDuringAPauseAndEndWithTheRun) {
     LogIn();
