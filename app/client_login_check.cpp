@@ -3,9 +3,12 @@
 //      folder;
 //   2. runs the client on that data folder: it must log in, find a fresh record and save it back;
 //   3. runs it again on the same folder: the record must come back (it counts the first log-in).
+// With --battles 1 the first run also plays the first battle from the home stage (a new player's
+// chapter 1) and must win it; the second run must then find the settlement in the record it gets
+// from the server: the chapter advanced, the attempt counted, the task progress and the reward.
 // Prints "client login check: passed" and exits 0 when all holds.
 //
-//   client_login_check --client <client> --gameserver <gameserver> --settings <client.json>
+//   client_login_check --client <client> --gameserver <gameserver> --settings <client.json> [--battles 1]
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,16 +73,35 @@ bool Check(const std::map<std::string, std::string>& opts) {
     int port = 0;
     if (!(in >> port) || port <= 0) return Fail("the game server did not start");
 
-    const std::vector<std::string> client = {opts.at("client"), "--data", (dir / "data").string(), "--set",
-                                             "serverUrl=http://127.0.0.1:" + std::to_string(port) + "/",
-                                             "--max-seconds", "30"};
-    const char* expected[] = {"the saved record counts 0 earlier log-ins", "the saved record counts 1 earlier log-ins"};
-    for (const char* line : expected) {
-        testsupport::ProcessResult r = testsupport::RunProcess(client);
+    std::vector<std::string> client = {opts.at("client"), "--data", (dir / "data").string(), "--set",
+                                       "serverUrl=http://127.0.0.1:" + std::to_string(port) + "/", "--max-seconds", "30"};
+    const bool road = opts.count("battles") != 0;
+    // The lines each run must print; the first run of the road plays the battle too.
+    std::vector<std::vector<std::string>> expected = {{"client: logged in to the game server; the saved record counts 0 earlier log-ins"},
+                                                      {"client: logged in to the game server; the saved record counts 1 earlier log-ins"}};
+    if (road) {
+        const std::string fresh = "the saved record: top chapter 1, win streak 0, pass keys 0, task progress 0, chapter 1 attempts 0, gold 500";
+        expected[0].push_back(fresh);
+        expected[0].push_back("battle 1 begins (the first battle's guide)");
+        expected[0].push_back("back home after battle 1; top chapter 2, win streak 0");
+        expected[0].push_back("the battles are played and the record is saved");
+        expected[1].push_back("the saved record: top chapter 2, win streak 0");
+        expected[1].push_back("chapter 1 attempts 1, gold 600");
+    }
+    for (size_t run = 0; run < expected.size(); ++run) {
+        std::vector<std::string> args = client;
+        if (road && run == 0) {
+            args.back() = "90";
+            args.insert(args.end(), {"--battles", opts.at("battles")});
+        }
+        testsupport::ProcessResult r = testsupport::RunProcess(args);
         const std::string all = r.All();
         if (r.exitCode != 0) return Fail("the client ended with " + std::to_string(r.exitCode), all);
-        if (all.find(std::string("client: logged in to the game server; ") + line) == std::string::npos)
-            return Fail(std::string("the client did not log in with \"") + line + "\"", all);
+        for (const std::string& line : expected[run])
+            if (all.find(line) == std::string::npos)
+                return Fail("run " + std::to_string(run + 1) + " of the client did not say \"" + line + "\"", all);
+        if (road && all.find("task progress 0,", all.find("back home after battle 1")) != std::string::npos)
+            return Fail("the battle made no task progress", all);
     }
     if (server.Stop() != 0) return Fail("the game server did not stop cleanly");
     fs::remove_all(dir);
@@ -93,7 +115,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) opts[std::string(argv[i]).substr(2)] = argv[i + 1];
     for (const char* k : {"client", "gameserver", "settings"})
         if (!opts.count(k)) {
-            std::fprintf(stderr, "usage: client_login_check --client <client> --gameserver <gameserver> --settings <client.json>\n");
+            std::fprintf(stderr,
+                         "usage: client_login_check --client <client> --gameserver <gameserver> --settings <client.json> "
+                         "[--battles 1]\n");
             return 2;
         }
     if (!Check(opts)) return 1;

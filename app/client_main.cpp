@@ -4,10 +4,12 @@
 // (init, then login); the client ends when a stage stops where a part of the game is not built yet.
 // At the login stage, while the login window is not built, a client given a game server address
 // (the serverUrl setting) logs in to it without the window and ends once the saved record is
-// loaded and saved back.
+// loaded and saved back; with --battles N it then goes on as the login window would: to the home
+// stage, where it plays N battles of the selected chapter (the home and battle windows, while they
+// are not built, are headless stand-ins), and ends back home once the record is saved.
 //
 //   client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
-//          [--content DIR] [--data DIR] [--max-seconds N]
+//          [--content DIR] [--data DIR] [--max-seconds N] [--battles N]
 //
 // (the options are listed in kOptions below). Exit codes: 0 handed over (the game side then runs
 // until a stage stops where a part of the game is not built yet, or for --max-seconds; 2 when the
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -41,6 +44,9 @@
 #include "Hotfix/Config/ErrorCodeConfig.h"
 #include "Hotfix/Config/SoundVolConfig.h"
 #include "Hotfix/Data/Analytics/AnalyticsModel.h"
+#include "Hotfix/Data/Game/Model/GameRun.h"
+#include "Hotfix/Data/Guide/Model/GuideModel.h"
+#include "Hotfix/Data/Item/Data/ItemID.h"
 #include "Hotfix/Data/Login/GameModelRegistry.h"
 #include "Hotfix/Data/Login/LoginEvent.h"
 #include "Hotfix/Data/Login/LoginModel.h"
@@ -52,7 +58,12 @@
 #include "Hotfix/SDK/SDKManager.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/Utils/DateHelper.h"
+#include "Hotfix/LocalData/Data/GuideData.h"
+#include "Hotfix/LocalData/Data/Levels.h"
+#include "Hotfix/LocalData/Data/UserData.h"
+#include "Hotfix/Stage/HeadlessWindow.h"
 #include "Hotfix/Stage/HotfixEntry.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/StageServices.h"
 #include "Hotfix/Utils/UIUtils.h"
@@ -75,7 +86,7 @@ namespace {
 
 constexpr const char* kUsageLine =
     "usage: client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...\n"
-    "              [--content DIR] [--data DIR] [--max-seconds N]\n";
+    "              [--content DIR] [--data DIR] [--max-seconds N] [--battles N]\n";
 constexpr const char* kOptions =
     "  --window          shows the client in a desktop window (SDL2), the mouse as the finger; it runs\n"
     "                    until the window is closed (or the program quits, or --max-seconds pass)\n"
@@ -88,6 +99,8 @@ constexpr const char* kOptions =
     "  --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)\n"
     "  --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30\n"
     "                    headless, none with a window); after the hand-over, end the run after N seconds\n"
+    "  --battles N       headless, with a game server: after the log-in, play N battles from the home\n"
+    "                    stage (the selected chapter; a new player's first one is the guided one)\n"
     "  --help            this text\n";
 
 // The game side's entry object. It announces the hand-over once the init stage has read the
@@ -118,6 +131,7 @@ void InstallGameData() {
     Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
     Hotfix::StageServices::Installed().StartAnalytics = [] { Hotfix::AnalyticsModel::Instance().Init(); };
     Hotfix::RegisterGameModels();
+    Hotfix::GameRun::Install();
     Hotfix::DateHelper::SetServerDaySource([] { return Hotfix::HttpManager::Instance().GetServerDay(); });
     Hotfix::SoundManager::SetSoundVolRows([] {
         std::vector<Hotfix::SoundVolRow> rows;
@@ -140,6 +154,65 @@ const Hotfix::StageBase* StoppedStage() {
     return stage && stage->EntryEnded() ? stage : nullptr;
 }
 
+// What the saved record says of the player's progress, for the log.
+std::string RecordSummary() {
+    const Hotfix::UserData* user = Hotfix::LocalDataManager::Instance().UserData;
+    if (!user) return "none";
+    int32_t tasks = 0;
+    for (const auto* list : {&user->taskData.dailyTask, &user->taskData.weeklyTask})
+        for (const Hotfix::TaskCeil& task : *list) tasks += task.progress;
+    int32_t attempts = 0;
+    for (const Hotfix::Levels& level : user->levels)
+        if (level.id == 1) attempts = level.times;
+    int32_t gold = 0;
+    for (const Hotfix::ItemData& item : user->Item)
+        if (item.CId == Hotfix::ItemID::Gold) gold = item.Num;
+    return "top chapter " + std::to_string(user->maxLevel) + ", win streak " + std::to_string(user->comboTimes) +
+           ", pass keys " + std::to_string(user->royalPass ? user->royalPass->exp : 0) + ", task progress " +
+           std::to_string(tasks) + ", chapter 1 attempts " + std::to_string(attempts) + ", gold " + std::to_string(gold);
+}
+
+// With --battles N, the road a player takes after the log-in (the login window's request of the
+// home stage): N battles of the selected chapter, each started from the home window as a player
+// starts it - a new player's first through the first battle's guide - and home again after each.
+// While the screens do not provide them, the home and battle windows are headless stand-ins. Done
+// back home after the last battle.
+class HeadlessRoad {
+public:
+    explicit HeadlessRoad(int32_t battles) : m_battles(battles) {}
+    bool Enabled() const { return m_battles > 0; }
+    bool Finished() const { return m_finished; }
+    // Before the init stage registers the windows.
+    void ProvideWindows() {
+        if (!Enabled()) return;
+        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] { OnHome(); });
+        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kGameWindow, nullptr);
+    }
+    void OnLoggedIn() {
+        if (Enabled()) Hotfix::StageManager::Instance().EnterStage(Hotfix::StageType::HomeStage, {});
+    }
+
+private:
+    void OnHome() {
+        if (m_started > 0) engine::Log::Info("client: back home after battle " + std::to_string(m_started) + "; " + RecordSummary());
+        if (m_started >= m_battles) {
+            m_finished = true;
+            return;
+        }
+        ++m_started;
+        Hotfix::GuideModel& guide = Hotfix::GuideModel::Instance();
+        const Hotfix::GuideId before = guide.GetCurrentGuide();
+        guide.CheckGuide(Hotfix::GuideId::EnterBattleScene);  // a new player's first battle: the guide enters it
+        const bool guided = before != Hotfix::GuideId::EnterBattleScene && guide.GetCurrentGuide() == Hotfix::GuideId::EnterBattleScene;
+        engine::Log::Info("client: battle " + std::to_string(m_started) + " begins" + (guided ? " (the first battle's guide)" : ""));
+        if (!guided) Hotfix::StageManager::Instance().EnterStage(Hotfix::StageType::GameStage, {});
+    }
+
+    int32_t m_battles;
+    int32_t m_started = 0;
+    bool m_finished = false;
+};
+
 // Stands in for the login window while it is not built: once the login stage has stopped for want
 // of it, logs in to the game server as the window would (the log-in model retries a failure on its
 // own), and says so when the saved record is loaded. Done once the record has nothing the server
@@ -148,7 +221,8 @@ class HeadlessLogIn {
 public:
     // Only with a game server address set: the built-in one is a placeholder until real values are
     // given, and a client without a server stops at the login stage as before.
-    explicit HeadlessLogIn(bool enabled) : m_enabled(enabled) {}
+    // `onLoggedIn` runs once the saved record is loaded.
+    HeadlessLogIn(bool enabled, std::function<void()> onLoggedIn) : m_enabled(enabled), m_onLoggedIn(std::move(onLoggedIn)) {}
     // Whether the stopped login stage waits for this stand-in (it starts it then).
     bool Takes(const Hotfix::StageBase* stopped) {
         if (!m_enabled || !stopped || stopped->Type() != Hotfix::StageType::LoginStage || stopped->EntryFailed())
@@ -185,9 +259,12 @@ private:
                 if (t.name == "login_loaded") logIns = t.times;
         engine::Log::Info("client: logged in to the game server; the saved record counts " + std::to_string(logIns) +
                           " earlier log-ins");
+        engine::Log::Info("client: the saved record: " + RecordSummary());
+        if (m_onLoggedIn) m_onLoggedIn();
     }
 
     bool m_enabled;
+    std::function<void()> m_onLoggedIn;
     bool m_started = false;
     bool m_loggedIn = false;
 };
@@ -201,6 +278,7 @@ struct Arguments {
     std::vector<std::string> overrides;
     std::optional<std::string> contentDir;
     std::optional<std::string> dataDir;
+    int32_t battles = 0;
 };
 
 // An argument as it may be shown.
@@ -220,7 +298,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
             continue;
         }
         const bool known = arg == "--max-seconds" || arg == "--screenshot" || arg == "--settings" || arg == "--set" || arg == "--content" ||
-                           arg == "--data";
+                           arg == "--data" || arg == "--battles";
         if (!known) {
             error = "unknown argument " + Shown(arg);
             return std::nullopt;
@@ -238,6 +316,14 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
                 return std::nullopt;
             }
             a.maxSeconds = seconds;
+        } else if (arg == "--battles") {
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || !end || *end != '\0' || n < 0 || n > 100) {
+                error = "the value of --battles must be a number of battles from 0 to 100, not " + Shown(value);
+                return std::nullopt;
+            }
+            a.battles = static_cast<int32_t>(n);
         } else if (arg == "--screenshot") {
             a.screenshot = value;
         } else if (arg == "--set") {
@@ -262,6 +348,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
     }
     if (a.screenshot && !a.window) {
         error = "--screenshot needs --window";
+        return std::nullopt;
+    }
+    if (a.battles > 0 && a.window) {
+        error = "--battles is for headless runs";
         return std::nullopt;
     }
     return a;
@@ -355,6 +445,10 @@ int main(int argc, char** argv) {
     }
     engine::Time::SetTargetFrameRate(BaseLib::SetUpConfig::kTargetFrameRate);
     InstallGameData();
+    HeadlessRoad road(settings->serverUrl ? args->battles : 0);
+    if (args->battles > 0 && !settings->serverUrl)
+        engine::Log::Warning("client: --battles needs a game server (the serverUrl setting); no battle is played");
+    road.ProvideWindows();
     BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<ClientEntry>(); });
     engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
     if (!engine::SceneManager::LoadScene("Start")) {
@@ -363,12 +457,14 @@ int main(int argc, char** argv) {
     }
     // Headless, a stage that stopped ends the run (the login stage once the stand-in log-in is done);
     // in the window it stays shown until it is closed.
-    HeadlessLogIn logIn(settings->serverUrl.has_value());
+    HeadlessLogIn logIn(settings->serverUrl.has_value(), [&road] { road.OnLoggedIn(); });
     bool ended = engine::Application::RunRealtime([&] {
         const Hotfix::StageBase* stopped = StoppedStage();
         const bool waits = logIn.Takes(stopped);
+        // The road goes on from the login stage once logged in; it ends back home with the record saved.
+        const bool onTheRoad = road.Enabled() && waits && logIn.LoggedIn();
         return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds ||
-               (!args->window && stopped && (!waits || logIn.Done()));
+               (!args->window && stopped && !onTheRoad && (!waits || logIn.Done())) || (road.Finished() && logIn.Done());
     });
     // The record's last changes go to its local copy and to the server (RecordFlusher), given a
     // moment to arrive.
@@ -380,6 +476,14 @@ int main(int argc, char** argv) {
     if (BaseLib::StartupFailure::HasFailed()) {
         engine::Log::Error("client: start-up failed: " + BaseLib::StartupFailure::Message());
         return 1;
+    }
+    if (road.Enabled() && !BaseLib::StartupFailure::HasFailed() && (!StoppedStage() || !StoppedStage()->EntryFailed())) {
+        if (road.Finished() && logIn.Done()) {
+            engine::Log::Info("client: the battles are played and the record is saved; exiting");
+            return 0;
+        }
+        engine::Log::Error("client: the battles did not end in time");
+        return 2;
     }
     if (const Hotfix::StageBase* stopped = StoppedStage()) {
         const std::string name = Hotfix::StageTypeName(stopped->Type());

@@ -30,6 +30,11 @@ constexpr Slot kSlots[] = {{UIWindowHelper::kLoginWindow, "LoginWindow"},
 
 void UIWindowHelper::Provide(uint32_t moduleId, WindowFactory factory) { Factories()[moduleId] = std::move(factory); }
 
+bool UIWindowHelper::IsProvided(uint32_t moduleId) {
+    auto it = Factories().find(moduleId);
+    return it != Factories().end() && it->second;
+}
+
 void UIWindowHelper::Init() {
     WindowManager::Instance().Init();
     RegisterUIModule(TipWindow::kWindowId, std::make_unique<TipWindow>());

@@ -30,6 +30,7 @@ public:
 
     // Installs the maker of one window (replacing an earlier one).
     static void Provide(uint32_t moduleId, WindowFactory factory);
+    static bool IsProvided(uint32_t moduleId);
     static void Init();
     static void RegisterUIModule(uint32_t moduleId, std::unique_ptr<UIWindowBase> uiWindowBase);
     static void ResetForTests();

@@ -1,0 +1,111 @@
+#include "Hotfix/Data/Game/Model/GameScreens.h"
+
+#include "BaseLib/Utils/Logger.h"
+#include "Hotfix/Config/RougeSkillConfig.h"
+#include "Hotfix/Data/Game/Model/GameModel.h"
+#include "Hotfix/Data/Guide/Model/GuideModel.h"
+#include "Hotfix/Data/Item/Model/ItemModel.h"
+#include "Hotfix/Data/Rogue/Model/RogueModel.h"
+#include "Hotfix/Stage/StageManager.h"
+#include "engine/Routines/Routines.h"
+
+namespace Hotfix {
+
+namespace {
+
+constexpr int32_t kFirstGuideRogue = 3001;
+
+// Closing the end dialog without screens: its rewards granted, then home, as its button does. On
+// the next frame, so that the settlement that opened it has ended first.
+engine::Task<> CloseEndDialog(bool victory) {
+    co_await engine::NextFrame();
+    GameModel* run = GameModel::Running();
+    if (!run) co_return;
+    const std::vector<ItemData> rewards = run->GetSettleRewards(victory);
+    ItemModel* items = ItemModel::Existing();
+    if (items && items->IsInitialized())
+        items->AddItems(victory ? ItemModel::ItemPlacement::GameVictoryRewards : ItemModel::ItemPlacement::GameFailRewards,
+                        rewards, true);
+    StageManager::Instance().EnterStage(StageType::HomeStage, {});
+}
+
+}  // namespace
+
+void GameScreens::RogueDialog(const std::vector<const RougeSkillDef*>& offers, bool recommend) {
+    if (Installed().ShowRogueDialog) {
+        Installed().ShowRogueDialog(offers, recommend);
+        return;
+    }
+    if (RogueModel* rogue = RogueModel::Existing(); rogue && !offers.empty() && offers.front())
+        rogue->SelectRogue(*offers.front(), false);
+}
+
+void GameScreens::ReviveDialog() {
+    if (Installed().ShowReviveDialog) {
+        Installed().ShowReviveDialog();
+        return;
+    }
+    if (GameModel* run = GameModel::Running()) run->GameFail(true, false);
+}
+
+void GameScreens::VictoryDialog() {
+    if (Installed().ShowVictoryDialog) {
+        Installed().ShowVictoryDialog();
+        return;
+    }
+    if (GameModel* run = GameModel::Running()) engine::Fire(run->RunScope(), CloseEndDialog(true));
+}
+
+void GameScreens::FailDialog() {
+    if (Installed().ShowFailDialog) {
+        Installed().ShowFailDialog();
+        return;
+    }
+    if (GameModel* run = GameModel::Running()) engine::Fire(run->RunScope(), CloseEndDialog(false));
+}
+
+void GameScreens::StartWheel(bool show) {
+    if (Installed().ShowStartWheel) {
+        Installed().ShowStartWheel(show);
+        return;
+    }
+    if (GameModel* run = GameModel::Running()) run->GameStart();
+}
+
+void GameScreens::FirstGuide() {
+    if (Installed().ShowFirstGuide) {
+        Installed().ShowFirstGuide();
+        return;
+    }
+    GameModel* run = GameModel::Running();
+    if (!run) return;
+    run->Resume();
+    run->ShowFirstGuide(false);
+    RogueModel& rogue = RogueModel::Instance();
+    if (const RougeSkillDef* card = RougeSkillConfig::Get(kFirstGuideRogue))
+        rogue.SelectRogue(*card, false);
+    else
+        BaseLib::Logger::LogError("GameScreens.FirstGuide() => the first guide's card 3001 has no row");
+    rogue.AddFixRogue();
+    // The guide window records the first battle's guide as done when it closes.
+    if (GuideModel* guide = GuideModel::Existing(); guide && guide->IsInitialized())
+        guide->EndGuide(GuideId::EnterBattleScene, false);
+}
+
+void GameScreens::ExpOrb(engine::Vector3 pos, float exp) {
+    if (Installed().FlyExp) {
+        Installed().FlyExp(pos, exp);
+        return;
+    }
+    if (GameModel* run = GameModel::Running()) run->AddLevelExp(exp);
+}
+
+void GameScreens::KeyFlight(engine::Vector3 pos) {
+    if (Installed().FlyKey) {
+        Installed().FlyKey(pos);
+        return;
+    }
+    if (GameModel* run = GameModel::Running()) run->CollectKey();
+}
+
+}  // namespace Hotfix

@@ -1,0 +1,62 @@
+// What the battle run asks of the battle screens, which are built later: the dialogs it launches
+// (rogue choice, revive, victory, fail) and the battle window's answers to the start of a run (the
+// start wheel, the first-battle guide). The screens install the slots at start-up
+// (GameScreens::Installed()); tests install recording stand-ins.
+//
+// An empty slot gets the headless answer, so that a run without screens plays to its end:
+//   - rogue choice: the first offer is taken (the recommended one when there is one);
+//   - revive: refused (the run fails);
+//   - victory / fail: the dialog's rewards are granted (GameModel::GetSettleRewards) and, on the
+//     next frame, the home stage is requested, as closing the dialog does;
+//   - start wheel: skipped, the run starts at once (GameModel::GameStart);
+//   - first guide: ended at once as the battle window ends it (resume, the guide card 3001, the
+//     chapter's first fixed choice skipped) and recorded as done, as the guide window does;
+//   - experience orb and season-pass key: credited at once (GameModel::AddLevelExp, CollectKey),
+//     as the battle window and the key view do when their flight ends.
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Math/Math.h"
+
+namespace Hotfix {
+
+struct RougeSkillDef;
+
+struct GameScreens {
+    // The rogue dialog with its offers (one to three) and whether the first is recommended.
+    std::function<void(const std::vector<const RougeSkillDef*>& offers, bool recommend)> ShowRogueDialog;
+    std::function<void()> ShowReviveDialog;
+    std::function<void()> ShowVictoryDialog;
+    std::function<void()> ShowFailDialog;
+    // The battle window's answer to "GameEvent.ShowComboRandomView": the wheel when `show`, else
+    // the start of the run; either way it ends in GameModel::GameStart.
+    std::function<void(bool show)> ShowStartWheel;
+    // The battle window's first-battle guide, once "GameEvent.ShowFirstGuide" (true) is raised.
+    std::function<void()> ShowFirstGuide;
+    // The flights that credit what a kill gives, raised with "GameEvent.ShowExp" and
+    // "GameEvent.FlyKeyCollect": the experience orb (then GameModel::AddLevelExp) and the key (then
+    // GameModel::CollectKey).
+    std::function<void(engine::Vector3 pos, float exp)> FlyExp;
+    std::function<void(engine::Vector3 pos)> FlyKey;
+
+    static GameScreens& Installed() {
+        static GameScreens screens;
+        return screens;
+    }
+    static void ResetForTests() { Installed() = GameScreens{}; }
+
+    // ---- the calls the run makes (the slot, or the headless answer) ----
+    static void RogueDialog(const std::vector<const RougeSkillDef*>& offers, bool recommend);
+    static void ReviveDialog();
+    static void VictoryDialog();
+    static void FailDialog();
+    static void StartWheel(bool show);
+    static void FirstGuide();
+    static void ExpOrb(engine::Vector3 pos, float exp);
+    static void KeyFlight(engine::Vector3 pos);
+};
+
+}  // namespace Hotfix

@@ -1,0 +1,105 @@
+// A whole battle through the stages, headless: the home stage (its window a stand-in that starts
+// the first battle's guide, as the home window does for a new player) enters the game stage, the
+// run plays chapter 1 of the built content with the default line-up through the real battle to
+// victory, settles and goes back home.
+#include <gtest/gtest.h>
+
+#include "Hotfix/Data/Game/RunFixture.h"
+#include "Hotfix/Data/Map/Model/MapModel.h"
+#include "Hotfix/Stage/GameStage.h"
+#include "Hotfix/Stage/HeadlessWindow.h"
+#include "Hotfix/Stage/HomeStage.h"
+#include "Hotfix/Stage/StageManager.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
+#include "HotfixFramework/UIWindows/WindowManager.h"
+#include "BaseLib/UI/Loading.h"
+#include "BaseLib/UI/RegisterUIComponents.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Paths.h"
+#include "engine/UI/LayoutContentLoader.h"
+#include "engine/UI/Layouts.h"
+
+namespace {
+
+using namespace runtest;
+using Hotfix::StageManager;
+using Hotfix::StageType;
+
+// A stage outside this road: ready at once.
+class PlainStage : public Hotfix::StageBase {
+public:
+    explicit PlainStage(StageType t) : StageBase(t) {}
+    void OnExit() override { Enabled = false; }
+
+protected:
+    engine::Task<> OnEnter(engine::Args) override {
+        Enabled = true;
+        co_return;
+    }
+};
+
+class GameRunStageTest : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        // The first scene's screen root, kept across the scene loads, and the layouts of the content.
+        BaseLib::RegisterUIComponents();
+        BaseLib::Loading::ResetForTests();
+        engine::Paths::SetContentRoot(LB_SOURCE_DIR "/content");
+        engine::Layouts::SetSource({});
+        engine::GameObject* uiRoot = engine::Layouts::Instantiate("UIRoot");
+        ASSERT_NE(uiRoot, nullptr);
+        engine::DontDestroyOnLoad(uiRoot);
+        engine::InstallLayoutContentLoader();
+        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] {
+            if (++homeShows == 1) Hotfix::GuideModel::Instance().CheckGuide(Hotfix::GuideId::EnterBattleScene);
+        });
+        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kGameWindow, nullptr);
+        Hotfix::UIWindowHelper::Init();
+        std::map<StageType, std::unique_ptr<Hotfix::StageBase>> stages;
+        stages[StageType::InitStage] = std::make_unique<PlainStage>(StageType::InitStage);
+        stages[StageType::LoginStage] = std::make_unique<PlainStage>(StageType::LoginStage);
+        stages[StageType::HomeStage] = std::make_unique<Hotfix::HomeStage>();
+        stages[StageType::GameStage] = std::make_unique<Hotfix::GameStage>();
+        StageManager::Instance().InitWith(std::move(stages));
+    }
+    void TearDown() override {
+        StageManager::Instance().Destroy();
+        Hotfix::WindowManager::ResetForTests();
+        Hotfix::UIWindowHelper::ResetForTests();
+        BaseLib::Loading::ResetForTests();
+        RunFixture::TearDown();
+        engine::Paths::ResetToDefaults();
+    }
+    // Frames as the entry object runs them: each physics step steps the current stage.
+    bool FramesUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep) && !done(); ++i) {
+            StageManager::Instance().Update(kStep);
+            Frame();
+        }
+        return done();
+    }
+
+    int homeShows = 0;
+};
+
+TEST_F(GameRunStageTest, ANewPlayerWinsChapterOneFromTheHomeStageAndComesBack) {
+    LogIn();
+    StageManager::Instance().EnterStage(StageType::HomeStage);
+    ASSERT_TRUE(FramesUntil([&] { return GameModel::Running() != nullptr; }, 10)) << "the home stage did not start the battle";
+    ASSERT_TRUE(FramesUntil([&] { return GameModel::Running()->IsSettle(); }, 400)) << "the battle did not end";
+    const GameModel& run = *GameModel::Running();
+    EXPECT_GE(run.GetHeroNum(), 1);
+    EXPECT_EQ(run.KillMonster, run.TotalMonster);
+    EXPECT_TRUE(FramesUntil([&] { return homeShows == 2 && StageManager::Instance().CurrentStage()->Enabled; }, 10));
+    EXPECT_EQ(GameModel::Existing(), nullptr) << "leaving the game stage drops the run";
+
+    const auto settle = analytics->Named("main_level_settle");
+    ASSERT_EQ(settle.size(), 1u);
+    EXPECT_EQ(settle[0].Text("result"), "first_win");
+    EXPECT_EQ(settle[0].Int("level_id"), 1);
+    EXPECT_EQ(Hotfix::MapModel::Instance().GetTopLevel(), 2);
+    EXPECT_GT(Gold(), 500) << "the victory's gold is granted";
+}
+
+}  // namespace
