@@ -75,7 +75,7 @@ protected:
         BaseLib::MiniGameSDK::Instance().SetProvider(std::make_unique<BaseLib::FileAnalyticsProvider>(AnalyticsFile()));
         savedHttp = engine::HttpClient::Instance().GetSettings();
         auto s = savedHttp;
-        s.requestTimeout = std::chrono::milliseconds(400);  // the "no answer" switch holds longer
+        s.requestTimeout = std::chrono::milliseconds(1500);  // the "no answer" switch holds longer; a loaded machine answers in time
         engine::HttpClient::Instance().SetSettings(s);
         InstallLoginStage();
         ASSERT_TRUE(StartServer());

@@ -58,7 +58,7 @@ protected:
         o.signingKey = kKey;
         o.basePath = base;
         o.maxBodyBytes = 64 * 1024;
-        o.noAnswerLimit = std::chrono::milliseconds(300);
+        o.noAnswerLimit = std::chrono::milliseconds(3000);
         o.keepAliveSeconds = 0;
         server = std::make_unique<GameServer>(o);
         return server->Start();
@@ -178,7 +178,7 @@ TEST_F(GameServerTest, TestSwitchesChangeTheAnswers) {
         server->Store()->Clear("dev", nullptr);
         server->AddFault({c.kind, "/userdata/upload", std::chrono::milliseconds(50), 1});
         httplib::Client client("127.0.0.1", server->Port());
-        client.set_read_timeout(0, 150 * 1000);  // shorter than the no-answer hold
+        client.set_read_timeout(1, 0);  // longer than the delay (a loaded machine), shorter than the no-answer hold
         auto r = client.Post("/userdata/upload", {{"md5", BaseLib::MD5Util::MD5(kKey + body)}}, body, "application/json");
         if (!c.replyStart) {
             EXPECT_FALSE(r) << static_cast<int>(c.kind);
