@@ -1,5 +1,7 @@
 #include "engine/Core/Transform.h"
 
+#include <cmath>
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/SceneWorld.h"
 
@@ -93,13 +95,34 @@ void Transform::CopyLocalFrom(const Transform& src) {
     m_dirty = true;
 }
 
+namespace {
+
+// parent * local for a local matrix of a scale and a translation only, as the full product gives it:
+// a diagonal entry times the scale is the sum of its row (the other terms are zeros), unless it is
+// zero (signed zeros) or the row is not finite (zeros times infinities), where the sum is taken.
+void MultiplyUnrotated(const Matrix4x4& p, const Matrix4x4& local, Matrix4x4& out) {
+    for (int r = 0; r < 3; ++r) {
+        const float* row = p.m[r];
+        const bool finite = std::isfinite(row[0]) && std::isfinite(row[1]) && std::isfinite(row[2]);
+        for (int c = 0; c < 3; ++c) {
+            float v = row[c] * local.m[c][c];
+            if (v == 0 || !finite) v = row[0] * local.m[0][c] + row[1] * local.m[1][c] + row[2] * local.m[2][c];
+            out.m[r][c] = v;
+        }
+        out.m[r][3] = row[0] * local.m[0][3] + row[1] * local.m[1][3] + row[2] * local.m[2][3] + row[3];
+    }
+}
+
+}  // namespace
+
 // Every unit that moved is updated again at its next read (battle step: a few hundred per step), so
 // this stays free of allocation. Most children are not rotated: their local matrix is the scale and
 // the translation, exactly what TRS makes of an identity rotation, without the three rotations.
 void Transform::UpdateWorld() const {
     if (!m_dirty) return;
     Matrix4x4 local;
-    if (m_localRotation == Quaternion::Identity()) {
+    const bool unrotated = m_localRotation == Quaternion::Identity();
+    if (unrotated) {
         local.m[0][0] = m_localScale.x;
         local.m[1][1] = m_localScale.y;
         local.m[2][2] = m_localScale.z;
@@ -111,8 +134,16 @@ void Transform::UpdateWorld() const {
     }
     if (m_parent) {
         m_parent->UpdateWorld();
-        m_localToWorld = m_parent->m_localToWorld * local;
-        m_worldRotation = (m_parent->m_worldRotation * m_localRotation).Normalized();
+        if (unrotated)
+            MultiplyUnrotated(m_parent->m_localToWorld, local, m_localToWorld);
+        else
+            m_localToWorld = m_parent->m_localToWorld * local;
+        // An unrotated child of an unrotated parent (most nodes of a unit) is unrotated: the
+        // product and its normalization would give the identity exactly.
+        if (unrotated && m_parent->m_worldRotation == Quaternion::Identity())
+            m_worldRotation = Quaternion::Identity();
+        else
+            m_worldRotation = (m_parent->m_worldRotation * m_localRotation).Normalized();
         m_lossyScale = Vector3::Scale(m_parent->m_lossyScale, m_localScale);
     } else {
         m_localToWorld = local;
@@ -121,6 +152,10 @@ void Transform::UpdateWorld() const {
     }
     m_dirty = false;
     m_inverseDirty = true;
+    // Unique over all transforms (main thread only), so that a cache copied with its component
+    // never matches the copy's transform.
+    static uint64_t s_worldVersions = 0;
+    m_worldVersion = ++s_worldVersions;
 }
 
 Vector3 Transform::Position() const {

@@ -3,6 +3,7 @@
 // and cached until something above or at this transform changes; reading them does not allocate.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,13 @@ public:
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::Up());
     void LookAt(const Transform* target, Vector3 worldUp = Vector3::Up());
 
+    // A number that changes whenever the world values are computed again (after a change here or
+    // above), never 0: a cache of something derived from them keeps it and compares.
+    uint64_t WorldVersion() const {
+        UpdateWorld();
+        return m_worldVersion;
+    }
+
     const Matrix4x4& LocalToWorldMatrix() const;
     const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint(p); }
@@ -102,6 +110,7 @@ private:
     mutable Matrix4x4 m_worldToLocal;
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale = Vector3::One();
+    mutable uint64_t m_worldVersion = 0;
     mutable bool m_dirty = true;
     mutable bool m_inverseDirty = true;
 };

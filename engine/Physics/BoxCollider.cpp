@@ -17,7 +17,16 @@ OrientedBox BoxCollider::WorldBox() const {
     return b;
 }
 
-engine::Bounds BoxCollider::Bounds() const { return WorldBox().AxisAlignedBounds(); }
+engine::Bounds BoxCollider::Bounds() const {
+    const uint64_t version = transform()->WorldVersion();
+    if (version != m_boundsVersion || Center() != m_boundsCenter || m_size != m_boundsSize) {
+        m_bounds = WorldBox().AxisAlignedBounds();
+        m_boundsVersion = version;
+        m_boundsCenter = Center();
+        m_boundsSize = m_size;
+    }
+    return m_bounds;
+}
 
 Vector3 BoxCollider::ClosestPoint(Vector3 point) const { return WorldBox().ClosestPoint(point); }
 

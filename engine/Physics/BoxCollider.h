@@ -28,6 +28,12 @@ protected:
 
 private:
     Vector3 m_size = Vector3::One();
+    // The world bounds as last computed, for the transform version, centre and size they came from:
+    // the battle asks a unit's bounds several times a step while it has not moved.
+    mutable engine::Bounds m_bounds;
+    mutable uint64_t m_boundsVersion = 0;
+    mutable Vector3 m_boundsCenter;
+    mutable Vector3 m_boundsSize;
 };
 
 }  // namespace engine

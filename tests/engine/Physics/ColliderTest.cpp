@@ -77,6 +77,27 @@ TEST_F(ColliderTest, BoundsFollowTheParentAndLaterTransformChanges) {
     ExpectNear(box->ClosestPointOnBounds({9, 9, 9}), {2, 5, 0}, "closest point of a shrunk box");
 }
 
+// A box keeps its bounds between reads: every change after a read shows at the next one, and a copy
+// placed elsewhere answers for its own place.
+TEST_F(ColliderTest, KeptBoxBoundsFollowEveryChangeAfterARead) {
+    GameObject* parent = Place("Parent", {{10, 0, 0}});
+    auto* box = Place("Body", {{1, 0, 0}}, parent->transform())->AddComponent<BoxCollider>();
+    ExpectNear(box->Bounds().center, {11, 0, 0}, "first read");
+    box->SetSize({4, 2, 2});
+    ExpectNear(box->Bounds().extents, {2, 1, 1}, "after a new size");
+    box->SetCenter({0, 1, 0});
+    ExpectNear(box->Bounds().center, {11, 1, 0}, "after a new centre");
+    parent->transform()->SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(box->Bounds().extents, {1, 1, 2}, "after the parent turned");
+    ExpectNear(box->Bounds().center, {10, 1, -1}, "after the parent turned");
+
+    GameObject* copy = Instantiate(box->gameObject(), Vector3(0, 0, 5), Quaternion::Identity());
+    auto* kept = copy->GetComponent<BoxCollider>();
+    ASSERT_NE(kept, nullptr);
+    ExpectNear(kept->Bounds().center, {0, 1, 5}, "the copy");
+    ExpectNear(kept->Bounds().extents, {2, 1, 1}, "the copy");
+}
+
 TEST_F(ColliderTest, SphereAndCapsuleBounds) {
     auto* sphere = Place("Sphere", {{1, 1, 1}, {}, {1, 3, 2}})->AddComponent<SphereCollider>();
     ExpectNear(sphere->Bounds().extents, {1.5f, 1.5f, 1.5f}, "sphere takes the largest scale");
