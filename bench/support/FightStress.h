@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/Data/HeroData.h"
@@ -59,20 +61,45 @@ public:
     }
 
 private:
+    // The wave code reuses its records (one the battle has let go of goes back to the record pool,
+    // its path list refilled in place) and its names, so the figures hold the battle's own
+    // allocations only.
     void Add(int lane) {
+        static const std::string kModel = "monster_1001";
+        static const std::string kBehaviour = "MonsterBehaviour";
         Game::BattleManager& bm = Game::BattleManager::Instance();
         const float z = static_cast<float>(lane) * kLane;
         const float x = 6.5f - 0.7f * static_cast<float>(m_wave++ % 8);
         Game::FighterDataBase::MonsterMoveData move;
-        move.MovePosList = {engine::Vector3(x, 0, z), engine::Vector3(m_endX, 0, z)};
+        size_t slot = m_records.size();
+        for (size_t i = 0; i < m_records.size(); ++i) {
+            if (m_records[i].use_count() == 1) {
+                slot = i;
+                break;
+            }
+        }
+        if (slot < m_records.size()) {
+            std::shared_ptr<Game::MonsterData>& old = m_records[slot];
+            if (old->MoveData) move.MovePosList = std::move(old->MoveData->MovePosList);
+            Game::MonsterData::Collect(std::move(old));
+        }
+        move.MovePosList.clear();
+        move.MovePosList.push_back(engine::Vector3(x, 0, z));
+        move.MovePosList.push_back(engine::Vector3(m_endX, 0, z));
         auto data = Game::MonsterData::Create(bm.GenUid(), 1001, std::move(move));
         Game::AttributeMap attrs;
         attrs.Set(Game::AttributeType::Hp, 900);
         attrs.Set(Game::AttributeType::Attack, 1);
         attrs.Set(Game::AttributeType::MoveSpeed, 0.5f);
-        data->InitConfig("monster_1001", "MonsterBehaviour", 1, attrs, nullptr, 0, 0);
+        data->InitConfig(kModel, kBehaviour, 1, attrs, nullptr, 0, 0);
+        if (slot < m_records.size()) {
+            m_records[slot] = data;
+        } else {
+            m_records.push_back(data);
+        }
         bm.AddMonster(data);
     }
+    std::vector<std::shared_ptr<Game::MonsterData>> m_records;
     int m_lanes, m_floor, m_ceiling;
     float m_endX;
     int m_wave = 0;
