@@ -1,6 +1,7 @@
 #include "Game/Manager/BattleManager.h"
 
 #include "BaseLib/Utils/MapDriver.h"
+#include "Game/Behaviour/Action/MonsterDeathAnimation.h"
 #include "Game/Bullet/BulletBase.h"
 #include "Game/Data/DamageReport.h"
 #include "Game/Data/HeroData.h"
@@ -135,6 +136,7 @@ void BattleManager::Dispose() {
     // Every routine of the battle ends first, so none resumes into what is cleared below.
     m_scope.Cancel();
     m_scope.Renew();
+    MonsterDeathAnimation::ReleaseParked();
     if (Transform* root = _root.Get()) root->gameObject()->SetActive(false);
     ClearMonster();
     ClearHero();

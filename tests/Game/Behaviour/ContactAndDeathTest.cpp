@@ -155,6 +155,31 @@ TEST_F(ContactAndDeathTest, AnExplosionHitsItsNeighboursAndTheCopyOutlivesTheUni
     EXPECT_EQ(Game::MonsterDeathAnimation::LiveCopies(), 0);
 }
 
+// A copy whose animation ended is parked hidden and serves the next death of the same model; the
+// battle's Dispose destroys the parked ones.
+TEST_F(ContactAndDeathTest, TheDeathCopyIsReusedForTheSameModel) {
+    ASSERT_TRUE(Begin(Scene(Hero(101, 100), "\"1002\": " + Monster(1000), Spawn(1002, 3.5f, 4) + "," + Spawn(1002, 5.5f, 2) + "," +
+                                                                       Spawn(1002, 6, 0))));
+    ASSERT_TRUE(StepUntil([] { return MonsterOf(1002, 2) && MonsterOf(1002, 2)->BehaviourTree(); }));
+    Steps(2);
+    const size_t parkedBefore = 0;
+    EXPECT_EQ(Game::MonsterDeathAnimation::ParkedCopies(), parkedBefore);
+    Game::Monster* first = MonsterOf(1002, 0);
+    first->FighterData()->DecCurHp(first->FighterData()->CurHp);
+    ASSERT_TRUE(StepUntil([] { return Game::MonsterDeathAnimation::LiveCopies() == 1; }, 10));
+    ASSERT_TRUE(StepUntil([] { return Game::MonsterDeathAnimation::LiveCopies() == 0; }, 100));
+    EXPECT_EQ(Game::MonsterDeathAnimation::ParkedCopies(), parkedBefore + 1);
+    Game::Monster* second = MonsterOf(1002);
+    ASSERT_NE(second, nullptr);
+    second->FighterData()->DecCurHp(second->FighterData()->CurHp);
+    ASSERT_TRUE(StepUntil([] { return Game::MonsterDeathAnimation::LiveCopies() == 1; }, 10));
+    EXPECT_EQ(Game::MonsterDeathAnimation::ParkedCopies(), parkedBefore);
+    ASSERT_TRUE(StepUntil([] { return Game::MonsterDeathAnimation::LiveCopies() == 0; }, 100));
+    EXPECT_EQ(Game::MonsterDeathAnimation::ParkedCopies(), parkedBefore + 1);
+    Game::BattleManager::Instance().Dispose();
+    EXPECT_EQ(Game::MonsterDeathAnimation::ParkedCopies(), 0u);
+}
+
 // A splitting monster's summons come 1 unit to the right of where it died, about 0.58 s after its
 // death began, with the hit-point factor it was spawned with; the all-dead signal waits for them.
 TEST_F(ContactAndDeathTest, ASplitSummonsWithItsSpawnFactor) {

@@ -605,6 +605,7 @@ void BattleHarness::CheckClean() {
     expect(Game::UnitBase::LiveCount(), "unit objects alive");
     expect(bm.BehaviourManager().TreeCount(), "behaviour trees");
     expect(static_cast<size_t>(Game::MonsterDeathAnimation::LiveCopies()), "death copies");
+    expect(Game::MonsterDeathAnimation::ParkedCopies(), "parked death copies");
     expect(Game::DamageReport::TotalCount() - Game::DamageReport::PoolCount(), "damage reports held");
     const size_t fired = engine::Routines::FiredCount();
     if (fired > m_baseFired) left.push_back(fmt::format("{} routines running", fired - m_baseFired));

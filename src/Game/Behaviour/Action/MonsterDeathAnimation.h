@@ -7,9 +7,14 @@
 //     summons the split's monsters there with the dead monster's hit-point factor and the copy goes.
 // The intervals are scaled game time. Each animation is a routine of the battle's scope: Dispose
 // ends it and the copy goes with it (a split cut short summons nothing; the battle is over).
+// A copy that goes is parked hidden under its model path and reused, placed anew, for the next
+// death of that model, so deaths in steady state make no objects; Dispose destroys the parked ones.
 //
 // Main thread only.
 #pragma once
+
+#include <cstddef>
+#include <string>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Math.h"
@@ -26,12 +31,17 @@ public:
     // The battle expects the summons from here on (BattleManager::ExpectSummon).
     static void PlaySplit(FighterUnit& monster, engine::Vector3 pos, float hpRate);
 
-    // Copies that exist (for leak checks).
+    // Copies in play (for leak checks).
     static int LiveCopies();
+    // Copies whose animation ended, kept hidden for the next death of a monster of their model.
+    static size_t ParkedCopies();
+    // Destroys the parked copies (battle Dispose, after its routines have ended).
+    static void ReleaseParked();
 
 private:
-    // An inactive copy of the monster's node at `pos`, or nullptr without a node.
-    static engine::GameObject* TakeCopy(FighterUnit& monster, engine::Vector3 pos);
+    // An inactive copy of the monster's node at `pos` (a parked one of its model when there is one),
+    // or nullptr without a node; `model` is set to its parking key (nullptr: destroyed at its end).
+    static engine::GameObject* TakeCopy(FighterUnit& monster, engine::Vector3 pos, const std::string*& model);
 };
 
 }  // namespace Game
