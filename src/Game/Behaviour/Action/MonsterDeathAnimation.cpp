@@ -98,7 +98,8 @@ engine::Task<> Ordinary(Copy copy, Vector3 pos) {
     co_await engine::Delay(0.1f);
     if (GameObject* go = copy.Get()) engine::TransformTweens::Scale(go->transform(), Vector3::Zero(), 0.3f);
     BattleManager& battle = BattleManager::Instance();
-    battle.Scope().Run(DisposeEffectLater(battle.AddEffect("FightEffect/BulletDestroyEffect", pos, Vector3::One(), 1)));
+    static const std::string kPuff = "FightEffect/BulletDestroyEffect";  // built once, not per death
+    battle.Scope().Run(DisposeEffectLater(battle.AddEffect(kPuff, pos, Vector3::One(), 1)));
     co_await engine::Delay(0.3f);
     copy.Destroy();
 }
