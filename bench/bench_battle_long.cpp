@@ -16,6 +16,7 @@
 // Run from the build folder: bench/bench_battle_long (it reads <build>/content).
 #include "support/AllocCounter.h"
 #include "support/BattleContent.h"
+#include "support/FightStress.h"
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -106,13 +107,7 @@ void BeginBattle() {
         args.Invincible = true;
         hero->InitConfig(args);
         hero->SearchType = search;
-        engine::Task<bool> add = bm.AddHero(hero);
-        for (int f = 0; f < 10 && !add.IsDone(); ++f) engine::Application::RunFrame(kStep);
-        if (!add.IsDone() || !add.Result()) {
-            std::fprintf(stderr, "bench_battle_long: hero %d was not listed\n", i);
-            std::exit(1);
-        }
-        if (Game::Hero* unit = bm.GetHeroByUid(hero->UnitUid)) unit->SetPos(hero->Pos);
+        fightstress::ListHero(hero, "bench_battle_long", i);
         ++i;
     }
     bm.EnableBehaviour();

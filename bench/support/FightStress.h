@@ -105,6 +105,19 @@ private:
     int m_wave = 0;
 };
 
+// Adds a configured hero to the battle and places it at its record's position, running frames
+// until the battle has listed it; a hero that is not listed ends the benchmark program.
+inline void ListHero(const std::shared_ptr<Game::HeroData>& hero, const char* program, int index) {
+    Game::BattleManager& bm = Game::BattleManager::Instance();
+    engine::Task<bool> add = bm.AddHero(hero);
+    for (int f = 0; f < 10 && !add.IsDone(); ++f) engine::Application::RunFrame(kStep);
+    if (!add.IsDone() || !add.Result()) {
+        std::fprintf(stderr, "%s: hero %d was not listed\n", program, index);
+        std::exit(1);
+    }
+    if (Game::Hero* unit = bm.GetHeroByUid(hero->UnitUid)) unit->SetPos(hero->Pos);
+}
+
 // A new battle with `heroes` heroes of `hp` hit points in the column (invincible for their first
 // 5 s), hero i casting skillOf(i).
 inline void SetUpBattle(const char* program, int heroes, const std::function<int32_t(int)>& skillOf, float hp) {
@@ -127,13 +140,7 @@ inline void SetUpBattle(const char* program, int heroes, const std::function<int
         args.SkillList = {{skillOf(i), 0}};
         args.Invincible = true;
         hero->InitConfig(args);
-        engine::Task<bool> add = bm.AddHero(hero);
-        for (int f = 0; f < 10 && !add.IsDone(); ++f) engine::Application::RunFrame(kStep);
-        if (!add.IsDone() || !add.Result()) {
-            std::fprintf(stderr, "%s: hero %d was not listed\n", program, i);
-            std::exit(1);
-        }
-        if (Game::Hero* unit = bm.GetHeroByUid(hero->UnitUid)) unit->SetPos(hero->Pos);
+        ListHero(hero, program, i);
     }
     bm.EnableBehaviour();
     bm.HeroRapidFire = 10;  // rapid fire for the whole battle
