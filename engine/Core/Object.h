@@ -2,7 +2,11 @@
 // reference that answers "is it destroyed?" after the object is gone.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
+
+#include "engine/Support/SmallObjectPool.h"
 
 namespace engine {
 
@@ -12,10 +16,18 @@ struct ObjectLife {
 
 class Object {
 public:
-    Object() : m_life(std::make_shared<ObjectLife>()) {}
+    Object() : m_life(std::allocate_shared<ObjectLife>(SmallPoolAllocator<ObjectLife>())) {}
     virtual ~Object() { m_life->destroyed = true; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects come and go in bursts (a wave of monsters, their effects): those made with `new` (or
+    // make_unique) take their memory from the small-object pool. The virtual destructor hands the
+    // real size of the object to the sized delete. Over-aligned types keep the heap's aligned form.
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { SmallObjectPool::Deallocate(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t al) { return ::operator new(size, al); }
+    static void operator delete(void* p, std::align_val_t al) noexcept { ::operator delete(p, al); }
 
     // True once the object has really been destroyed (a deferred destroy becomes real at the end of
     // the frame); a Ref keeps answering after the memory is gone.

@@ -41,6 +41,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Support/SmallObjectPool.h"
+
 namespace engine {
 
 template <class T = void>
@@ -68,6 +70,12 @@ struct PromiseBase {
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
     ~PromiseBase();
+
+    // Every routine has a frame, and routines start and end in bursts (a wave of monsters): frames
+    // come from the small-object pool (a large one from the heap). A routine may end on a worker
+    // thread; the pool takes blocks back from any thread.
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { SmallObjectPool::Deallocate(p, size); }
 
     std::coroutine_handle<> self;          // this frame
     std::coroutine_handle<> continuation;  // the routine awaiting this one
