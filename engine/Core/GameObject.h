@@ -94,7 +94,7 @@ private:
     std::string m_name;
     std::string m_tag = "Untagged";
     Transform* m_transform = nullptr;
-    std::vector<std::unique_ptr<Component>> m_components;  // [0] is the transform; null = removed
+    PoolVector<std::unique_ptr<Component>> m_components;  // [0] is the transform; null = removed
     uint64_t m_order = 0;                                  // creation order, global
     int m_scene = 0;                                       // scene handle (meaningful on roots)
     int m_layer = 0;

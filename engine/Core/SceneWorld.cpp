@@ -132,7 +132,7 @@ void SceneWorld::ReplaceActiveScene(const std::string& name) {
     KillSceneRoots(old);
     SceneData* s = FindScene(old);
     // Roots that could not be destroyed move to the new scene rather than being lost.
-    std::vector<Transform*> left;
+    PoolVector<Transform*> left;
     if (s) left = std::move(s->roots);
     m_scenes.erase(old);
     m_activeScene = CreateScene(name);
@@ -145,7 +145,7 @@ void SceneWorld::ReplaceActiveScene(const std::string& name) {
 // ---------------------------------------------------------------------------------------------
 // hierarchy
 
-std::vector<Transform*>& SceneWorld::Siblings(Transform* t) {
+PoolVector<Transform*>& SceneWorld::Siblings(Transform* t) {
     if (t->m_parent) return t->m_parent->m_children;
     SceneData* s = FindScene(t->gameObject()->m_scene);
     if (!s) {
@@ -661,6 +661,7 @@ GameObject* SceneWorld::CopyTree(const GameObject* src, CloneMap& map, std::vect
     t->m_order = m_nextCompOrder++;
     t->CopyLocalFrom(*st);
     go->m_transform = t.get();
+    go->m_components.reserve(src->m_components.size());  // one buffer per copy, not a growth series
     go->m_components.push_back(std::move(t));
     map.Add(src, go);
     map.Add(st, go->m_transform);
@@ -680,6 +681,7 @@ GameObject* SceneWorld::CopyTree(const GameObject* src, CloneMap& map, std::vect
         map.Add(c.get(), copy.get());
         go->m_components.push_back(std::move(copy));
     }
+    go->m_transform->m_children.reserve(st->m_children.size());
     for (const Transform* ch : st->m_children) {
         GameObject* cc = CopyTree(ch->gameObject(), map, copies);
         cc->m_transform->m_parent = go->m_transform;

@@ -61,7 +61,7 @@ public:
     // ---- scenes ----
     struct SceneData {
         std::string name;
-        std::vector<Transform*> roots;
+        PoolVector<Transform*> roots;
     };
     SceneData* FindScene(int handle);
     int ActiveSceneHandle() const { return m_activeScene; }
@@ -108,7 +108,7 @@ private:
         std::vector<GameObject*>* m_list;
     };
 
-    std::vector<Transform*>& Siblings(Transform* t);
+    PoolVector<Transform*>& Siblings(Transform* t);
     void Detach(Transform* t);
     void Sync(Component* c);
     void QueueStart(Component* c);

@@ -101,7 +101,7 @@ private:
     void UpdateWorld() const;
 
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
+    PoolVector<Transform*> m_children;  // pooled: objects come and go in bursts
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();

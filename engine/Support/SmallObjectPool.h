@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace engine {
 
@@ -70,5 +71,9 @@ public:
         return true;
     }
 };
+
+// A vector whose buffer comes from the pool (the children and components of scene objects).
+template <class T>
+using PoolVector = std::vector<T, SmallPoolAllocator<T>>;
 
 }  // namespace engine
