@@ -68,7 +68,7 @@ void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monster
         hi = std::max(hi, span.zMax);
     }
     m_stamps.assign(m_entries.size(), 0);
-    for (auto& lane : m_lanes) lane.clear();
+    for (Lane& lane : m_lanes) lane.slots.clear();
     m_built = true;
     if (m_entries.empty()) return;
     m_zBase = lo;
@@ -76,10 +76,15 @@ void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monster
     while ((hi - lo) / m_laneWidth + 1 > static_cast<float>(kMaxLanes)) m_laneWidth *= 2;
     const size_t lanes = static_cast<size_t>((hi - lo) / m_laneWidth) + 1;
     if (m_lanes.size() < lanes) m_lanes.resize(lanes);
-    // Last listed first in every lane, as the walk of the list goes.
-    for (size_t k = m_spans.size(); k-- > 0;) {
-        const Slot& span = m_spans[k];
-        for (size_t lane = LaneOf(span.zMin), last = LaneOf(span.zMax); lane <= last; ++lane) m_lanes[lane].push_back(span);
+    for (const Slot& span : m_spans)
+        for (size_t lane = LaneOf(span.zMin), last = LaneOf(span.zMax); lane <= last; ++lane) m_lanes[lane].slots.push_back(span);
+    for (Lane& lane : m_lanes) {
+        lane.byX = std::all_of(lane.slots.begin(), lane.slots.end(),
+                               [](const Slot& span) { return std::isfinite(span.xMin) && std::isfinite(span.xMax); });
+        if (!lane.byX) continue;
+        std::sort(lane.slots.begin(), lane.slots.end(), [](const Slot& a, const Slot& b) { return a.xMin < b.xMin; });
+        float most = -kFarAway;
+        for (Slot& span : lane.slots) span.xMaxSoFar = most = std::max(most, span.xMax);
     }
 }
 
@@ -142,8 +147,18 @@ void MonsterHitIndex::FindRange(const std::vector<std::shared_ptr<Monster>>& mon
     // A monster reaching into several lanes is listed in each: taken once.
     const bool several = first != last;
     ++m_stamp;
-    for (size_t lane = first; lane <= last && lane < m_lanes.size(); ++lane)
-        for (const Slot& span : m_lanes[lane]) {
+    for (size_t k = first; k <= last && k < m_lanes.size(); ++k) {
+        const Lane& lane = m_lanes[k];
+        const Slot* from = lane.slots.data();
+        const Slot* to = from + lane.slots.size();
+        if (lane.byX) {
+            // Before `from` every reach ends before x0, from `to` on every one starts after x1: the
+            // filter below would refuse them all.
+            from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });
+            to = std::partition_point(from, to, [x1](const Slot& s) { return !(x1 < s.xMin); });
+        }
+        for (const Slot* it = from; it != to; ++it) {
+            const Slot& span = *it;
             // Whatever the tests below take lies within the reach (bounds, points, position) plus
             // the margin: the rest cannot answer.
             if (span.zMax < z0 || span.zMin > z1 || span.xMax < x0 || span.xMin > x1) continue;
@@ -153,9 +168,9 @@ void MonsterHitIndex::FindRange(const std::vector<std::shared_ptr<Monster>>& mon
             }
             m_candidates.push_back(span.entry);
         }
-    // Lanes are each in list order (entries are in list order too); several lanes need one order
-    // again (few candidates).
-    if (several && m_candidates.size() > 1) std::sort(m_candidates.begin(), m_candidates.end(), std::greater<uint32_t>());
+    }
+    // Entries are in list order: last listed first, as the walk goes (few candidates).
+    if (m_candidates.size() > 1) std::sort(m_candidates.begin(), m_candidates.end(), std::greater<uint32_t>());
     size_t kept = 0;
     for (uint32_t k : m_candidates) {
         const Entry& e = m_entries[k];

@@ -73,6 +73,14 @@ private:
     struct Slot {
         uint32_t entry = 0;
         float xMin = 0, xMax = 0, zMin = 0, zMax = 0;
+        float xMaxSoFar = 0;  // in a lane by x: the largest xMax up to this slot
+    };
+    // The reaches in a lane, by xMin (a query looks only at the slots between the first whose
+    // xMaxSoFar reaches its point and the last that starts before it), or unsorted where a reach
+    // is not a finite number.
+    struct Lane {
+        std::vector<Slot> slots;
+        bool byX = false;
     };
     void Build(const std::vector<std::shared_ptr<Monster>>& monsters);
     bool InBody(const Entry& e, engine::Vector3 pos) const;
@@ -89,7 +97,7 @@ private:
     std::vector<engine::Vector3> m_points;
     std::vector<Slot> m_spans;  // by entry
     std::vector<uint32_t> m_stamps;  // by entry: the query that took it last
-    std::vector<std::vector<Slot>> m_lanes;  // last listed first
+    std::vector<Lane> m_lanes;
     std::vector<uint32_t> m_candidates;  // what the last FindRange took
 };
 
