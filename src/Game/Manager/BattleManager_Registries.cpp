@@ -17,6 +17,26 @@ namespace Game {
 using BaseLib::Logger;
 using engine::Vector3;
 
+namespace {
+
+// Drops the empty slots of `list` and their uids beside them, keeping the order; no allocation.
+template <class T>
+void CloseUpSlots(std::vector<std::shared_ptr<T>>& list, std::vector<int64_t>& uids) {
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        if (kept != i) {
+            list[kept] = std::move(list[i]);
+            uids[kept] = uids[i];
+        }
+        ++kept;
+    }
+    list.resize(kept);
+    uids.resize(kept);
+}
+
+}  // namespace
+
 // ---- bullets
 
 std::shared_ptr<BulletData> BattleManager::AddBullet(const std::shared_ptr<SkillData>& skillData,
@@ -49,17 +69,7 @@ std::vector<std::shared_ptr<BulletData>>::iterator BattleManager::FindBulletData
 std::shared_ptr<BulletData> BattleManager::TakeBulletData(std::vector<std::shared_ptr<BulletData>>::iterator it) {
     std::shared_ptr<BulletData> record = std::move(*it);
     if (++m_bulletDataHoles * 2 > _allBulletsData.size()) {
-        size_t kept = 0;
-        for (size_t i = 0; i < _allBulletsData.size(); ++i) {
-            if (!_allBulletsData[i]) continue;
-            if (kept != i) {
-                _allBulletsData[kept] = std::move(_allBulletsData[i]);
-                m_bulletDataUids[kept] = m_bulletDataUids[i];
-            }
-            ++kept;
-        }
-        _allBulletsData.resize(kept);
-        m_bulletDataUids.resize(kept);
+        CloseUpSlots(_allBulletsData, m_bulletDataUids);
         m_bulletDataHoles = 0;
     }
     return record;
@@ -166,17 +176,7 @@ void BattleManager::EraseBulletAt(size_t index) {
 // Closes up the empty slots, in order; nothing without any.
 void BattleManager::CompactBullets() {
     if (m_bulletHoles > 0) {
-        size_t kept = 0;
-        for (size_t i = 0; i < _allBullets.size(); ++i) {
-            if (!_allBullets[i]) continue;
-            if (kept != i) {
-                _allBullets[kept] = std::move(_allBullets[i]);
-                m_bulletUids[kept] = m_bulletUids[i];
-            }
-            ++kept;
-        }
-        _allBullets.resize(kept);
-        m_bulletUids.resize(kept);
+        CloseUpSlots(_allBullets, m_bulletUids);
         m_bulletHoles = 0;
     }
     if (m_bulletUids.empty()) m_bulletUidsSorted = true;
