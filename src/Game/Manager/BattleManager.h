@@ -47,6 +47,7 @@
 #include "Game/Data/AttributeMap.h"
 #include "Game/Data/RangeType.h"
 #include "Game/Manager/BattleDoor.h"
+#include "Game/Manager/HeroContactIndex.h"
 #include "Game/Manager/IBattleHost.h"
 #include "Game/Manager/MonsterHitIndex.h"
 #include "Game/Manager/StepPhaseTimer.h"
@@ -446,6 +447,7 @@ private:
 
     // the monsters by lane for the hit samples of the bullets (open during their walk)
     mutable MonsterHitIndex m_hitIndex;  // a cache: the const queries build it
+    mutable HeroContactIndex m_heroContacts;  // a cache for FindColliderHeroes
 
     // query scratch (the queries whose caller keeps no list allocate nothing)
     mutable std::vector<Monster*> m_scratchMonsters;
