@@ -508,6 +508,7 @@ RectTransform* SceneWorld::UpgradeToRect(GameObject* go) {
     go->m_components[0] = std::move(rt);
     old->m_gameObject = go;
     old->MarkDestroyed();
+    old->NoteKilled();
     m_deadComponents.push_back(std::move(oldPtr));
     r->LocalPositionWasSet();  // anchored position from the current local position
     r->Recalculate();
@@ -601,6 +602,7 @@ void SceneWorld::KillObject(GameObject* go) {
             c->MarkDestroyed();
         }
         o->MarkDestroyed();
+        o->m_transform->NoteKilled();
     }
     m_deadObjects.push_back(go);
 }

@@ -1,14 +1,18 @@
 #include "engine/Core/Transform.h"
 
-#include <cmath>
-
 #include "engine/Core/GameObject.h"
 #include "engine/Core/SceneWorld.h"
 
 namespace engine {
 
 Transform::Transform() { m_isTransform = true; }
-Transform::~Transform() = default;
+Transform::~Transform() { NoteKilled(); }
+
+void Transform::NoteKilled() {
+    if (!m_watched) return;
+    m_watched = false;
+    ++s_watchedChanges;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneWorld::Get().SetParent(this, parent, worldPositionStays);
@@ -64,6 +68,7 @@ void Transform::MarkDirty() {
     // A dirty transform always has dirty descendants, so the walk stops at the first dirty one.
     if (m_dirty) return;
     m_dirty = true;
+    if (m_watched) ++s_watchedChanges;
     for (Transform* c : m_children) c->MarkDirty();
 }
 
@@ -97,19 +102,19 @@ void Transform::CopyLocalFrom(const Transform& src) {
 
 namespace {
 
-// parent * local for a local matrix of a scale and a translation only, as the full product gives it:
-// a diagonal entry times the scale is the sum of its row (the other terms are zeros), unless it is
-// zero (signed zeros) or the row is not finite (zeros times infinities), where the sum is taken.
+// parent * local for a local matrix of a scale and a translation only. It is the full product, term
+// for term in the same order (so signed zeros and non-finite values come out as the product gives
+// them: a zero of the local matrix times a finite entry is a signed zero, not nothing), written
+// without branches, four columns at a time, so that the compiler can keep a row in one register.
 void MultiplyUnrotated(const Matrix4x4& p, const Matrix4x4& local, Matrix4x4& out) {
     for (int r = 0; r < 3; ++r) {
-        const float* row = p.m[r];
-        const bool finite = std::isfinite(row[0]) && std::isfinite(row[1]) && std::isfinite(row[2]);
-        for (int c = 0; c < 3; ++c) {
-            float v = row[c] * local.m[c][c];
-            if (v == 0 || !finite) v = row[0] * local.m[0][c] + row[1] * local.m[1][c] + row[2] * local.m[2][c];
-            out.m[r][c] = v;
-        }
-        out.m[r][3] = row[0] * local.m[0][3] + row[1] * local.m[1][3] + row[2] * local.m[2][3] + row[3];
+        const float a0 = p.m[r][0];
+        const float a1 = p.m[r][1];
+        const float a2 = p.m[r][2];
+        float row[4];
+        for (int c = 0; c < 4; ++c) row[c] = a0 * local.m[0][c] + a1 * local.m[1][c] + a2 * local.m[2][c];
+        row[3] += p.m[r][3];
+        for (int c = 0; c < 4; ++c) out.m[r][c] = row[c];
     }
 }
 

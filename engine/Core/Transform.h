@@ -73,6 +73,14 @@ public:
         return m_worldVersion;
     }
 
+    // A watched transform counts every change that may move it in the world (a change here or above,
+    // a new parent, its destruction) in one counter shared by all watched transforms: a cache of
+    // something derived from a few transforms watches them and keeps the counter, and is current
+    // while the counter is unchanged. The count happens when a clean transform turns dirty, so a
+    // watcher reads each watched transform's world values once when it fills its cache.
+    void SetWatched(bool watched) { m_watched = watched; }
+    static uint64_t WatchedChanges() { return s_watchedChanges; }
+
     const Matrix4x4& LocalToWorldMatrix() const;
     const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint(p); }
@@ -99,6 +107,8 @@ private:
     friend class GameObject;
     friend class SceneWorld;
     void UpdateWorld() const;
+    // Destroyed (gone for its watchers from now on): counts a change once when watched.
+    void NoteKilled();
 
     Transform* m_parent = nullptr;
     PoolVector<Transform*> m_children;  // pooled: objects come and go in bursts
@@ -113,6 +123,9 @@ private:
     mutable uint64_t m_worldVersion = 0;
     mutable bool m_dirty = true;
     mutable bool m_inverseDirty = true;
+    bool m_watched = false;
+
+    static inline uint64_t s_watchedChanges = 0;
 };
 
 }  // namespace engine

@@ -168,6 +168,7 @@ std::optional<std::string> AssetBundleMgr::CheckBuiltInContent(bool manifestLoad
 void AssetBundleMgr::BuildAssetMap(const GameAbInfoDic& index) {
     _allLoadedBundles.clear();
     _dictBundleCnt.clear();
+    m_bundleOfPath.clear();
     _assetPath2BundleName.clear();
     for (const GameAbInfo& info : index) {
         for (const std::string& file : info.IncludeFiles()) {

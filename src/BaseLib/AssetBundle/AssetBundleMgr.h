@@ -38,6 +38,7 @@
 #include "BaseLib/Module/SingleInstance.h"
 #include "BaseLib/ResLoader/LoadSceneMode.h"
 #include "BaseLib/Utils/Logger.h"
+#include "BaseLib/Utils/StringHash.h"
 #include "engine/Core/AsyncOperation.h"
 #include "engine/Routines/CancellationScope.h"
 #include "engine/Routines/CompletionSource.h"
@@ -204,6 +205,10 @@ private:
     void BuildAssetMap(const GameAbInfoDic& index);
     bool UseManifestPackage(const std::shared_ptr<engine::LoadedPackage>& package);
     const std::vector<std::string>& DirectDependencies(const std::string& bundle) const;
+    // The package name of a resource path (owned by the asset map), nullptr when none holds it.
+    // A found path is remembered as given, so that the instances of a model or an effect taken and
+    // given back every step build no lower-case key: no allocation once a path was asked.
+    const std::string* FindBundle(std::string_view path) const;
     engine::Task<> OpenBundle(std::string bundle, std::string file, uint64_t id, uint64_t generation);
     std::shared_ptr<engine::LoadedPackage> FindLoaded(const std::string& bundle) const;
     void InstallSceneSource();
@@ -220,6 +225,8 @@ private:
     std::unordered_map<std::string, std::shared_ptr<engine::LoadedPackage>> _allLoadedBundles;
     std::unordered_map<std::string, int32_t> _dictBundleCnt;
     std::unordered_map<std::string, std::string> _assetPath2BundleName;
+    // Resource paths as asked -> their entry's package name in _assetPath2BundleName; emptied with it.
+    mutable StringMap<const std::string*> m_bundleOfPath;
     // Package files being opened, by file.
     std::unordered_map<std::string, InFlight> _tmpLoadTask;
 

@@ -37,8 +37,8 @@ std::shared_ptr<LoadedPackage> AssetBundleMgr::LoadAssetBundleSync(const std::st
     }
     if (!package) return nullptr;
     IncBundleDependCnt(bundle);
-    const std::vector<std::string> deps = DirectDependencies(bundle);
-    for (const std::string& dep : deps) LoadAssetBundleSync(dep);
+    // The manifest does not change under a load: its list serves as it is.
+    for (const std::string& dep : DirectDependencies(bundle)) LoadAssetBundleSync(dep);
     return package;
 }
 
@@ -128,7 +128,7 @@ void AssetBundleMgr::UnloadAssetBundle(const std::string& bundle, bool force) {
     if (it == _dictBundleCnt.end()) return;  // holds no use, so it holds none of its dependencies either
     // Every use of the package holds one use of each direct dependency: release as many.
     const int32_t uses = force ? it->second : 1;
-    const std::vector<std::string> deps = DirectDependencies(bundle);
+    const std::vector<std::string>& deps = DirectDependencies(bundle);
     for (int32_t i = 0; i < uses; ++i)
         for (const std::string& dep : deps) UnloadAssetBundle(dep, false);
     DecBundleDependCnt(bundle, force);
@@ -152,13 +152,21 @@ std::string AssetBundleMgr::ToAssetKey(std::string_view path) {
     return engine::ContentPath::ToLower(path);
 }
 
-std::optional<std::string> AssetBundleMgr::GetBundleName(std::string_view path) const {
+const std::string* AssetBundleMgr::FindBundle(std::string_view path) const {
+    if (auto hit = m_bundleOfPath.find(path); hit != m_bundleOfPath.end()) return hit->second;
     auto it = _assetPath2BundleName.find(ToAssetKey(path));
-    if (it == _assetPath2BundleName.end()) return std::nullopt;
-    return it->second;
+    if (it == _assetPath2BundleName.end()) return nullptr;  // not remembered: any path may be asked
+    m_bundleOfPath.emplace(std::string(path), &it->second);
+    return &it->second;
 }
 
-bool AssetBundleMgr::AssetExists(std::string_view path) const { return GetBundleName(path).has_value(); }
+std::optional<std::string> AssetBundleMgr::GetBundleName(std::string_view path) const {
+    const std::string* bundle = FindBundle(path);
+    if (!bundle) return std::nullopt;
+    return *bundle;
+}
+
+bool AssetBundleMgr::AssetExists(std::string_view path) const { return FindBundle(path) != nullptr; }
 
 std::shared_ptr<engine::Asset> AssetBundleMgr::LoadAssetSync(const std::string& path) {
     std::optional<std::string> bundle = GetBundleName(path);
@@ -189,13 +197,14 @@ engine::Task<std::shared_ptr<engine::Asset>> AssetBundleMgr::LoadAssetAsync(std:
     co_return asset;
 }
 
+// Both run for every instance taken from or given back to a pool: no allocation.
 void AssetBundleMgr::RetainRes(const std::string& path) {
-    std::optional<std::string> bundle = GetBundleName(path);
+    const std::string* bundle = FindBundle(path);
     if (bundle && IsBundleLoaded(*bundle)) LoadAssetBundleSync(*bundle);
 }
 
 void AssetBundleMgr::UnloadRes(const std::string& path, bool force) {
-    if (std::optional<std::string> bundle = GetBundleName(path)) UnloadAssetBundle(*bundle, force);
+    if (const std::string* bundle = FindBundle(path)) UnloadAssetBundle(*bundle, force);
 }
 
 void AssetBundleMgr::UnLoadBundleRes(const std::string& path) { UnloadRes(path, true); }

@@ -75,6 +75,7 @@ void ResourceInfo::Reset() {
     _useList.clear();
     _freeList.clear();
     res.reset();
+    path.clear();
     useCount = 0;
 }
 

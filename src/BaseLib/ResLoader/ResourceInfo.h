@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BaseLib/Utils/IClassPool.h"
@@ -17,6 +18,7 @@ public:
     // Parked instances go under it, inactive; nothing sets it, so they are detached to the scene root.
     static inline engine::Ref<engine::Transform> Parent;
 
+    std::string path;  // the resource path of the pool (set by the resource manager)
     int32_t useCount = 0;  // instances handed out through the pool (ResourceManager::CreateObjFromPool)
     std::shared_ptr<engine::TemplateAsset> res;
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <unordered_map>
+#include <vector>
 
 #include "BaseLib/AssetBundle/AssetBundleMgr.h"
 #include "BaseLib/ResLoader/ResPathUtils.h"
@@ -21,10 +22,16 @@ struct InFlight {
     engine::CompletionSource<> done;
 };
 
+// Every object handed out, with the pool it came from (which knows its path). Taking an object
+// from a pool and giving it back happens every battle step: the book's entries are kept for the
+// next object instead of freed, so that it copies no path and allocates nothing once warm.
+using ObjectBook = std::unordered_map<GameObject*, std::shared_ptr<ResourceInfo>>;
+
 struct State {
     std::shared_ptr<IResourceLoader> loader;
     DictionaryList<std::string, std::shared_ptr<ResourceInfo>> pools;
-    DictionaryList<GameObject*, std::string> objects;
+    ObjectBook objects;
+    std::vector<ObjectBook::node_type> spareEntries;
     std::unordered_map<std::string, InFlight> loading;  // TMPLoadTask
     uint64_t nextId = 0;
 };
@@ -74,10 +81,22 @@ engine::Task<std::shared_ptr<engine::Asset>> ResourceManager::LoadAssetAsync(std
     co_return co_await loader->LoadAssetAsync(path);
 }
 
-void ResourceManager::Record(GameObject* go, const std::string& path) {
-    auto& objects = S().objects;
-    objects.Remove(go);  // an entry left by a destroyed object at the same address
-    objects.Add(go, path);
+void ResourceManager::Record(GameObject* go, const std::shared_ptr<ResourceInfo>& info) {
+    auto& s = S();
+    // An entry left by a destroyed object at the same address is taken over.
+    if (auto it = s.objects.find(go); it != s.objects.end()) {
+        it->second = info;
+        return;
+    }
+    if (s.spareEntries.empty()) {
+        s.objects.emplace(go, info);
+        return;
+    }
+    ObjectBook::node_type entry = std::move(s.spareEntries.back());
+    s.spareEntries.pop_back();
+    entry.key() = go;
+    entry.mapped() = info;
+    s.objects.insert(std::move(entry));
 }
 
 void ResourceManager::Retain(const std::string& path) {
@@ -89,7 +108,7 @@ GameObject* ResourceManager::CreateObjFromPool(const std::string& path) {
     if (!info) return nullptr;
     GameObject* go = info->Pop();
     if (!go) return nullptr;
-    Record(go, path);
+    Record(go, info);
     info->useCount += 1;
     Retain(path);
     go->transform()->SetPosition(engine::Vector3::Zero());
@@ -102,6 +121,7 @@ GameObject* ResourceManager::ConstructObjSync(const std::string& path) {
     std::shared_ptr<engine::TemplateAsset> res = LoadAssetSync<engine::TemplateAsset>(path);
     std::shared_ptr<ResourceInfo> info = NewRecord();
     info->res = res;
+    info->path = path;
     GameObject* go = info->Pop();
     if (!go) {
         Logger::LogError("ResourceManager.ConstructObjSync() => 加载资源出错，资源不存在，path:" + path);
@@ -109,7 +129,7 @@ GameObject* ResourceManager::ConstructObjSync(const std::string& path) {
         return nullptr;
     }
     S().pools.Add(path, info);
-    Record(go, path);
+    Record(go, info);
     Retain(path);
     go->SetActive(true);
     return go;
@@ -149,6 +169,7 @@ engine::Task<GameObject*> ResourceManager::ConstructObjAsync(std::string path) {
     }
     std::shared_ptr<ResourceInfo> info = NewRecord();
     info->res = res;
+    info->path = path;
     S().pools.Add(path, info);
     GameObject* go = info->Pop();
     if (!go) {
@@ -156,7 +177,7 @@ engine::Task<GameObject*> ResourceManager::ConstructObjAsync(std::string path) {
         S().pools.Remove(path);
         if (res) UnloadRes(path, false);
     } else {
-        Record(go, path);
+        Record(go, info);
         Retain(path);
     }
     engine::Ref<GameObject> ref(go);
@@ -177,10 +198,15 @@ engine::Task<GameObject*> ResourceManager::ConstructUIAsync(std::string uiName) 
 void ResourceManager::CollectObj(GameObject* go, bool isDestroyImmediate) {
     if (!go) return;
     auto& s = S();
-    std::string path;
-    if (s.objects.TryGetValue(go, path)) {
-        s.objects.Remove(go);
-        if (std::shared_ptr<ResourceInfo> info = FindRecord(path)) {
+    if (auto entry = s.objects.find(go); entry != s.objects.end()) {
+        // The pool of the path now, which need not be the one the object came from.
+        const std::string& path = entry->second->path;
+        std::shared_ptr<ResourceInfo> info = FindRecord(path);
+        ObjectBook::node_type spare = s.objects.extract(entry);
+        // The entry keeps its pool (and so the path) alive until this call ends.
+        std::shared_ptr<ResourceInfo> from = std::move(spare.mapped());
+        s.spareEntries.push_back(std::move(spare));
+        if (info) {
             // An entry of an object destroyed meanwhile, whose address came back, is not this object.
             if (info->InUse(go)) {
                 if (info->useCount > 0) info->useCount -= 1;
@@ -238,7 +264,7 @@ engine::Task<bool> ResourceManager::LoadingScene(std::string sceneName) {
 
 DictionaryList<std::string, std::shared_ptr<ResourceInfo>>& ResourceManager::PathResourceInfoDic() { return S().pools; }
 
-DictionaryList<GameObject*, std::string>& ResourceManager::ObjectPathDic() { return S().objects; }
+size_t ResourceManager::HandedOutCount() { return S().objects.size(); }
 
 bool ResourceManager::IsConstructing(const std::string& path) { return S().loading.count(path) != 0; }
 
@@ -246,7 +272,8 @@ void ResourceManager::ResetForTests() {
     auto& s = S();
     s.loader.reset();
     s.pools.Clear();
-    s.objects.Clear();
+    s.objects.clear();
+    s.spareEntries.clear();
     // Loads still in flight find their mark gone; their waiters are woken by them.
     s.loading.clear();
     ResourceInfo::Parent.Reset();

@@ -78,9 +78,10 @@ public:
     // the preloads, then the view hides. True when the scene loaded.
     static engine::Task<bool> LoadingScene(std::string sceneName);
 
-    // The pools by path, and the path of every object handed out.
+    // The pools by path.
     static DictionaryList<std::string, std::shared_ptr<ResourceInfo>>& PathResourceInfoDic();
-    static DictionaryList<engine::GameObject*, std::string>& ObjectPathDic();
+    // Objects handed out and not given back yet.
+    static size_t HandedOutCount();
     // True while the first asynchronous construction of the path is loading its template.
     static bool IsConstructing(const std::string& path);
 
@@ -101,7 +102,7 @@ private:
         if (callback) callback(std::move(asset));
     }
     static void LogWrongType(const std::string& path, const std::string& wanted);
-    static void Record(engine::GameObject* go, const std::string& path);
+    static void Record(engine::GameObject* go, const std::shared_ptr<ResourceInfo>& info);
     static void Retain(const std::string& path);
 };
 

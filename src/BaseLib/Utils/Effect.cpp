@@ -4,6 +4,7 @@
 
 #include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
+#include "BaseLib/Utils/StringHash.h"
 #include "engine/Animation/ParticleSystem.h"
 #include "engine/Routines/Routines.h"
 #include "engine/Core/Time.h"
@@ -24,9 +25,31 @@ Transform* FindByName(Transform* node, std::string_view name) {
     return nullptr;
 }
 
+// Effect names and their prefab paths; an entry is never removed, so its strings stay where they are.
+using KnownNames = StringMap<std::string>;
+
+KnownNames& Known() {
+    static KnownNames known;
+    return known;
+}
+
+const KnownNames::value_type& Known(const std::string& name) {
+    KnownNames& known = Known();
+    auto it = known.find(name);
+    if (it == known.end()) it = known.emplace(name, ResPathUtils::GetEffectPrefab(name)).first;
+    return *it;
+}
+
+const std::string& NoName() {
+    static const std::string none;
+    return none;
+}
+
 }  // namespace
 
-Effect::Effect() : m_liveness(std::make_shared<Liveness>()) { m_liveness->effect = this; }
+Effect::Effect() : _effectName(&NoName()), _path(&NoName()), m_liveness(std::make_shared<Liveness>()) {
+    m_liveness->effect = this;
+}
 
 Effect::~Effect() {
     m_liveness->effect = nullptr;
@@ -54,14 +77,15 @@ engine::Task<> Effect::Create(std::string name, Transform* parent, Vector3 pos, 
         co_return;
     }
     _isDisposed = false;
-    _effectName = name;
-    _path = ResPathUtils::GetEffectPrefab(name);
+    const KnownNames::value_type& known = Known(name);
+    _effectName = &known.first;
+    _path = &known.second;
     const uint64_t loadId = ++m_loadId;
     m_loadState = LoadState::Loading;
     const std::shared_ptr<Liveness> liveness = m_liveness;
     const engine::Ref<Transform> parentRef(parent);
 
-    GameObject* go = co_await ResourceManager::ConstructObjAsync(_path);
+    GameObject* go = co_await ResourceManager::ConstructObjAsync(*_path);
 
     // From here on the effect may be gone: only the liveness record is safe to read.
     if (!liveness->effect || loadId != m_loadId) {

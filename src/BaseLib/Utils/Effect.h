@@ -100,8 +100,8 @@ public:
     // ends a SetScale still waiting.
     void OnDispose() override;
 
-    const std::string& EffectName() const { return _effectName; }
-    const std::string& Path() const { return _path; }
+    const std::string& EffectName() const { return *_effectName; }
+    const std::string& Path() const { return *_path; }
     engine::GameObject* EffectObject() const { return _effectObject.Get(); }
     bool IsDisposed() const { return _isDisposed; }
     float LifeTime() const { return _lifeTime; }
@@ -126,8 +126,10 @@ private:
 
     engine::Ref<engine::GameObject> _effectObject;
     bool _isDisposed = false;
-    std::string _effectName;
-    std::string _path;
+    // Both owned by the table of known names (built once per name, kept for the run): an effect
+    // made every few steps copies no strings.
+    const std::string* _effectName;
+    const std::string* _path;
     float _timeScale = 1;
     float _lifeTime = 0;
 

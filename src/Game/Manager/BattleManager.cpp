@@ -39,6 +39,7 @@ Transform* NewNode(const char* name, Transform* parent) { return GameObject::Cre
 
 BattleManager::BattleManager() : m_behaviourManager(std::make_unique<engine::bt::BehaviourManager>()) {
     _allBulletsData.reserve(512);
+    m_bulletDataUids.reserve(512);
     _allBullets.reserve(512);
     m_bulletUids.reserve(512);
     m_parkedBullets.reserve(512);
@@ -229,10 +230,17 @@ void BattleManager::Update(float deltaTime) {
     // No monster moves while the bullets fly: their hit samples ask the lane index.
     const bool indexOpen = m_hitIndex.IsOpen();
     m_hitIndex.Open();
+    // Removals during the walk leave empty slots above its index (see EraseBulletAt); a nested
+    // walk starts from a closed-up list and erases as usual.
+    const size_t outerWalk = m_bulletWalk;
+    if (++m_bulletWalkDepth > 1) CompactBullets();
     for (size_t i = _allBullets.size(); i-- > 0;) {
         if (i >= _allBullets.size()) continue;
-        _allBullets[i]->Update(deltaTime);
+        m_bulletWalk = i;
+        if (BulletBase* bullet = _allBullets[i].get()) bullet->Update(deltaTime);
     }
+    m_bulletWalk = outerWalk;
+    if (--m_bulletWalkDepth == 0) CompactBullets();
     if (!indexOpen) m_hitIndex.Close();
     if (timed) m_phaseTimer.Lap(StepPhaseTimer::Bullets);
     StepEffects(deltaTime);

@@ -47,6 +47,7 @@
 #include "Game/Data/AttributeMap.h"
 #include "Game/Data/RangeType.h"
 #include "Game/Manager/BattleDoor.h"
+#include "Game/Manager/HeroContactIndex.h"
 #include "Game/Manager/IBattleHost.h"
 #include "Game/Manager/MonsterHitIndex.h"
 #include "Game/Manager/StepPhaseTimer.h"
@@ -269,7 +270,7 @@ public:
     BulletBase* GetBulletByUid(int64_t uid) const;
     void ClearBullet();
     const std::vector<std::shared_ptr<BulletBase>>& AllBullets() const { return _allBullets; }
-    size_t BulletDataCount() const { return _allBulletsData.size(); }
+    size_t BulletDataCount() const { return _allBulletsData.size() - m_bulletDataHoles; }
 
     // ---- effects
     std::shared_ptr<BaseLib::Effect> AddEffect(const std::string& effectName, engine::Vector3 pos, engine::Vector3 scale,
@@ -401,14 +402,30 @@ private:
 
     // bullets and effects
     // The live bullet records in uid order (uids only grow, so a new one goes to the end): found by
-    // binary search, added and removed without allocation once the room is there.
+    // binary search, added and removed without allocation once the room is there. A removed record
+    // leaves an empty slot (its uid kept beside it, so the search still works): the slots close up
+    // once they are half the table, so a removal costs no shifting of the table.
     std::vector<std::shared_ptr<BulletData>> _allBulletsData;
+    std::vector<int64_t> m_bulletDataUids;  // index for index with _allBulletsData
+    size_t m_bulletDataHoles = 0;
     std::vector<std::shared_ptr<BulletData>>::iterator FindBulletData(int64_t uid);
+    std::shared_ptr<BulletData> TakeBulletData(std::vector<std::shared_ptr<BulletData>>::iterator it);
     std::vector<std::shared_ptr<BulletBase>> _allBullets;
     // The uid each listed bullet was added with, index for index: the uid walks read this list
-    // instead of every bullet's record.
+    // instead of every bullet's record. While uids only grow (the usual case) it is searched.
     std::vector<int64_t> m_bulletUids;
+    bool m_bulletUidsSorted = true;
+    // The indices whose uid may be `uid`: one at most while the list is in uid order, else all.
+    std::pair<size_t, size_t> BulletUidRange(int64_t uid) const;
+    // An ordered erase, as the walk over the bullets sees it. During the walk (and not inside a
+    // nested one) a bullet at or above the walk's index leaves an empty slot instead: the walk never
+    // comes back above its index, so it sees what the erase would have left, and the slots close
+    // up at the end of the walk (or before an erase below the index, which must shift the list).
     void EraseBulletAt(size_t index);
+    void CompactBullets();
+    size_t m_bulletWalk = 0;        // the index the walk is at
+    int32_t m_bulletWalkDepth = 0;  // walks running (a step nested in a bullet's step has its own)
+    size_t m_bulletHoles = 0;
     // Removed bullets kept with their node and model for the next record of their kind and model:
     // parked during a step, free from the next one on (nothing may still hold them by then).
     std::vector<std::shared_ptr<BulletBase>> m_parkedBullets;
@@ -430,6 +447,7 @@ private:
 
     // the monsters by lane for the hit samples of the bullets (open during their walk)
     mutable MonsterHitIndex m_hitIndex;  // a cache: the const queries build it
+    mutable HeroContactIndex m_heroContacts;  // a cache for FindColliderHeroes
 
     // query scratch (the queries whose caller keeps no list allocate nothing)
     mutable std::vector<Monster*> m_scratchMonsters;

@@ -169,11 +169,15 @@ bool BattleManager::FindColliderHeroes(const engine::Collider* collider, std::ve
     out.clear();
     if (_allHeroes.empty()) return false;
     if (!collider) return true;
-    // Every monster asks this every step: the collider's bounds are built once per question, and
-    // only a hero inside them is asked whether it lives (both are pure reads; few heroes are inside).
+    // Every monster asks this every step: the collider's bounds are built once per question, the
+    // heroes' touching points come from the contact index (read again only when a hero's nodes
+    // change), and only a hero inside the bounds is asked whether it lives.
     const engine::Bounds bounds = collider->Bounds();
-    for (const auto& hero : _allHeroes)
-        if (InBounds(bounds, hero->GetNearestHitPoint()) && !hero->IsDeath()) out.push_back(hero.get());
+    m_heroContacts.Sync(_allHeroes);
+    for (size_t i = 0; i < _allHeroes.size(); ++i) {
+        Hero& hero = *_allHeroes[i];
+        if (InBounds(bounds, m_heroContacts.Point(i, hero)) && !hero.IsDeath()) out.push_back(&hero);
+    }
     return true;
 }
 

@@ -17,6 +17,26 @@ namespace Game {
 using BaseLib::Logger;
 using engine::Vector3;
 
+namespace {
+
+// Drops the empty slots of `list` and their uids beside them, keeping the order; no allocation.
+template <class T>
+void CloseUpSlots(std::vector<std::shared_ptr<T>>& list, std::vector<int64_t>& uids) {
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        if (kept != i) {
+            list[kept] = std::move(list[i]);
+            uids[kept] = uids[i];
+        }
+        ++kept;
+    }
+    list.resize(kept);
+    uids.resize(kept);
+}
+
+}  // namespace
+
 // ---- bullets
 
 std::shared_ptr<BulletData> BattleManager::AddBullet(const std::shared_ptr<SkillData>& skillData,
@@ -28,19 +48,31 @@ std::shared_ptr<BulletData> BattleManager::AddBullet(const std::shared_ptr<Skill
     // pulse keep it.
     if (skillData) record->Scale = 1 + skillData->GetSkillAttribute(AttributeType::BulletScale);
     _allBulletsData.push_back(record);
+    m_bulletDataUids.push_back(uid);
     // A record whose bullet could not be made would stay in the table for the rest of the battle;
     // the caller still gets it (and frees it when done), but the table lets it go.
     if (!AddBullet(record)) {
         auto it = FindBulletData(uid);
-        if (it != _allBulletsData.end()) _allBulletsData.erase(it);
+        if (it != _allBulletsData.end()) TakeBulletData(it);
     }
     return record;
 }
 
 std::vector<std::shared_ptr<BulletData>>::iterator BattleManager::FindBulletData(int64_t uid) {
-    auto it = std::lower_bound(_allBulletsData.begin(), _allBulletsData.end(), uid,
-                               [](const std::shared_ptr<BulletData>& d, int64_t u) { return d->UnitUid < u; });
-    return it != _allBulletsData.end() && (*it)->UnitUid == uid ? it : _allBulletsData.end();
+    auto at = std::lower_bound(m_bulletDataUids.begin(), m_bulletDataUids.end(), uid);
+    if (at == m_bulletDataUids.end() || *at != uid) return _allBulletsData.end();
+    auto it = _allBulletsData.begin() + (at - m_bulletDataUids.begin());
+    return *it ? it : _allBulletsData.end();
+}
+
+// The record leaves an empty slot; the slots close up (in order) once they are half the table.
+std::shared_ptr<BulletData> BattleManager::TakeBulletData(std::vector<std::shared_ptr<BulletData>>::iterator it) {
+    std::shared_ptr<BulletData> record = std::move(*it);
+    if (++m_bulletDataHoles * 2 > _allBulletsData.size()) {
+        CloseUpSlots(_allBulletsData, m_bulletDataUids);
+        m_bulletDataHoles = 0;
+    }
+    return record;
 }
 
 // Several bullets a step: a parked bullet of the same kind and model serves before a new one, and
@@ -63,6 +95,7 @@ BulletBase* BattleManager::AddBullet(const std::shared_ptr<BulletData>& data) {
     // Scaled at once, also while the model is on its way (its set-up scales by the record again).
     if (engine::Transform* node = bullet->UnitTransform.Get()) node->SetLocalScale(Vector3::One() * data->Scale);
     _allBullets.push_back(bullet);
+    if (!m_bulletUids.empty() && m_bulletUids.back() >= data->UnitUid) m_bulletUidsSorted = false;
     m_bulletUids.push_back(data->UnitUid);
     // A bullet whose model never comes would stay listed and never step: it leaves the lists.
     if (!bullet->Enabled()) m_scope.Run(WatchBullet(bullet, data->UnitUid));
@@ -97,11 +130,10 @@ void BattleManager::RemoveBullet(int64_t uid) {
         Logger::LogError("BattleModel.RemoveBullet() => 移出bullet失败，uid:" + std::to_string(uid));
         return;
     }
-    std::shared_ptr<BulletData> record = std::move(*found);
-    _allBulletsData.erase(found);
-    for (size_t i = _allBullets.size(); i-- > 0;) {
+    std::shared_ptr<BulletData> record = TakeBulletData(found);
+    for (auto [lo, i] = BulletUidRange(uid); i-- > lo;) {
         // The uid list answers without touching the bullets; the bullet's own record decides.
-        if (m_bulletUids[i] != uid) continue;
+        if (m_bulletUids[i] != uid || !_allBullets[i]) continue;
         const BulletData* data = _allBullets[i]->GetBulletData();
         const bool match = data ? data->UnitUid == uid : _allBullets[i]->UnitData && _allBullets[i]->UnitData->UnitUid == uid;
         if (!match) continue;
@@ -119,9 +151,35 @@ void BattleManager::RemoveBullet(int64_t uid) {
     BulletData::Collect(std::move(record));
 }
 
+std::pair<size_t, size_t> BattleManager::BulletUidRange(int64_t uid) const {
+    if (!m_bulletUidsSorted) return {0, m_bulletUids.size()};
+    const auto at = std::lower_bound(m_bulletUids.begin(), m_bulletUids.end(), uid);
+    const size_t i = static_cast<size_t>(at - m_bulletUids.begin());
+    return at != m_bulletUids.end() && *at == uid ? std::pair{i, i + 1} : std::pair{i, i};
+}
+
+// Removals are many a step and mostly of the oldest bullets (the lowest indices): during the walk
+// they leave a slot instead of shifting the list.
 void BattleManager::EraseBulletAt(size_t index) {
+    if (m_bulletWalkDepth == 1 && index >= m_bulletWalk) {
+        _allBullets[index].reset();
+        ++m_bulletHoles;
+        return;
+    }
     _allBullets.erase(_allBullets.begin() + static_cast<std::ptrdiff_t>(index));
     m_bulletUids.erase(m_bulletUids.begin() + static_cast<std::ptrdiff_t>(index));
+    // Below the walk's index the list shifts under the walk: it must be the list the plain erases
+    // would have left (the slots are all above the index, so the index keeps its meaning).
+    CompactBullets();
+}
+
+// Closes up the empty slots, in order; nothing without any.
+void BattleManager::CompactBullets() {
+    if (m_bulletHoles > 0) {
+        CloseUpSlots(_allBullets, m_bulletUids);
+        m_bulletHoles = 0;
+    }
+    if (m_bulletUids.empty()) m_bulletUidsSorted = true;
 }
 
 void BattleManager::ForgetBullet(const BulletBase* bullet, int64_t uid) {
@@ -132,9 +190,7 @@ void BattleManager::ForgetBullet(const BulletBase* bullet, int64_t uid) {
         EraseBulletAt(i);
         auto found = FindBulletData(uid);
         if (found == _allBulletsData.end()) return;
-        std::shared_ptr<BulletData> record = std::move(*found);
-        _allBulletsData.erase(found);
-        BulletData::Collect(std::move(record));
+        BulletData::Collect(TakeBulletData(found));
         return;
     }
 }
@@ -156,8 +212,8 @@ std::shared_ptr<BulletBase> BattleManager::TakeFreeBullet(const BulletData& data
 
 // Every new bullet asks this: the walk reads the uid list, and a bullet only where its uid matches.
 BulletBase* BattleManager::GetBulletByUid(int64_t uid) const {
-    for (size_t i = _allBullets.size(); i-- > 0;) {
-        if (m_bulletUids[i] != uid) continue;
+    for (auto [lo, i] = BulletUidRange(uid); i-- > lo;) {
+        if (m_bulletUids[i] != uid || !_allBullets[i]) continue;
         BulletBase* bullet = _allBullets[i].get();
         const UnitDataBase* data = bullet->UnitData.get();
         if (data && data->UnitUid == uid) return bullet;
@@ -168,8 +224,16 @@ BulletBase* BattleManager::GetBulletByUid(int64_t uid) const {
 void BattleManager::ClearBullet() {
     for (size_t i = _allBulletsData.size(); i-- > 0;) BulletData::Collect(std::move(_allBulletsData[i]));
     _allBulletsData.clear();
+    m_bulletDataUids.clear();
+    m_bulletDataHoles = 0;
+    // The list is disposed as the plain erases would have left it, and erases as usual meanwhile.
+    CompactBullets();
+    const int32_t walks = m_bulletWalkDepth;
+    m_bulletWalkDepth = 0;
     DisposeAll(_allBullets);
+    m_bulletWalkDepth = walks;
     m_bulletUids.clear();
+    m_bulletUidsSorted = true;
     DisposeAll(m_parkedBullets);
     DisposeAll(m_freeBullets);
 }

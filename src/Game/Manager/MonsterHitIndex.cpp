@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Game/Unit/Monster.h"
 #include "engine/Physics/Collider.h"
@@ -23,16 +24,18 @@ bool Holds(const engine::Bounds& bounds, Vector3 pos) { return (bounds.ClosestPo
 }  // namespace
 
 // Once per bullet phase (and after a change of the list): the bounds and points of every live
-// monster, filed into lanes. No allocation once the buffers have their size.
+// monster, read once each, and its reach filed into lanes. No allocation once the buffers have
+// their size.
 void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monsters) {
     m_entries.clear();
     m_points.clear();
+    m_spans.clear();
     float lo = kFarAway, hi = -kFarAway;
     for (size_t i = 0; i < monsters.size(); ++i) {
         Monster* m = monsters[i].get();
         const FighterDataBase* data = m->FighterData();
         if (!data) continue;
-        Entry e;
+        Entry& e = m_entries.emplace_back();
         e.monster = m;
         e.listIndex = static_cast<uint32_t>(i);
         e.boss = data->IsBoss();
@@ -48,19 +51,24 @@ void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monster
         e.firstPoint = static_cast<uint32_t>(m_points.size());
         m->AppendHitPoints(m_points);
         e.points = static_cast<uint32_t>(m_points.size()) - e.firstPoint;
-        e.zMin = e.zMax = e.pos.z;
-        auto cover = [&e](float z0, float z1) {
-            e.zMin = std::min(e.zMin, z0);
-            e.zMax = std::max(e.zMax, z1);
+        Slot& span = m_spans.emplace_back();
+        span.entry = static_cast<uint32_t>(m_entries.size() - 1);
+        span.xMin = span.xMax = e.pos.x;
+        span.zMin = span.zMax = e.pos.z;
+        auto cover = [&span](Vector3 a, Vector3 b) {
+            span.xMin = std::min(span.xMin, a.x);
+            span.xMax = std::max(span.xMax, b.x);
+            span.zMin = std::min(span.zMin, a.z);
+            span.zMax = std::max(span.zMax, b.z);
         };
-        if (e.hasBody) cover(e.body.Min().z, e.body.Max().z);
-        if (e.hasShield) cover(e.shield.Min().z, e.shield.Max().z);
-        for (uint32_t k = 0; k < e.points; ++k) cover(m_points[e.firstPoint + k].z, m_points[e.firstPoint + k].z);
-        lo = std::min(lo, e.zMin);
-        hi = std::max(hi, e.zMax);
-        m_entries.push_back(e);
+        if (e.hasBody) cover(e.body.Min(), e.body.Max());
+        if (e.hasShield) cover(e.shield.Min(), e.shield.Max());
+        for (uint32_t k = 0; k < e.points; ++k) cover(m_points[e.firstPoint + k], m_points[e.firstPoint + k]);
+        lo = std::min(lo, span.zMin);
+        hi = std::max(hi, span.zMax);
     }
-    for (auto& lane : m_lanes) lane.clear();
+    m_stamps.assign(m_entries.size(), 0);
+    for (Lane& lane : m_lanes) lane.slots.clear();
     m_built = true;
     if (m_entries.empty()) return;
     m_zBase = lo;
@@ -68,11 +76,15 @@ void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monster
     while ((hi - lo) / m_laneWidth + 1 > static_cast<float>(kMaxLanes)) m_laneWidth *= 2;
     const size_t lanes = static_cast<size_t>((hi - lo) / m_laneWidth) + 1;
     if (m_lanes.size() < lanes) m_lanes.resize(lanes);
-    // Last listed first in every lane, as the walk of the list goes.
-    for (size_t k = m_entries.size(); k-- > 0;) {
-        const Entry& e = m_entries[k];
-        for (size_t lane = LaneOf(e.zMin), last = LaneOf(e.zMax); lane <= last; ++lane)
-            m_lanes[lane].push_back(static_cast<uint32_t>(k));
+    for (const Slot& span : m_spans)
+        for (size_t lane = LaneOf(span.zMin), last = LaneOf(span.zMax); lane <= last; ++lane) m_lanes[lane].slots.push_back(span);
+    for (Lane& lane : m_lanes) {
+        lane.byX = std::all_of(lane.slots.begin(), lane.slots.end(),
+                               [](const Slot& span) { return std::isfinite(span.xMin) && std::isfinite(span.xMax); });
+        if (!lane.byX) continue;
+        std::sort(lane.slots.begin(), lane.slots.end(), [](const Slot& a, const Slot& b) { return a.xMin < b.xMin; });
+        float most = -kFarAway;
+        for (Slot& span : lane.slots) span.xMaxSoFar = most = std::max(most, span.xMax);
     }
 }
 
@@ -129,20 +141,36 @@ void MonsterHitIndex::FindRange(const std::vector<std::shared_ptr<Monster>>& mon
     const bool touching = std::fabs(range - kTouchRange) <= 0.001f;
     const float margin = (touching ? 0.0f : range + 0.1f) + kSlack;
     const float z0 = pos.z - margin, z1 = pos.z + margin;
+    const float x0 = pos.x - margin, x1 = pos.x + margin;
     if (z1 < m_zBase) return;
     const size_t first = LaneOf(z0), last = LaneOf(z1);
+    // A monster reaching into several lanes is listed in each: taken once.
+    const bool several = first != last;
     ++m_stamp;
-    for (size_t lane = first; lane <= last && lane < m_lanes.size(); ++lane)
-        for (uint32_t k : m_lanes[lane]) {
-            Entry& e = m_entries[k];
-            if (e.stamp == m_stamp || e.zMax < z0 || e.zMin > z1) continue;
-            e.stamp = m_stamp;
-            m_candidates.push_back(k);
+    for (size_t k = first; k <= last && k < m_lanes.size(); ++k) {
+        const Lane& lane = m_lanes[k];
+        const Slot* from = lane.slots.data();
+        const Slot* to = from + lane.slots.size();
+        if (lane.byX) {
+            // Before `from` every reach ends before x0, from `to` on every one starts after x1: the
+            // filter below would refuse them all.
+            from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });
+            to = std::partition_point(from, to, [x1](const Slot& s) { return !(x1 < s.xMin); });
         }
-    // Lanes are each in list order; several lanes need one order again (few candidates).
-    if (first != last)
-        std::sort(m_candidates.begin(), m_candidates.end(),
-                  [this](uint32_t a, uint32_t b) { return m_entries[a].listIndex > m_entries[b].listIndex; });
+        for (const Slot* it = from; it != to; ++it) {
+            const Slot& span = *it;
+            // Whatever the tests below take lies within the reach (bounds, points, position) plus
+            // the margin: the rest cannot answer.
+            if (span.zMax < z0 || span.zMin > z1 || span.xMax < x0 || span.xMin > x1) continue;
+            if (several) {
+                if (m_stamps[span.entry] == m_stamp) continue;
+                m_stamps[span.entry] = m_stamp;
+            }
+            m_candidates.push_back(span.entry);
+        }
+    }
+    // Entries are in list order: last listed first, as the walk goes (few candidates).
+    if (m_candidates.size() > 1) std::sort(m_candidates.begin(), m_candidates.end(), std::greater<uint32_t>());
     size_t kept = 0;
     for (uint32_t k : m_candidates) {
         const Entry& e = m_entries[k];

@@ -3,8 +3,8 @@
 // only answer for the heights (z) its body, shield and hit points span. The index keeps, for each
 // live monster, the world bounds of its body and shield, its hit points and its position as they
 // are when it is built, and files the monsters into lanes of one unit along z; a query looks only at
-// the lanes around its point and answers exactly what a walk of every monster would, in the same
-// order (last listed first).
+// the lanes around its point, and there only at the monsters whose x and z spans can reach it, and
+// answers exactly what a walk of every monster would, in the same order (last listed first).
 //
 // It is valid only while nothing moves a monster: the battle manager opens it around the walk of
 // the bullets (monsters walk in their own step and in the trees' tick, never in a bullet's), builds
@@ -65,11 +65,22 @@ private:
         engine::Vector3 pos;
         uint32_t firstPoint = 0;
         uint32_t points = 0;
-        float zMin = 0, zMax = 0;
         bool hasBody = false;
         bool hasShield = false;
         bool boss = false;
-        uint32_t stamp = 0;
+    };
+    // What a query scans in a lane: an entry's reach, without touching the entry itself.
+    struct Slot {
+        uint32_t entry = 0;
+        float xMin = 0, xMax = 0, zMin = 0, zMax = 0;
+        float xMaxSoFar = 0;  // in a lane by x: the largest xMax up to this slot
+    };
+    // The reaches in a lane, by xMin (a query looks only at the slots between the first whose
+    // xMaxSoFar reaches its point and the last that starts before it), or unsorted where a reach
+    // is not a finite number.
+    struct Lane {
+        std::vector<Slot> slots;
+        bool byX = false;
     };
     void Build(const std::vector<std::shared_ptr<Monster>>& monsters);
     bool InBody(const Entry& e, engine::Vector3 pos) const;
@@ -84,7 +95,9 @@ private:
     float m_laneWidth = kLaneWidth;
     std::vector<Entry> m_entries;
     std::vector<engine::Vector3> m_points;
-    std::vector<std::vector<uint32_t>> m_lanes;  // entry indices, last listed first
+    std::vector<Slot> m_spans;  // by entry
+    std::vector<uint32_t> m_stamps;  // by entry: the query that took it last
+    std::vector<Lane> m_lanes;
     std::vector<uint32_t> m_candidates;  // what the last FindRange took
 };
 

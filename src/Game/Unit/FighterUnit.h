@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,8 @@ public:
     bool IsInBody(engine::Vector3 pos);
     // The shield's collider, nullptr without a shield.
     engine::SphereCollider* ShieldCollider() const { return m_shieldCollider.Get(); }
+    // The nodes of the hit points GetNearestHitPoint chooses from, in its order (dead ones included).
+    std::span<const engine::Ref<engine::Transform>> HitTransforms() const { return _hitsTransform; }
     // Appends the world positions of the hit points GetNearestHitPoint chooses from, in its order.
     void AppendHitPoints(std::vector<engine::Vector3>& out) const;
 

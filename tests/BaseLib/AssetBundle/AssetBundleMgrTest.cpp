@@ -504,4 +504,31 @@ TEST_F(AssetBundleMgrTest, AnUpdateUnloadsKeepingObjectsThenReadsTheNewCopy) {
     EXPECT_FALSE(text->IsDestroyed());
 }
 
+// Paths are remembered as asked; an update that moves or drops assets must not answer the old map.
+TEST_F(AssetBundleMgrTest, PackageLookupsFollowTheAssetMapAcrossAnUpdate) {
+    WriteBuiltIn(Standard("1.0.0"));
+    InitMgr();
+    EXPECT_EQ(Mgr().GetBundleName("Effect/Boom.prefab"), "fx");
+    EXPECT_EQ(Mgr().GetBundleName("effect/boom.prefab"), "fx");
+    EXPECT_TRUE(Mgr().AssetExists("UI/Listed.txt"));
+    FolderLayout d = Standard("1.0.5");
+    d.packages[1].assets.pop_back();                           // ui/listed is gone
+    d.packages[2].assets[0].path = "effect/other";             // fx no longer holds effect/boom
+    d.packages[0].assets.push_back({"effect/boom", AssetKind::Template, R"({"name":"Boom"})"});
+    WriteDownloaded(d);
+    Mgr().UnloadAllAssetBundles(true);
+    ASSERT_TRUE(InitMgr(true));
+    for (const char* path : {"Effect/Boom.prefab", "effect/boom.prefab"}) EXPECT_EQ(Mgr().GetBundleName(path), "common") << path;
+    EXPECT_FALSE(Mgr().AssetExists("UI/Listed.txt"));
+    // Retain and release go to the package that holds the asset now.
+    auto boom = Mgr().LoadAssetSync<TemplateAsset>("Effect/Boom.prefab");
+    ASSERT_TRUE(boom);
+    Mgr().RetainRes("Effect/Boom.prefab");
+    EXPECT_EQ(Count("common"), 2);
+    EXPECT_EQ(Count("fx"), 0);
+    Mgr().UnloadRes("Effect/Boom.prefab", false);
+    Mgr().UnloadRes("Effect/Boom.prefab", false);
+    EXPECT_FALSE(Loaded("common"));
+}
+
 }  // namespace

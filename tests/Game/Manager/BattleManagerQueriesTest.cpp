@@ -1,7 +1,11 @@
 // Target queries over positions, ranges, colliders and groups.
 #include "Game/Manager/BattleManager.h"
 
+#include <functional>
+
 #include "Game/support/BattleFixture.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Physics/Collider.h"
 
 namespace {
@@ -101,6 +105,52 @@ TEST_F(BattleManagerQueriesTest, LookupsByUidAndCollider) {
     EXPECT_EQ(touched->size(), 2u);
     auto hit = Battle().FindColliderMonsters(a->GetBodyCollider());
     EXPECT_EQ(*hit, std::vector<Game::FighterUnit*>{m});
+}
+
+// The heroes' touching points are kept between questions: every change to what they are read from
+// (the unit's place, a hit point node, a node above the heroes, a destroyed node) shows in the next
+// answer, which is always the one the heroes' own nearest hit points give.
+TEST_F(BattleManagerQueriesTest, ColliderHeroesFollowEveryChangeOfTheHeroesNodes) {
+    Game::Monster* m = AddMonster(Vector3(-5.6f, 0, 0));
+    Game::Hero* a = AddHero(101, Vector3(-5.5f, 0, 0));
+    Game::Hero* b = AddHero(102, Vector3(-5.5f, 0, 1));
+    ASSERT_TRUE(m && a && b && !a->HitTransforms().empty() && a->UnitTransform.Alive());
+    auto expected = [&] {
+        const engine::Bounds bounds = m->GetBodyCollider()->Bounds();
+        std::vector<Game::FighterUnit*> out;
+        for (const auto& hero : Battle().AllHeroes()) {
+            const Vector3 p = hero->GetNearestHitPoint();
+            if ((bounds.ClosestPoint(p) - p).SqrMagnitude() < 1e-10f && !hero->IsDeath()) out.push_back(hero.get());
+        }
+        return out;
+    };
+    engine::Transform* hit = a->HitTransforms().front().Get();
+    engine::Transform* parent = hit->Parent();  // inside the hero: the monster stays
+    ASSERT_TRUE(hit && parent);
+    const Vector3 parentAt = parent->LocalPosition();
+    struct Step { const char* what; std::function<void()> change; bool aTouched; };
+    const Step steps[] = {
+        {"as placed", [] {}, true},
+        {"the hero walks off", [&] { a->SetPos(Vector3(3, 0, 0)); }, false},
+        {"and back", [&] { a->SetPos(Vector3(-5.5f, 0, 0)); }, true},
+        {"a hit point node moves", [&] { hit->SetLocalPosition(hit->LocalPosition() + Vector3(0, 0, 30)); }, false},
+        {"and back", [&] { hit->SetLocalPosition(hit->LocalPosition() - Vector3(0, 0, 30)); }, true},
+        {"the node above moves", [&] { parent->SetLocalPosition(parentAt + Vector3(0, 0, 40)); }, false},
+        {"and back", [&] { parent->SetLocalPosition(parentAt); }, true},
+        {"its hit point nodes are destroyed", [&] {
+             for (const auto& h : a->HitTransforms())
+                 if (engine::Transform* t = h.Get(); t && t != a->UnitTransform.Get()) engine::DestroyImmediate(t->gameObject());
+             a->SetPos(Vector3(-5.6f, 0, 0));
+         }, true},
+        {"it dies", [&] { a->FighterData()->CurHp = 0; }, false},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        auto touched = Battle().FindColliderHeroes(m->GetBodyCollider());
+        ASSERT_TRUE(touched) << s.what;
+        EXPECT_EQ(*touched, expected()) << s.what;
+        EXPECT_EQ(std::find(touched->begin(), touched->end(), a) != touched->end(), s.aTouched) << s.what;
+    }
 }
 
 TEST_F(BattleManagerQueriesTest, BoosterGuideWatchesTheHeadOfEachGroup) {

@@ -1,6 +1,8 @@
 // Bullets, effects, buff rolls, bonuses, damage statistics and doors.
 #include "Game/Manager/BattleManager.h"
 
+#include <functional>
+
 #include "Game/Buff/BuffActionBase.h"
 #include "Game/Bullet/BulletData.h"
 #include "Game/Config/BuffConfig.h"
@@ -17,8 +19,12 @@ using engine::Vector3;
 
 class StandInBullet : public Game::BulletBase {
 public:
-    void OnUpdate(float) override { ++steps; }
+    void OnUpdate(float) override {
+        ++steps;
+        if (onStep) onStep(this);
+    }
     int steps = 0;
+    static inline std::function<void(StandInBullet*)> onStep;
 };
 
 class CountingBuff : public Game::BuffActionBase {
@@ -86,6 +92,57 @@ TEST_F(BattleManagerRegistriesTest, BulletsAreListedScaledAndRemovedOnce) {
     EXPECT_TRUE(Battle().AllBullets().empty());
     EXPECT_EQ(Battle().BulletDataCount(), 0u);
     EXPECT_EQ(Game::BulletData::PoolCount(), 1u);
+}
+
+// Bullets that remove themselves and others, below and above them, and add one, while the walk
+// runs: the walk goes on over the list as the ordered erases leave it (a bullet shifted under the
+// walk's index steps again), and the lists come out in order.
+TEST_F(BattleManagerRegistriesTest, RemovalsDuringTheWalkKeepItsOrder) {
+    std::vector<int64_t> uids;
+    for (int i = 0; i < 6; ++i)
+        uids.push_back(Battle().AddBullet(skill, HeroPtr(), Vector3(), nullptr, Vector3(6, 0, 0))->UnitUid);
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& b : Battle().AllBullets())
+            if (!b->Enabled()) return false;
+        return true;
+    }));
+    auto indexOf = [&](const StandInBullet* b) {
+        for (size_t i = 0; i < uids.size(); ++i)
+            if (b->UnitData && b->UnitData->UnitUid == uids[i]) return static_cast<int>(i);
+        return -1;
+    };
+    std::vector<int> walked;
+    StandInBullet::onStep = [&](StandInBullet* b) {
+        const int i = indexOf(b);
+        walked.push_back(i);
+        if (b->steps != 1) return;
+        switch (i) {
+            case 4:  // itself, then one below it
+                Battle().RemoveBullet(uids[4]);
+                Battle().RemoveBullet(uids[1]);
+                break;
+            case 3:  // one above it, and a new one
+                Battle().RemoveBullet(uids[5]);
+                uids.push_back(Battle().AddBullet(skill, HeroPtr(), Vector3(), nullptr, Vector3(6, 0, 0))->UnitUid);
+                break;
+            case 2: Battle().RemoveBullet(uids[0]); break;  // one below it
+            default: break;
+        }
+    };
+    Step();
+    EXPECT_EQ(walked, (std::vector<int>{5, 4, 5, 3, 2, 2}));
+    ASSERT_EQ(Battle().AllBullets().size(), 3u);
+    EXPECT_EQ(Battle().BulletDataCount(), 3u);
+    for (int kept : {2, 3, 6}) EXPECT_NE(Battle().GetBulletByUid(uids[static_cast<size_t>(kept)]), nullptr) << kept;
+    for (int gone : {0, 1, 4, 5}) EXPECT_EQ(Battle().GetBulletByUid(uids[static_cast<size_t>(gone)]), nullptr) << gone;
+    RunUntil([] { return Battle().AllBullets()[2]->Enabled(); });
+    walked.clear();
+    Step();
+    EXPECT_EQ(walked, (std::vector<int>{6, 3, 2}));
+    StandInBullet::onStep = nullptr;
+    for (int64_t uid : {uids[2], uids[3], uids[6]}) Battle().RemoveBullet(uid);
+    EXPECT_TRUE(Battle().AllBullets().empty());
+    EXPECT_EQ(Battle().BulletDataCount(), 0u);
 }
 
 // A bullet whose model never comes would stay listed without ever stepping; it leaves the lists.

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -220,3 +223,70 @@ TEST_F(TransformTest, ReparentingChangesActiveStateAndScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// The matrices agree bit for bit (signed zeros and NaNs included).
+bool SameBits(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+
+}  // namespace
+
+// An unrotated child's world matrix is its parent's times its local matrix (its scale on the
+// diagonal, its position as the translation), exactly, whatever the parent is: turned, mirrored,
+// flattened to zero or not finite.
+TEST_F(TransformTest, UnrotatedChildIsTheFullProductBitForBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case { const char* what; Vector3 parentEuler; Vector3 parentScale; Vector3 childPos; Vector3 childScale; };
+    const Case cases[] = {
+        {"plain", {}, {1, 1, 1}, {1, 2, 3}, {1, 1, 1}},
+        {"turned parent", {10, 70, -30}, {1, 2, 3}, {0.5f, -2, 7}, {2, 0.5f, 1}},
+        {"mirrored parent, zero child scale", {0, 180, 0}, {-1, 1, -2}, {0, 0, 1}, {0, -0.0f, 3}},
+        {"parent flattened to -0", {0, 0, 0}, {-0.0f, 1, 0}, {-1, 0, 0}, {-2, 1, 0}},
+        {"infinite parent scale", {0, 45, 0}, {inf, 1, 1}, {1, 0, 0}, {1, 0, 1}},
+        {"infinite child scale", {30, 0, 0}, {1, 1, 1}, {0, 0, 0}, {inf, -inf, 0}},
+    };
+    for (const Case& c : cases) {
+        GameObject* p = GameObject::Create("P");
+        GameObject* k = GameObject::Create("K", p->transform());
+        p->transform()->SetLocalPosition({3, -1, 2});
+        p->transform()->SetLocalEulerAngles(c.parentEuler);
+        p->transform()->SetLocalScale(c.parentScale);
+        k->transform()->SetLocalPosition(c.childPos);
+        k->transform()->SetLocalScale(c.childScale);
+        Matrix4x4 local;
+        const float scale[3] = {c.childScale.x, c.childScale.y, c.childScale.z};
+        const float pos[3] = {c.childPos.x, c.childPos.y, c.childPos.z};
+        for (int i = 0; i < 3; ++i) {
+            local.m[i][i] = scale[i];
+            local.m[i][3] = pos[i];
+        }
+        const Matrix4x4 full = p->transform()->LocalToWorldMatrix() * local;
+        EXPECT_TRUE(SameBits(k->transform()->LocalToWorldMatrix(), full)) << c.what;
+        DestroyImmediate(p);
+    }
+}
+
+// A watched transform counts a change when it, or something above it, moves, when it gets a new
+// parent and when it is destroyed; changes elsewhere and repeated changes before a read do not count.
+TEST_F(TransformTest, WatchedTransformsCountTheChangesThatMoveThem) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    GameObject* other = GameObject::Create("Other");
+    leaf->transform()->SetWatched(true);
+    leaf->transform()->Position();
+    struct Step { const char* what; std::function<void()> change; uint64_t counted; };
+    const Step steps[] = {
+        {"a transform elsewhere moves", [&] { other->transform()->SetLocalPosition({1, 0, 0}); }, 0},
+        {"the root moves", [&] { root->transform()->SetLocalPosition({1, 0, 0}); }, 1},
+        {"again, before a read", [&] { mid->transform()->SetLocalScale({2, 2, 2}); }, 0},
+        {"read, then it turns", [&] { leaf->transform()->Position(); leaf->transform()->SetLocalEulerAngles({0, 9, 0}); }, 1},
+        {"read, then a new parent", [&] { leaf->transform()->Position(); leaf->transform()->SetParent(other->transform()); }, 1},
+        {"destroyed", [&] { DestroyImmediate(leaf); }, 1},
+    };
+    for (const Step& s : steps) {
+        const uint64_t before = Transform::WatchedChanges();
+        s.change();
+        EXPECT_EQ(Transform::WatchedChanges() - before, s.counted) << s.what;
+    }
+}

@@ -7,7 +7,8 @@ namespace Game {
 
 class HitBackCondition : public BehaviourConditionBase {
 protected:
-    bool Test(const Game::FighterBehaviourData& data) const override { return data.HitBackVec.Magnitude() > 0; }
+    // Asked for every fighter in every tick: the squared length is above zero exactly when the length is.
+    bool Test(const Game::FighterBehaviourData& data) const override { return data.HitBackVec.SqrMagnitude() > 0; }
 };
 
 }  // namespace Game

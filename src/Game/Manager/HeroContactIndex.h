@@ -1,0 +1,55 @@
+// The point of each listed hero that a monster's body touches (its nearest hit point from the
+// origin), for the contact question every monster asks in every tick. The points are read once and
+// kept while nothing they were read from changes: the hit point nodes and the unit node are watched
+// transforms (a move, a new parent or a destruction there or above counts a change), the list of
+// heroes and each hero's list of hit point nodes are compared at every question, and a hero with a
+// shield is always asked directly (its shield's bounds may answer instead). A point it gives is
+// therefore the one the hero would compute, bit for bit.
+//
+// Main thread only. Allocates nothing once its buffers have grown to the battle's heroes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/Core/Object.h"
+#include "engine/Math/Math.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Game {
+
+class Hero;
+
+class HeroContactIndex {
+public:
+    // Makes the points of `heroes` current (read again only after a change); call before Point.
+    void Sync(std::span<const std::shared_ptr<Hero>> heroes);
+    // The touching point of heroes[i] of the last Sync, as its GetNearestHitPoint() gives it now.
+    engine::Vector3 Point(size_t i, Hero& hero) const;
+    // Forgets every point and stops watching.
+    void Clear();
+
+private:
+    struct Entry {
+        const Hero* hero = nullptr;
+        const void* hits = nullptr;  // the hero's list of hit point nodes when read
+        size_t hitCount = 0;
+        engine::Vector3 point;
+        bool shielded = false;  // read with a shield: not kept
+    };
+    bool Current(std::span<const std::shared_ptr<Hero>> heroes) const;
+    void Fill(std::span<const std::shared_ptr<Hero>> heroes);
+    void Watch(engine::Transform* t);
+
+    std::vector<Entry> m_entries;
+    std::vector<engine::Ref<engine::Transform>> m_watched;
+    uint64_t m_changes = 0;
+    bool m_filled = false;
+};
+
+}  // namespace Game

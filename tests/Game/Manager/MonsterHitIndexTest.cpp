@@ -1,0 +1,59 @@
+// The lane index of the bullet phase answers what the walk of every monster answers, in its order.
+#include "Game/Manager/MonsterHitIndex.h"
+
+#include "Game/Manager/BattleManager.h"
+#include "Game/support/BattleFixture.h"
+#include "Game/Unit/Monster.h"
+
+namespace {
+
+using Game::RangeType;
+using engine::Vector3;
+
+class MonsterHitIndexTest : public battletest::BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        InitBattle();
+    }
+};
+
+// Monsters on several lanes, close together along x, one across two lanes, a boss and a dead one;
+// a grid of points around them, every range type and ranges from touching to wide: the same
+// monsters in the same order, and the same distances for the nearest search.
+TEST_F(MonsterHitIndexTest, AnswersAsTheWalkAtEveryPointAndRange) {
+    const Vector3 places[] = {{1, 0, 0},    {1.4f, 0, 0},  {3, 0, 0},   {-2, 0, 1},   {0.5f, 0, 1.5f},
+                              {2, 0, 2.5f}, {-1, 0, -1.2f}, {4, 0, 0.9f}, {0, 0, -3}, {2.2f, 0, 0.05f}};
+    for (const Vector3& p : places) ASSERT_TRUE(AddMonster(p));
+    ASSERT_TRUE(AddMonster(Vector3(5, 0, 3), 50, 2));  // a boss
+    Game::Monster* dead = AddMonster(Vector3(1.2f, 0, 0.2f));
+    ASSERT_TRUE(dead);
+    dead->FighterData()->CurHp = 0;
+    Game::BattleManager& battle = Battle();
+    Game::FighterUnit* excluded[] = {battle.AllMonsters()[1].get()};
+
+    Game::MonsterHitIndex index;
+    index.Open();
+    std::vector<Game::Monster*> walked, indexed;
+    const float ranges[] = {0.2f, 0.35f, 1, 2.5f, 6, 19};
+    const RangeType types[] = {RangeType::Circle, RangeType::Height, RangeType::Width, RangeType::Cross};
+    int taken = 0;
+    for (float x = -3; x <= 6; x += 0.35f)
+        for (float z = -3.5f; z <= 3.5f; z += 0.3f)
+            for (float range : ranges)
+                for (RangeType type : types)
+                    for (bool exclude : {false, true}) {
+                        const Vector3 pos(x, 0.1f, z);
+                        std::span<Game::FighterUnit* const> ex = exclude ? std::span<Game::FighterUnit* const>(excluded)
+                                                                         : std::span<Game::FighterUnit* const>();
+                        ASSERT_TRUE(battle.FindRangeMonsters(pos, range, type, ex, walked));
+                        index.FindRange(battle.AllMonsters(), pos, range, type, ex, indexed);
+                        ASSERT_EQ(indexed, walked) << x << "," << z << " range " << range;
+                        for (Game::Monster* m : indexed)
+                            ASSERT_EQ(index.Distance(m, pos, type), battle.GetFightUnitDistance(m, pos, type));
+                        taken += static_cast<int>(walked.size());
+                    }
+    EXPECT_GT(taken, 1000);  // the grid reaches the monsters
+}
+
+}  // namespace
