@@ -7,6 +7,7 @@
 #include "BaseLib/Utils/StringHash.h"
 #include "engine/Animation/ParticleSystem.h"
 #include "engine/Routines/Routines.h"
+#include "engine/Support/SmallObjectPool.h"
 #include "engine/Core/Time.h"
 
 namespace BaseLib {
@@ -47,7 +48,7 @@ const std::string& NoName() {
 
 }  // namespace
 
-Effect::Effect() : _effectName(&NoName()), _path(&NoName()), m_liveness(std::make_shared<Liveness>()) {
+Effect::Effect() : _effectName(&NoName()), _path(&NoName()), m_liveness(std::allocate_shared<Liveness>(engine::SmallPoolAllocator<Liveness>())) {
     m_liveness->effect = this;
 }
 
@@ -65,7 +66,8 @@ std::shared_ptr<Effect> Effect::CreateEffect(const std::string& effectName, Tran
 std::shared_ptr<Effect> Effect::CreateEffect(const std::string& effectName, Transform* parent, Vector3 pos,
                                              bool isLocalPos, Vector3 scale, Quaternion rotation, float timeScale) {
     if (effectName.empty()) return nullptr;
-    auto effect = std::make_shared<Effect>();
+    // Effects come and go with every hit and death: their memory is pooled.
+    auto effect = std::allocate_shared<Effect>(engine::SmallPoolAllocator<Effect>());
     engine::Fire(effect->Create(effectName, parent, pos, isLocalPos, rotation, scale, timeScale));
     return effect;
 }
