@@ -83,6 +83,7 @@ Transform* FighterUnit::FindChild(std::string_view name) const {
 void FighterUnit::OnUnitModelLoaded() {
     _hitsTransform.clear();
     if (Transform* hit = FindChild("Hit")) {
+        _hitsTransform.reserve(static_cast<size_t>(hit->ChildCount()) + 1);  // one allocation, not one per doubling
         _hitsTransform.emplace_back(hit);
         for (int i = 0; i < hit->ChildCount(); ++i) _hitsTransform.emplace_back(hit->GetChild(i));
     }
