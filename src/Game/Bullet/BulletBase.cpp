@@ -115,7 +115,7 @@ void BulletBase::OnInitialize() {
 }
 
 void BulletBase::ConnectTrajectory(TrajectoryBase& trajectory) {
-    trajectory.InitAction([this] { OnBulletMoveEnd(); }, [this](Vector3 pos) { SetPos(pos); }, nullptr);
+    trajectory.InitAction([this] { OnBulletMoveEnd(); }, this);
 }
 
 void BulletBase::OnAddToStage() {

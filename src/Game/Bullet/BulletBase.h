@@ -128,6 +128,16 @@ public:
     // The attacker's attribute for this bullet's skill; 0 without an attacker.
     float G(AttributeType type) const;
 
+    // A hint for the battle's walk, given while the bullet before this one flies: the lines this
+    // one's step reads first (its header, its own fields, the kind's trajectory right after them)
+    // start coming from memory. Changes nothing.
+    void PrefetchStep() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_bulletData);
+        __builtin_prefetch(&m_trajectory);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(BulletBase));
+    }
+
     int32_t Kind() const { return m_kind; }
     // The record's ModelRes the bullet's model was made for.
     const std::string& ModelRes() const { return m_modelRes; }

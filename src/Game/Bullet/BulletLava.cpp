@@ -18,7 +18,7 @@ void BulletLava::OnAddToStage() {
     m_roll.SetKeepJump(false);
     m_roll.SetHeight(BattleManager::Instance().Random().Range(0.8f, 1.2f));
     m_roll.GroundHitAction = [this] { OnGroundHit(); };
-    m_roll.InitAction([this] { OnGroundHit(); }, [this](Vector3 pos) { SetPos(pos); }, nullptr);
+    m_roll.InitAction([this] { OnGroundHit(); }, this);
     SetTrajectory(&m_roll);
     _fireTime = GetBulletTime();
     BulletBase::OnAddToStage();

@@ -237,6 +237,10 @@ void BattleManager::Update(float deltaTime) {
     for (size_t i = _allBullets.size(); i-- > 0;) {
         if (i >= _allBullets.size()) continue;
         m_bulletWalk = i;
+        // The bullets lie scattered in memory: the next one's fields are asked for while this one
+        // flies (a hint only, whatever the slot holds).
+        if (i > 0)
+            if (const BulletBase* next = _allBullets[i - 1].get()) next->PrefetchStep();
         if (BulletBase* bullet = _allBullets[i].get()) bullet->Update(deltaTime);
     }
     m_bulletWalk = outerWalk;

@@ -1,5 +1,7 @@
 #include "Game/Bullet/Trajectory/TrajectoryBase.h"
 
+#include "Game/Unit/UnitBase.h"
+
 namespace Game {
 
 void TrajectoryBase::InitAction(std::function<void()> moveEnd, std::function<void(engine::Vector3)> updatePos,
@@ -7,7 +9,15 @@ void TrajectoryBase::InitAction(std::function<void()> moveEnd, std::function<voi
     MoveEndAction = std::move(moveEnd);
     UpdatePosAction = std::move(updatePos);
     UpdateRotAction = std::move(updateRotation);
+    m_posUnit = nullptr;
 }
+
+void TrajectoryBase::InitAction(std::function<void()> moveEnd, UnitBase* unit) {
+    InitAction(std::move(moveEnd), nullptr, nullptr);
+    m_posUnit = unit;
+}
+
+void TrajectoryBase::SetUnitPos(engine::Vector3 pos) { m_posUnit->SetPos(pos); }
 
 void TrajectoryBase::StartMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed) {
     ++m_starts;
@@ -33,6 +43,7 @@ void TrajectoryBase::FinishMove() {
 void TrajectoryBase::OnDispose() {
     MoveEndAction = nullptr;
     UpdatePosAction = nullptr;
+    m_posUnit = nullptr;
     UpdateBase::OnDispose();
 }
 

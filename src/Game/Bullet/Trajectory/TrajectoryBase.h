@@ -10,6 +10,9 @@
 // Callbacks run inside Update; they may restart this trajectory but must not destroy it (the bullets
 // own their trajectories as members). Main thread only; nothing here allocates once the callbacks
 // are set (they capture no more than a pointer).
+//
+// A bullet's own trajectory reports its positions straight to the bullet (InitAction with a unit):
+// one plain call per step, no callback object on the hot path.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +23,8 @@
 
 namespace Game {
 
+class UnitBase;
+
 class TrajectoryBase : public BaseLib::UpdateBase {
 public:
     std::function<void()> MoveEndAction;
@@ -29,6 +34,9 @@ public:
     // Stores the three callbacks (any may be empty).
     void InitAction(std::function<void()> moveEnd, std::function<void(engine::Vector3)> updatePos,
                     std::function<void(engine::Quaternion)> updateRotation);
+    // The end callback, and the positions go to `unit` (UnitBase::SetPos) without a callback; the
+    // rotation callback is cleared.
+    void InitAction(std::function<void()> moveEnd, UnitBase* unit);
     // Starts a movement from startPos to targetPos at `speed` units per second: OnStart, then enabled.
     void StartMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed);
     void ChangeMoveSpeed(float speed) { _moveSpeed = speed; }
@@ -50,7 +58,10 @@ protected:
     // kinds that have reported their last position themselves.
     void FinishMove();
     void ReportPos(engine::Vector3 pos) {
-        if (UpdatePosAction) UpdatePosAction(pos);
+        if (m_posUnit)
+            SetUnitPos(pos);
+        else if (UpdatePosAction)
+            UpdatePosAction(pos);
     }
     void ReportRotation(engine::Quaternion rotation) {
         if (UpdateRotAction) UpdateRotAction(rotation);
@@ -62,6 +73,9 @@ protected:
     engine::Vector3 _moveDir;
 
 private:
+    void SetUnitPos(engine::Vector3 pos);
+
+    UnitBase* m_posUnit = nullptr;  // set by InitAction with a unit: it owns this trajectory
     uint32_t m_starts = 0;  // movements started, to tell a restart from inside MoveEndAction
 };
 
