@@ -102,11 +102,30 @@ void BehaviourTree::Instantiate() {
     m_order.assign(static_cast<size_t>(a.OrderSize()), 0);
     for (int32_t i = 0; i < a.NodeCount(); ++i) {
         const Node& node = a.NodeAt(i);
+        NodeState& st = m_state[static_cast<size_t>(i)];
+        st.kind = node.kind;
+        st.abortType = node.abortType;
+        st.condInvert = node.condInvert;
+        st.childCount = node.childCount;
+        st.condTask = node.condTask;
+        if (node.orderOffset >= 0) st.firstChild = node.orderOffset;
+        else if (node.kind != NodeKind::Task && node.childCount > 0) st.firstChild = a.ChildOf(node, 0);
         for (int32_t k = 0; k < node.childCount; ++k) {
             int32_t child = a.ChildOf(node, k);
             if (node.orderOffset >= 0) m_order[static_cast<size_t>(node.orderOffset + k)] = child;
             m_state[static_cast<size_t>(child)].pos = k;
         }
+    }
+    // Composites whose abort type can never act are left out of the per-tick check.
+    m_aborts.clear();
+    for (int32_t c : a.AbortComposites()) {
+        const Node& cd = a.NodeAt(c);
+        AbortCheck check;
+        check.composite = c;
+        check.parent = cd.parent;
+        check.self = AbortsSelf(cd.abortType);
+        check.lower = AbortsLower(cd.abortType) && cd.parent >= 0 && IsSequential(a.NodeAt(cd.parent).kind);
+        if (check.self || check.lower) m_aborts.push_back(check);
     }
     for (int32_t i = 0; i < a.NodeCount(); ++i) {
         const Node& node = a.NodeAt(i);
@@ -121,6 +140,9 @@ void BehaviourTree::Instantiate() {
         task->m_node = i;
         Task* t = task.get();
         m_tasks[static_cast<size_t>(i)] = std::move(task);
+        NodeState& st = m_state[static_cast<size_t>(i)];
+        st.task = t;
+        st.hookCalls = t->m_hookCalls;
         TaskFields fields(node.fields, m_variables, a.Name(), node.path, node.type);
         t->OnLoad(fields);
     }
@@ -145,7 +167,7 @@ void BehaviourTree::TickOnce() {
     Busy busy(*this);
     const int32_t count = m_asset->NodeCount();
     while (m_awakeNext < count && !Abandoned()) {
-        Task* t = m_tasks[static_cast<size_t>(m_awakeNext++)].get();
+        Task* t = m_state[static_cast<size_t>(m_awakeNext++)].task;
         if (t) t->OnAwake();
     }
     if (!Abandoned() && m_state[0].active) CheckAborts();
@@ -159,9 +181,10 @@ void BehaviourTree::TickOnce() {
     ProcessStop();
 }
 
+// A tick reads only m_state and m_order (compact, per tree); the asset's nodes are read on the
+// rare paths (decorator settings, aborting a branch). Nothing here allocates.
 TaskStatus BehaviourTree::Run(int32_t node) {
-    const Node& d = m_asset->NodeAt(node);
-    switch (d.kind) {
+    switch (m_state[static_cast<size_t>(node)].kind) {
         case NodeKind::Task: return RunTask(node);
         case NodeKind::Sequence:
         case NodeKind::RandomSequence: return RunComposite(node, false);
@@ -174,55 +197,52 @@ TaskStatus BehaviourTree::Run(int32_t node) {
 
 TaskStatus BehaviourTree::RunTask(int32_t node) {
     NodeState& st = m_state[static_cast<size_t>(node)];
-    Task* t = m_tasks[static_cast<size_t>(node)].get();
     if (!st.active) {
         st.active = true;
-        t->OnStart();
+        CallStart(st);
         if (Abandoned()) return TaskStatus::Running;
     }
-    TaskStatus s = t->OnUpdate();
+    TaskStatus s = st.task->OnUpdate();
     if (Abandoned()) return TaskStatus::Running;
     if (s != TaskStatus::Running) {
         if (s != TaskStatus::Success) s = TaskStatus::Failure;
         st.active = false;
-        t->OnEnd();
+        CallEnd(st);
     }
     return s;
 }
 
 void BehaviourTree::Enter(int32_t node) {
-    const Node& d = m_asset->NodeAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     st.active = true;
     st.current = 0;
     st.pending = kNone;
-    if (d.orderOffset < 0) return;
-    if (d.kind == NodeKind::RandomSequence || d.kind == NodeKind::RandomSelector) {
-        int32_t* order = &m_order[static_cast<size_t>(d.orderOffset)];
-        for (int32_t i = d.childCount - 1; i > 0; --i) {
+    if (!IsSequential(st.kind) && st.kind != NodeKind::Parallel) return;  // a decorator
+    if (st.kind == NodeKind::RandomSequence || st.kind == NodeKind::RandomSelector) {
+        int32_t* order = &m_order[static_cast<size_t>(st.firstChild)];
+        for (int32_t i = st.childCount - 1; i > 0; --i) {
             int32_t j = Random::Range(0, i + 1);
             std::swap(order[i], order[j]);
         }
-        for (int32_t i = 0; i < d.childCount; ++i) m_state[static_cast<size_t>(order[i])].pos = i;
+        for (int32_t i = 0; i < st.childCount; ++i) m_state[static_cast<size_t>(order[i])].pos = i;
     }
-    if (d.kind == NodeKind::Parallel) {
-        for (int32_t i = 0; i < d.childCount; ++i) m_state[static_cast<size_t>(ChildAtPos(d, i))].done = false;
+    if (st.kind == NodeKind::Parallel) {
+        for (int32_t i = 0; i < st.childCount; ++i) m_state[static_cast<size_t>(ChildAtPos(st, i))].done = false;
     }
-    if (d.abortType != AbortType::None) ClearRecordsFrom(node, 0);
+    if (st.abortType != AbortType::None) ClearRecordsFrom(node, 0);
 }
 
 void BehaviourTree::ClearRecordsFrom(int32_t composite, int32_t firstPos) {
-    const Node& d = m_asset->NodeAt(composite);
-    for (int32_t i = firstPos; i < d.childCount; ++i) m_state[static_cast<size_t>(ChildAtPos(d, i))].recorded = kNone;
+    const NodeState& st = m_state[static_cast<size_t>(composite)];
+    for (int32_t i = firstPos; i < st.childCount; ++i) m_state[static_cast<size_t>(ChildAtPos(st, i))].recorded = kNone;
 }
 
 TaskStatus BehaviourTree::RunComposite(int32_t node, bool selector) {
-    const Node& d = m_asset->NodeAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) Enter(node);
     const TaskStatus stopOn = selector ? TaskStatus::Success : TaskStatus::Failure;
-    while (st.current < d.childCount) {
-        const int32_t child = ChildAtPos(d, st.current);
+    while (st.current < st.childCount) {
+        const int32_t child = ChildAtPos(st, st.current);
         TaskStatus s;
         if (st.pending != kNone) {
             s = static_cast<TaskStatus>(st.pending);
@@ -232,7 +252,8 @@ TaskStatus BehaviourTree::RunComposite(int32_t node, bool selector) {
             if (Abandoned()) return TaskStatus::Running;
         }
         if (s == TaskStatus::Running) return s;
-        if (m_asset->NodeAt(child).condTask >= 0) m_state[static_cast<size_t>(child)].recorded = Code(s);
+        NodeState& cs = m_state[static_cast<size_t>(child)];
+        if (cs.condTask >= 0) cs.recorded = Code(s);
         if (s == stopOn) {
             st.active = false;
             return s;
@@ -244,18 +265,17 @@ TaskStatus BehaviourTree::RunComposite(int32_t node, bool selector) {
 }
 
 TaskStatus BehaviourTree::RunParallel(int32_t node) {
-    const Node& d = m_asset->NodeAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) Enter(node);
     bool running = false;
-    for (int32_t i = 0; i < d.childCount; ++i) {
-        const int32_t child = ChildAtPos(d, i);
+    for (int32_t i = 0; i < st.childCount; ++i) {
+        const int32_t child = ChildAtPos(st, i);
         NodeState& cs = m_state[static_cast<size_t>(child)];
         if (cs.done) continue;
         TaskStatus s = Run(child);
         if (Abandoned()) return TaskStatus::Running;
         if (s == TaskStatus::Failure) {
-            for (int32_t k = 0; k < d.childCount; ++k) AbortNode(ChildAtPos(d, k));
+            for (int32_t k = 0; k < st.childCount; ++k) AbortNode(ChildAtPos(st, k));
             st.active = false;
             return TaskStatus::Failure;
         }
@@ -268,22 +288,25 @@ TaskStatus BehaviourTree::RunParallel(int32_t node) {
 }
 
 TaskStatus BehaviourTree::RunDecorator(int32_t node) {
-    const Node& d = m_asset->NodeAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) {
         Enter(node);
-        if (d.kind == NodeKind::Repeater && !d.repeatForever && d.repeatCount <= 0) {
-            st.active = false;
-            return TaskStatus::Success;
+        if (st.kind == NodeKind::Repeater) {
+            const Node& d = m_asset->NodeAt(node);
+            if (!d.repeatForever && d.repeatCount <= 0) {
+                st.active = false;
+                return TaskStatus::Success;
+            }
         }
     }
-    TaskStatus s = Run(m_asset->ChildOf(d, 0));
+    TaskStatus s = Run(st.firstChild);
     if (Abandoned() || s == TaskStatus::Running) return TaskStatus::Running;
-    switch (d.kind) {
+    switch (st.kind) {
         case NodeKind::Inverter:
             st.active = false;
             return Invert(s);
-        case NodeKind::Repeater:
+        case NodeKind::Repeater: {
+            const Node& d = m_asset->NodeAt(node);
             ++st.current;
             if (d.endOnFailure && s == TaskStatus::Failure) {
                 st.active = false;
@@ -294,9 +317,10 @@ TaskStatus BehaviourTree::RunDecorator(int32_t node) {
                 return TaskStatus::Success;
             }
             return TaskStatus::Running;  // the next run starts at the next tick
+        }
         case NodeKind::UntilSuccess:
         case NodeKind::UntilFailure: {
-            const TaskStatus until = d.kind == NodeKind::UntilSuccess ? TaskStatus::Success : TaskStatus::Failure;
+            const TaskStatus until = st.kind == NodeKind::UntilSuccess ? TaskStatus::Success : TaskStatus::Failure;
             if (s != until) return TaskStatus::Running;
             st.active = false;
             return s;
@@ -308,49 +332,51 @@ TaskStatus BehaviourTree::RunDecorator(int32_t node) {
 void BehaviourTree::AbortNode(int32_t node) {
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) return;
-    const Node& d = m_asset->NodeAt(node);
-    if (d.kind == NodeKind::Task) {
+    if (st.kind == NodeKind::Task) {
         st.active = false;
-        m_tasks[static_cast<size_t>(node)]->OnEnd();
+        CallEnd(st);
         return;
     }
+    // The asset's child order, not a random composite's shuffled one: running tasks end in
+    // pre-order.
+    const Node& d = m_asset->NodeAt(node);
     for (int32_t i = 0; i < d.childCount; ++i) AbortNode(m_asset->ChildOf(d, i));
     st.active = false;
     st.pending = kNone;
 }
 
 int8_t BehaviourTree::Reevaluate(int32_t child) {
-    const Node& cd = m_asset->NodeAt(child);
-    const int8_t before = m_state[static_cast<size_t>(child)].recorded;
-    NodeState& ts = m_state[static_cast<size_t>(cd.condTask)];
+    const NodeState& cs = m_state[static_cast<size_t>(child)];
+    const int8_t before = cs.recorded;
+    NodeState& ts = m_state[static_cast<size_t>(cs.condTask)];
     if (ts.active) return before;
-    Task* t = m_tasks[static_cast<size_t>(cd.condTask)].get();
     ts.active = true;
-    t->OnStart();
+    CallStart(ts);
     if (Abandoned()) return before;
-    TaskStatus s = t->OnUpdate();
+    TaskStatus s = ts.task->OnUpdate();
     if (Abandoned()) return before;
     ts.active = false;
-    t->OnEnd();
+    CallEnd(ts);
     if (Abandoned() || s == TaskStatus::Running) return before;  // a conditional that runs is left alone
     if (s != TaskStatus::Success) s = TaskStatus::Failure;
-    return Code(cd.condInvert ? Invert(s) : s);
+    return Code(cs.condInvert ? Invert(s) : s);
 }
 
 void BehaviourTree::CheckAborts() {
-    for (int32_t c : m_asset->AbortComposites()) {
-        const Node& cd = m_asset->NodeAt(c);
+    for (const AbortCheck& check : m_aborts) {
+        const int32_t c = check.composite;
         NodeState& cs = m_state[static_cast<size_t>(c)];
         if (cs.active) {
-            if (!AbortsSelf(cd.abortType)) continue;
-            for (int32_t pos = 0; pos < cs.current && pos < cd.childCount; ++pos) {
-                const int32_t child = ChildAtPos(cd, pos);
-                const int8_t before = m_state[static_cast<size_t>(child)].recorded;
-                if (m_asset->NodeAt(child).condTask < 0 || before == kNone) continue;
+            if (!check.self) continue;
+            for (int32_t pos = 0; pos < cs.current && pos < cs.childCount; ++pos) {
+                const int32_t child = ChildAtPos(cs, pos);
+                const NodeState& chs = m_state[static_cast<size_t>(child)];
+                const int8_t before = chs.recorded;
+                if (chs.condTask < 0 || before == kNone) continue;
                 const int8_t now = Reevaluate(child);
                 if (Abandoned()) return;
                 if (now == before) continue;
-                if (cs.current < cd.childCount) AbortNode(ChildAtPos(cd, cs.current));
+                if (cs.current < cs.childCount) AbortNode(ChildAtPos(cs, cs.current));
                 if (Abandoned()) return;
                 cs.current = pos;
                 cs.pending = now;
@@ -359,18 +385,18 @@ void BehaviourTree::CheckAborts() {
             }
             continue;
         }
-        if (!AbortsLower(cd.abortType) || cd.parent < 0) continue;
-        const Node& pd = m_asset->NodeAt(cd.parent);
-        NodeState& ps = m_state[static_cast<size_t>(cd.parent)];
-        if (!IsSequential(pd.kind) || !ps.active || cs.pos >= ps.current) continue;
-        for (int32_t pos = 0; pos < cd.childCount; ++pos) {
-            const int32_t child = ChildAtPos(cd, pos);
-            const int8_t before = m_state[static_cast<size_t>(child)].recorded;
-            if (m_asset->NodeAt(child).condTask < 0 || before == kNone) continue;
+        if (!check.lower) continue;
+        NodeState& ps = m_state[static_cast<size_t>(check.parent)];
+        if (!ps.active || cs.pos >= ps.current) continue;
+        for (int32_t pos = 0; pos < cs.childCount; ++pos) {
+            const int32_t child = ChildAtPos(cs, pos);
+            const NodeState& chs = m_state[static_cast<size_t>(child)];
+            const int8_t before = chs.recorded;
+            if (chs.condTask < 0 || before == kNone) continue;
             const int8_t now = Reevaluate(child);
             if (Abandoned()) return;
             if (now == before) continue;
-            if (ps.current < pd.childCount) AbortNode(ChildAtPos(pd, ps.current));
+            if (ps.current < ps.childCount) AbortNode(ChildAtPos(ps, ps.current));
             if (Abandoned()) return;
             ps.current = cs.pos;
             ps.pending = kNone;

@@ -80,6 +80,8 @@ private:
 
     class Busy;
     static constexpr int8_t kNone = -1;
+    // One per node: the run state, and beside it a copy of what a tick reads of the asset node, so
+    // that a tick walks one compact array (no pointer chasing into the asset's nodes).
     struct NodeState {
         bool active = false;
         bool done = false;       // child of a Parallel: finished with success in this run
@@ -87,6 +89,22 @@ private:
         int8_t pending = kNone;   // composite: result to take for the current child when resuming
         int32_t current = 0;     // composite: position of the current child; Repeater: runs done
         int32_t pos = 0;         // position in the parent's child order
+        NodeKind kind = NodeKind::Task;
+        AbortType abortType = AbortType::None;
+        bool condInvert = false;
+        uint8_t hookCalls = 0;   // task nodes: which of OnStart / OnEnd the task needs called
+        int32_t childCount = 0;
+        int32_t firstChild = -1;  // composites: first slot in m_order; decorators: the child node
+        int32_t condTask = -1;    // see BehaviourTreeAsset::Node::condTask
+        Task* task = nullptr;     // task nodes
+    };
+    // A composite whose abort type can act, in priority order. `lower`: it aborts lower-priority
+    // branches of its parent, a sequence or selector.
+    struct AbortCheck {
+        int32_t composite = 0;
+        int32_t parent = -1;
+        bool self = false;
+        bool lower = false;
     };
 
     BehaviourTree(BehaviourManager& manager, IBehaviourOwner* owner);
@@ -107,8 +125,14 @@ private:
     void AbortNode(int32_t node);
     void CheckAborts();
     int8_t Reevaluate(int32_t child);
-    int32_t ChildAtPos(const BehaviourTreeAsset::Node& composite, int32_t pos) const {
-        return m_order[static_cast<size_t>(composite.orderOffset + pos)];
+    int32_t ChildAtPos(const NodeState& composite, int32_t pos) const {
+        return m_order[static_cast<size_t>(composite.firstChild + pos)];
+    }
+    void CallStart(const NodeState& st) {
+        if (st.hookCalls & Task::kCallsOnStart) st.task->OnStart();
+    }
+    void CallEnd(const NodeState& st) {
+        if (st.hookCalls & Task::kCallsOnEnd) st.task->OnEnd();
     }
 
     BehaviourManager* m_manager;
@@ -119,6 +143,7 @@ private:
     std::vector<std::unique_ptr<Task>> m_tasks;  // by node index; null for non-task nodes
     std::vector<NodeState> m_state;              // by node index
     std::vector<int32_t> m_order;                // composites' child orders (node indices)
+    std::vector<AbortCheck> m_aborts;
     int32_t m_awakeNext = 0;                     // next node whose task has not awoken
     int32_t m_busy = 0;                          // depth of calls into this tree's tasks
     bool m_stopRequested = false;                // disabled/destroyed while busy: unwind, then end tasks
