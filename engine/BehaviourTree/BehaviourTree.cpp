@@ -79,6 +79,7 @@ void BehaviourTree::Instantiate() {
     m_tasks.clear();
     m_state.clear();
     m_order.clear();
+    m_plan.reset();
     m_awakeNext = 0;
     m_lastStatus.reset();
     if (!m_asset) return;
@@ -97,35 +98,17 @@ void BehaviourTree::Instantiate() {
     }
 
     const auto n = static_cast<size_t>(a.NodeCount());
+    m_plan = PlanOf(m_assetRef);
     m_state.assign(n, NodeState{});
     m_tasks.resize(n);
     m_order.assign(static_cast<size_t>(a.OrderSize()), 0);
     for (int32_t i = 0; i < a.NodeCount(); ++i) {
         const Node& node = a.NodeAt(i);
-        NodeState& st = m_state[static_cast<size_t>(i)];
-        st.kind = node.kind;
-        st.abortType = node.abortType;
-        st.condInvert = node.condInvert;
-        st.childCount = node.childCount;
-        st.condTask = node.condTask;
-        if (node.orderOffset >= 0) st.firstChild = node.orderOffset;
-        else if (node.kind != NodeKind::Task && node.childCount > 0) st.firstChild = a.ChildOf(node, 0);
         for (int32_t k = 0; k < node.childCount; ++k) {
             int32_t child = a.ChildOf(node, k);
             if (node.orderOffset >= 0) m_order[static_cast<size_t>(node.orderOffset + k)] = child;
             m_state[static_cast<size_t>(child)].pos = k;
         }
-    }
-    // Composites whose abort type can never act are left out of the per-tick check.
-    m_aborts.clear();
-    for (int32_t c : a.AbortComposites()) {
-        const Node& cd = a.NodeAt(c);
-        AbortCheck check;
-        check.composite = c;
-        check.parent = cd.parent;
-        check.self = AbortsSelf(cd.abortType);
-        check.lower = AbortsLower(cd.abortType) && cd.parent >= 0 && IsSequential(a.NodeAt(cd.parent).kind);
-        if (check.self || check.lower) m_aborts.push_back(check);
     }
     for (int32_t i = 0; i < a.NodeCount(); ++i) {
         const Node& node = a.NodeAt(i);
@@ -140,12 +123,60 @@ void BehaviourTree::Instantiate() {
         task->m_node = i;
         Task* t = task.get();
         m_tasks[static_cast<size_t>(i)] = std::move(task);
-        NodeState& st = m_state[static_cast<size_t>(i)];
-        st.task = t;
-        st.hookCalls = t->m_hookCalls;
         TaskFields fields(node.fields, m_variables, a.Name(), node.path, node.type);
         t->OnLoad(fields);
     }
+}
+
+// Made once per asset and shared by its trees while any of them (or the asset) lives. Main thread
+// only, like the trees.
+std::shared_ptr<const BehaviourTree::Plan> BehaviourTree::PlanOf(const std::shared_ptr<const BehaviourTreeAsset>& asset) {
+    struct Entry {
+        std::weak_ptr<const BehaviourTreeAsset> asset;
+        std::weak_ptr<const Plan> plan;
+    };
+    static std::vector<Entry> cache;
+    for (size_t i = 0; i < cache.size();) {
+        const Entry& e = cache[i];
+        if (e.asset.expired() || e.plan.expired()) {
+            cache[i] = std::move(cache.back());
+            cache.pop_back();
+            continue;
+        }
+        if (!e.asset.owner_before(asset) && !asset.owner_before(e.asset)) return e.plan.lock();
+        ++i;
+    }
+    const BehaviourTreeAsset& a = *asset;
+    auto plan = std::make_shared<Plan>();
+    plan->nodes.resize(static_cast<size_t>(a.NodeCount()));
+    for (int32_t i = 0; i < a.NodeCount(); ++i) {
+        const Node& node = a.NodeAt(i);
+        PlanNode& p = plan->nodes[static_cast<size_t>(i)];
+        p.kind = node.kind;
+        p.abortType = node.abortType;
+        p.condInvert = node.condInvert;
+        p.childCount = node.childCount;
+        p.condTask = node.condTask;
+        if (node.orderOffset >= 0) p.firstChild = node.orderOffset;
+        else if (node.kind != NodeKind::Task && node.childCount > 0) p.firstChild = a.ChildOf(node, 0);
+    }
+    // Composites whose abort type can never act are left out of the per-tick check.
+    for (int32_t c : a.AbortComposites()) {
+        const Node& cd = a.NodeAt(c);
+        AbortCheck check;
+        check.composite = c;
+        check.parent = cd.parent;
+        check.self = AbortsSelf(cd.abortType);
+        check.lower = AbortsLower(cd.abortType) && cd.parent >= 0 && IsSequential(a.NodeAt(cd.parent).kind);
+        if (!check.self && !check.lower) continue;
+        plan->aborts.push_back(check);
+        for (int32_t k = 0; k < cd.childCount; ++k) {
+            const int32_t cond = a.NodeAt(a.ChildOf(cd, k)).condTask;
+            if (cond >= 0) plan->watched.push_back(cond);
+        }
+    }
+    cache.push_back(Entry{asset, plan});
+    return plan;
 }
 
 void BehaviourTree::RequestStop() {
@@ -167,10 +198,17 @@ void BehaviourTree::TickOnce() {
     Busy busy(*this);
     const int32_t count = m_asset->NodeCount();
     while (m_awakeNext < count && !Abandoned()) {
-        Task* t = m_state[static_cast<size_t>(m_awakeNext++)].task;
+        Task* t = m_tasks[static_cast<size_t>(m_awakeNext++)].get();
         if (t) t->OnAwake();
     }
-    if (!Abandoned() && m_state[0].active) CheckAborts();
+    if (!Abandoned() && m_state[0].active) {
+        // The watched conditionals and the running tasks are scattered objects, each reached in
+        // turn: fetch them together. A hint only; nothing is called or changed.
+        for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
+        for (size_t n = 0; n < m_state.size(); ++n)
+            if (m_state[n].active && m_tasks[n]) __builtin_prefetch(m_tasks[n].get());
+        CheckAborts();
+    }
     if (!Abandoned()) {
         TaskStatus s = Run(0);
         if (!Abandoned()) {
@@ -181,10 +219,10 @@ void BehaviourTree::TickOnce() {
     ProcessStop();
 }
 
-// A tick reads only m_state and m_order (compact, per tree); the asset's nodes are read on the
-// rare paths (decorator settings, aborting a branch). Nothing here allocates.
+// A tick reads the shared plan, m_state and m_order; the asset's nodes only on the rare paths
+// (repeater settings, aborting a branch). Nothing here allocates.
 TaskStatus BehaviourTree::Run(int32_t node) {
-    switch (m_state[static_cast<size_t>(node)].kind) {
+    switch (PlanAt(node).kind) {
         case NodeKind::Task: return RunTask(node);
         case NodeKind::Sequence:
         case NodeKind::RandomSequence: return RunComposite(node, false);
@@ -197,52 +235,55 @@ TaskStatus BehaviourTree::Run(int32_t node) {
 
 TaskStatus BehaviourTree::RunTask(int32_t node) {
     NodeState& st = m_state[static_cast<size_t>(node)];
+    Task* t = TaskAt(node);
     if (!st.active) {
         st.active = true;
-        CallStart(st);
+        CallStart(t);
         if (Abandoned()) return TaskStatus::Running;
     }
-    TaskStatus s = st.task->OnUpdate();
+    TaskStatus s = t->OnUpdate();
     if (Abandoned()) return TaskStatus::Running;
     if (s != TaskStatus::Running) {
         if (s != TaskStatus::Success) s = TaskStatus::Failure;
         st.active = false;
-        CallEnd(st);
+        CallEnd(t);
     }
     return s;
 }
 
 void BehaviourTree::Enter(int32_t node) {
+    const PlanNode& d = PlanAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     st.active = true;
     st.current = 0;
     st.pending = kNone;
-    if (!IsSequential(st.kind) && st.kind != NodeKind::Parallel) return;  // a decorator
-    if (st.kind == NodeKind::RandomSequence || st.kind == NodeKind::RandomSelector) {
-        int32_t* order = &m_order[static_cast<size_t>(st.firstChild)];
-        for (int32_t i = st.childCount - 1; i > 0; --i) {
+    if (!IsSequential(d.kind) && d.kind != NodeKind::Parallel) return;  // a decorator
+    if (d.kind == NodeKind::RandomSequence || d.kind == NodeKind::RandomSelector) {
+        int32_t* order = &m_order[static_cast<size_t>(d.firstChild)];
+        for (int32_t i = d.childCount - 1; i > 0; --i) {
             int32_t j = Random::Range(0, i + 1);
             std::swap(order[i], order[j]);
         }
-        for (int32_t i = 0; i < st.childCount; ++i) m_state[static_cast<size_t>(order[i])].pos = i;
+        for (int32_t i = 0; i < d.childCount; ++i) m_state[static_cast<size_t>(order[i])].pos = i;
     }
-    if (st.kind == NodeKind::Parallel) {
-        for (int32_t i = 0; i < st.childCount; ++i) m_state[static_cast<size_t>(ChildAtPos(st, i))].done = false;
+    if (d.kind == NodeKind::Parallel) {
+        for (int32_t i = 0; i < d.childCount; ++i) m_state[static_cast<size_t>(ChildAtPos(d, i))].done = false;
     }
-    if (st.abortType != AbortType::None) ClearRecordsFrom(node, 0);
+    if (d.abortType != AbortType::None) ClearRecordsFrom(node, 0);
 }
 
 void BehaviourTree::ClearRecordsFrom(int32_t composite, int32_t firstPos) {
-    const NodeState& st = m_state[static_cast<size_t>(composite)];
-    for (int32_t i = firstPos; i < st.childCount; ++i) m_state[static_cast<size_t>(ChildAtPos(st, i))].recorded = kNone;
+    const PlanNode& d = PlanAt(composite);
+    for (int32_t i = firstPos; i < d.childCount; ++i) m_state[static_cast<size_t>(ChildAtPos(d, i))].recorded = kNone;
 }
 
 TaskStatus BehaviourTree::RunComposite(int32_t node, bool selector) {
+    const PlanNode& d = PlanAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) Enter(node);
     const TaskStatus stopOn = selector ? TaskStatus::Success : TaskStatus::Failure;
-    while (st.current < st.childCount) {
-        const int32_t child = ChildAtPos(st, st.current);
+    while (st.current < d.childCount) {
+        const int32_t child = ChildAtPos(d, st.current);
         TaskStatus s;
         if (st.pending != kNone) {
             s = static_cast<TaskStatus>(st.pending);
@@ -252,8 +293,7 @@ TaskStatus BehaviourTree::RunComposite(int32_t node, bool selector) {
             if (Abandoned()) return TaskStatus::Running;
         }
         if (s == TaskStatus::Running) return s;
-        NodeState& cs = m_state[static_cast<size_t>(child)];
-        if (cs.condTask >= 0) cs.recorded = Code(s);
+        if (PlanAt(child).condTask >= 0) m_state[static_cast<size_t>(child)].recorded = Code(s);
         if (s == stopOn) {
             st.active = false;
             return s;
@@ -265,17 +305,18 @@ TaskStatus BehaviourTree::RunComposite(int32_t node, bool selector) {
 }
 
 TaskStatus BehaviourTree::RunParallel(int32_t node) {
+    const PlanNode& d = PlanAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) Enter(node);
     bool running = false;
-    for (int32_t i = 0; i < st.childCount; ++i) {
-        const int32_t child = ChildAtPos(st, i);
+    for (int32_t i = 0; i < d.childCount; ++i) {
+        const int32_t child = ChildAtPos(d, i);
         NodeState& cs = m_state[static_cast<size_t>(child)];
         if (cs.done) continue;
         TaskStatus s = Run(child);
         if (Abandoned()) return TaskStatus::Running;
         if (s == TaskStatus::Failure) {
-            for (int32_t k = 0; k < st.childCount; ++k) AbortNode(ChildAtPos(st, k));
+            for (int32_t k = 0; k < d.childCount; ++k) AbortNode(ChildAtPos(d, k));
             st.active = false;
             return TaskStatus::Failure;
         }
@@ -288,10 +329,11 @@ TaskStatus BehaviourTree::RunParallel(int32_t node) {
 }
 
 TaskStatus BehaviourTree::RunDecorator(int32_t node) {
+    const PlanNode& p = PlanAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) {
         Enter(node);
-        if (st.kind == NodeKind::Repeater) {
+        if (p.kind == NodeKind::Repeater) {
             const Node& d = m_asset->NodeAt(node);
             if (!d.repeatForever && d.repeatCount <= 0) {
                 st.active = false;
@@ -299,9 +341,9 @@ TaskStatus BehaviourTree::RunDecorator(int32_t node) {
             }
         }
     }
-    TaskStatus s = Run(st.firstChild);
+    TaskStatus s = Run(p.firstChild);
     if (Abandoned() || s == TaskStatus::Running) return TaskStatus::Running;
-    switch (st.kind) {
+    switch (p.kind) {
         case NodeKind::Inverter:
             st.active = false;
             return Invert(s);
@@ -320,7 +362,7 @@ TaskStatus BehaviourTree::RunDecorator(int32_t node) {
         }
         case NodeKind::UntilSuccess:
         case NodeKind::UntilFailure: {
-            const TaskStatus until = st.kind == NodeKind::UntilSuccess ? TaskStatus::Success : TaskStatus::Failure;
+            const TaskStatus until = p.kind == NodeKind::UntilSuccess ? TaskStatus::Success : TaskStatus::Failure;
             if (s != until) return TaskStatus::Running;
             st.active = false;
             return s;
@@ -332,9 +374,9 @@ TaskStatus BehaviourTree::RunDecorator(int32_t node) {
 void BehaviourTree::AbortNode(int32_t node) {
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) return;
-    if (st.kind == NodeKind::Task) {
+    if (PlanAt(node).kind == NodeKind::Task) {
         st.active = false;
-        CallEnd(st);
+        CallEnd(TaskAt(node));
         return;
     }
     // The asset's child order, not a random composite's shuffled one: running tasks end in
@@ -346,37 +388,38 @@ void BehaviourTree::AbortNode(int32_t node) {
 }
 
 int8_t BehaviourTree::Reevaluate(int32_t child) {
-    const NodeState& cs = m_state[static_cast<size_t>(child)];
-    const int8_t before = cs.recorded;
-    NodeState& ts = m_state[static_cast<size_t>(cs.condTask)];
+    const PlanNode& cd = PlanAt(child);
+    const int8_t before = m_state[static_cast<size_t>(child)].recorded;
+    NodeState& ts = m_state[static_cast<size_t>(cd.condTask)];
     if (ts.active) return before;
+    Task* t = TaskAt(cd.condTask);
     ts.active = true;
-    CallStart(ts);
+    CallStart(t);
     if (Abandoned()) return before;
-    TaskStatus s = ts.task->OnUpdate();
+    TaskStatus s = t->OnUpdate();
     if (Abandoned()) return before;
     ts.active = false;
-    CallEnd(ts);
+    CallEnd(t);
     if (Abandoned() || s == TaskStatus::Running) return before;  // a conditional that runs is left alone
     if (s != TaskStatus::Success) s = TaskStatus::Failure;
-    return Code(cs.condInvert ? Invert(s) : s);
+    return Code(cd.condInvert ? Invert(s) : s);
 }
 
 void BehaviourTree::CheckAborts() {
-    for (const AbortCheck& check : m_aborts) {
+    for (const AbortCheck& check : m_plan->aborts) {
         const int32_t c = check.composite;
+        const PlanNode& cd = PlanAt(c);
         NodeState& cs = m_state[static_cast<size_t>(c)];
         if (cs.active) {
             if (!check.self) continue;
-            for (int32_t pos = 0; pos < cs.current && pos < cs.childCount; ++pos) {
-                const int32_t child = ChildAtPos(cs, pos);
-                const NodeState& chs = m_state[static_cast<size_t>(child)];
-                const int8_t before = chs.recorded;
-                if (chs.condTask < 0 || before == kNone) continue;
+            for (int32_t pos = 0; pos < cs.current && pos < cd.childCount; ++pos) {
+                const int32_t child = ChildAtPos(cd, pos);
+                const int8_t before = m_state[static_cast<size_t>(child)].recorded;
+                if (PlanAt(child).condTask < 0 || before == kNone) continue;
                 const int8_t now = Reevaluate(child);
                 if (Abandoned()) return;
                 if (now == before) continue;
-                if (cs.current < cs.childCount) AbortNode(ChildAtPos(cs, cs.current));
+                if (cs.current < cd.childCount) AbortNode(ChildAtPos(cd, cs.current));
                 if (Abandoned()) return;
                 cs.current = pos;
                 cs.pending = now;
@@ -386,17 +429,17 @@ void BehaviourTree::CheckAborts() {
             continue;
         }
         if (!check.lower) continue;
+        const PlanNode& pd = PlanAt(check.parent);
         NodeState& ps = m_state[static_cast<size_t>(check.parent)];
         if (!ps.active || cs.pos >= ps.current) continue;
-        for (int32_t pos = 0; pos < cs.childCount; ++pos) {
-            const int32_t child = ChildAtPos(cs, pos);
-            const NodeState& chs = m_state[static_cast<size_t>(child)];
-            const int8_t before = chs.recorded;
-            if (chs.condTask < 0 || before == kNone) continue;
+        for (int32_t pos = 0; pos < cd.childCount; ++pos) {
+            const int32_t child = ChildAtPos(cd, pos);
+            const int8_t before = m_state[static_cast<size_t>(child)].recorded;
+            if (PlanAt(child).condTask < 0 || before == kNone) continue;
             const int8_t now = Reevaluate(child);
             if (Abandoned()) return;
             if (now == before) continue;
-            if (ps.current < ps.childCount) AbortNode(ChildAtPos(ps, ps.current));
+            if (ps.current < pd.childCount) AbortNode(ChildAtPos(pd, ps.current));
             if (Abandoned()) return;
             ps.current = cs.pos;
             ps.pending = kNone;
