@@ -79,6 +79,7 @@ void BehaviourTree::Instantiate() {
     m_tasks.clear();
     m_state.clear();
     m_order.clear();
+    m_plan.reset();
     m_awakeNext = 0;
     m_lastStatus.reset();
     if (!m_asset) return;
@@ -97,6 +98,7 @@ void BehaviourTree::Instantiate() {
     }
 
     const auto n = static_cast<size_t>(a.NodeCount());
+    m_plan = PlanOf(m_assetRef);
     m_state.assign(n, NodeState{});
     m_tasks.resize(n);
     m_order.assign(static_cast<size_t>(a.OrderSize()), 0);
@@ -126,6 +128,57 @@ void BehaviourTree::Instantiate() {
     }
 }
 
+// Made once per asset and shared by its trees while any of them (or the asset) lives. Main thread
+// only, like the trees.
+std::shared_ptr<const BehaviourTree::Plan> BehaviourTree::PlanOf(const std::shared_ptr<const BehaviourTreeAsset>& asset) {
+    struct Entry {
+        std::weak_ptr<const BehaviourTreeAsset> asset;
+        std::weak_ptr<const Plan> plan;
+    };
+    static std::vector<Entry> cache;
+    for (size_t i = 0; i < cache.size();) {
+        const Entry& e = cache[i];
+        if (e.asset.expired() || e.plan.expired()) {
+            cache[i] = std::move(cache.back());
+            cache.pop_back();
+            continue;
+        }
+        if (!e.asset.owner_before(asset) && !asset.owner_before(e.asset)) return e.plan.lock();
+        ++i;
+    }
+    const BehaviourTreeAsset& a = *asset;
+    auto plan = std::make_shared<Plan>();
+    plan->nodes.resize(static_cast<size_t>(a.NodeCount()));
+    for (int32_t i = 0; i < a.NodeCount(); ++i) {
+        const Node& node = a.NodeAt(i);
+        PlanNode& p = plan->nodes[static_cast<size_t>(i)];
+        p.kind = node.kind;
+        p.abortType = node.abortType;
+        p.condInvert = node.condInvert;
+        p.childCount = node.childCount;
+        p.condTask = node.condTask;
+        if (node.orderOffset >= 0) p.firstChild = node.orderOffset;
+        else if (node.kind != NodeKind::Task && node.childCount > 0) p.firstChild = a.ChildOf(node, 0);
+    }
+    // Composites whose abort type can never act are left out of the per-tick check.
+    for (int32_t c : a.AbortComposites()) {
+        const Node& cd = a.NodeAt(c);
+        AbortCheck check;
+        check.composite = c;
+        check.parent = cd.parent;
+        check.self = AbortsSelf(cd.abortType);
+        check.lower = AbortsLower(cd.abortType) && cd.parent >= 0 && IsSequential(a.NodeAt(cd.parent).kind);
+        if (!check.self && !check.lower) continue;
+        plan->aborts.push_back(check);
+        for (int32_t k = 0; k < cd.childCount; ++k) {
+            const int32_t cond = a.NodeAt(a.ChildOf(cd, k)).condTask;
+            if (cond >= 0) plan->watched.push_back(cond);
+        }
+    }
+    cache.push_back(Entry{asset, plan});
+    return plan;
+}
+
 void BehaviourTree::RequestStop() {
     m_stopRequested = true;
     if (m_busy > 0) return;  // the hook on the stack returns first; the tree then unwinds and stops
@@ -148,7 +201,14 @@ void BehaviourTree::TickOnce() {
         Task* t = m_tasks[static_cast<size_t>(m_awakeNext++)].get();
         if (t) t->OnAwake();
     }
-    if (!Abandoned() && m_state[0].active) CheckAborts();
+    if (!Abandoned() && m_state[0].active) {
+        // The watched conditionals and the running tasks are scattered objects, each reached in
+        // turn: fetch them together. A hint only; nothing is called or changed.
+        for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
+        for (size_t n = 0; n < m_state.size(); ++n)
+            if (m_state[n].active && m_tasks[n]) __builtin_prefetch(m_tasks[n].get());
+        CheckAborts();
+    }
     if (!Abandoned()) {
         TaskStatus s = Run(0);
         if (!Abandoned()) {
@@ -159,9 +219,10 @@ void BehaviourTree::TickOnce() {
     ProcessStop();
 }
 
+// A tick reads the shared plan, m_state and m_order; the asset's nodes only on the rare paths
+// (repeater settings, aborting a branch). Nothing here allocates.
 TaskStatus BehaviourTree::Run(int32_t node) {
-    const Node& d = m_asset->NodeAt(node);
-    switch (d.kind) {
+    switch (PlanAt(node).kind) {
         case NodeKind::Task: return RunTask(node);
         case NodeKind::Sequence:
         case NodeKind::RandomSequence: return RunComposite(node, false);
@@ -174,10 +235,10 @@ TaskStatus BehaviourTree::Run(int32_t node) {
 
 TaskStatus BehaviourTree::RunTask(int32_t node) {
     NodeState& st = m_state[static_cast<size_t>(node)];
-    Task* t = m_tasks[static_cast<size_t>(node)].get();
+    Task* t = TaskAt(node);
     if (!st.active) {
         st.active = true;
-        t->OnStart();
+        CallStart(t);
         if (Abandoned()) return TaskStatus::Running;
     }
     TaskStatus s = t->OnUpdate();
@@ -185,20 +246,20 @@ TaskStatus BehaviourTree::RunTask(int32_t node) {
     if (s != TaskStatus::Running) {
         if (s != TaskStatus::Success) s = TaskStatus::Failure;
         st.active = false;
-        t->OnEnd();
+        CallEnd(t);
     }
     return s;
 }
 
 void BehaviourTree::Enter(int32_t node) {
-    const Node& d = m_asset->NodeAt(node);
+    const PlanNode& d = PlanAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     st.active = true;
     st.current = 0;
     st.pending = kNone;
-    if (d.orderOffset < 0) return;
+    if (!IsSequential(d.kind) && d.kind != NodeKind::Parallel) return;  // a decorator
     if (d.kind == NodeKind::RandomSequence || d.kind == NodeKind::RandomSelector) {
-        int32_t* order = &m_order[static_cast<size_t>(d.orderOffset)];
+        int32_t* order = &m_order[static_cast<size_t>(d.firstChild)];
         for (int32_t i = d.childCount - 1; i > 0; --i) {
             int32_t j = Random::Range(0, i + 1);
             std::swap(order[i], order[j]);
@@ -212,12 +273,12 @@ void BehaviourTree::Enter(int32_t node) {
 }
 
 void BehaviourTree::ClearRecordsFrom(int32_t composite, int32_t firstPos) {
-    const Node& d = m_asset->NodeAt(composite);
+    const PlanNode& d = PlanAt(composite);
     for (int32_t i = firstPos; i < d.childCount; ++i) m_state[static_cast<size_t>(ChildAtPos(d, i))].recorded = kNone;
 }
 
 TaskStatus BehaviourTree::RunComposite(int32_t node, bool selector) {
-    const Node& d = m_asset->NodeAt(node);
+    const PlanNode& d = PlanAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) Enter(node);
     const TaskStatus stopOn = selector ? TaskStatus::Success : TaskStatus::Failure;
@@ -232,7 +293,7 @@ TaskStatus BehaviourTree::RunComposite(int32_t node, bool selector) {
             if (Abandoned()) return TaskStatus::Running;
         }
         if (s == TaskStatus::Running) return s;
-        if (m_asset->NodeAt(child).condTask >= 0) m_state[static_cast<size_t>(child)].recorded = Code(s);
+        if (PlanAt(child).condTask >= 0) m_state[static_cast<size_t>(child)].recorded = Code(s);
         if (s == stopOn) {
             st.active = false;
             return s;
@@ -244,7 +305,7 @@ TaskStatus BehaviourTree::RunComposite(int32_t node, bool selector) {
 }
 
 TaskStatus BehaviourTree::RunParallel(int32_t node) {
-    const Node& d = m_asset->NodeAt(node);
+    const PlanNode& d = PlanAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) Enter(node);
     bool running = false;
@@ -268,22 +329,26 @@ TaskStatus BehaviourTree::RunParallel(int32_t node) {
 }
 
 TaskStatus BehaviourTree::RunDecorator(int32_t node) {
-    const Node& d = m_asset->NodeAt(node);
+    const PlanNode& p = PlanAt(node);
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) {
         Enter(node);
-        if (d.kind == NodeKind::Repeater && !d.repeatForever && d.repeatCount <= 0) {
-            st.active = false;
-            return TaskStatus::Success;
+        if (p.kind == NodeKind::Repeater) {
+            const Node& d = m_asset->NodeAt(node);
+            if (!d.repeatForever && d.repeatCount <= 0) {
+                st.active = false;
+                return TaskStatus::Success;
+            }
         }
     }
-    TaskStatus s = Run(m_asset->ChildOf(d, 0));
+    TaskStatus s = Run(p.firstChild);
     if (Abandoned() || s == TaskStatus::Running) return TaskStatus::Running;
-    switch (d.kind) {
+    switch (p.kind) {
         case NodeKind::Inverter:
             st.active = false;
             return Invert(s);
-        case NodeKind::Repeater:
+        case NodeKind::Repeater: {
+            const Node& d = m_asset->NodeAt(node);
             ++st.current;
             if (d.endOnFailure && s == TaskStatus::Failure) {
                 st.active = false;
@@ -294,9 +359,10 @@ TaskStatus BehaviourTree::RunDecorator(int32_t node) {
                 return TaskStatus::Success;
             }
             return TaskStatus::Running;  // the next run starts at the next tick
+        }
         case NodeKind::UntilSuccess:
         case NodeKind::UntilFailure: {
-            const TaskStatus until = d.kind == NodeKind::UntilSuccess ? TaskStatus::Success : TaskStatus::Failure;
+            const TaskStatus until = p.kind == NodeKind::UntilSuccess ? TaskStatus::Success : TaskStatus::Failure;
             if (s != until) return TaskStatus::Running;
             st.active = false;
             return s;
@@ -308,45 +374,48 @@ TaskStatus BehaviourTree::RunDecorator(int32_t node) {
 void BehaviourTree::AbortNode(int32_t node) {
     NodeState& st = m_state[static_cast<size_t>(node)];
     if (!st.active) return;
-    const Node& d = m_asset->NodeAt(node);
-    if (d.kind == NodeKind::Task) {
+    if (PlanAt(node).kind == NodeKind::Task) {
         st.active = false;
-        m_tasks[static_cast<size_t>(node)]->OnEnd();
+        CallEnd(TaskAt(node));
         return;
     }
+    // The asset's child order, not a random composite's shuffled one: running tasks end in
+    // pre-order.
+    const Node& d = m_asset->NodeAt(node);
     for (int32_t i = 0; i < d.childCount; ++i) AbortNode(m_asset->ChildOf(d, i));
     st.active = false;
     st.pending = kNone;
 }
 
 int8_t BehaviourTree::Reevaluate(int32_t child) {
-    const Node& cd = m_asset->NodeAt(child);
+    const PlanNode& cd = PlanAt(child);
     const int8_t before = m_state[static_cast<size_t>(child)].recorded;
     NodeState& ts = m_state[static_cast<size_t>(cd.condTask)];
     if (ts.active) return before;
-    Task* t = m_tasks[static_cast<size_t>(cd.condTask)].get();
+    Task* t = TaskAt(cd.condTask);
     ts.active = true;
-    t->OnStart();
+    CallStart(t);
     if (Abandoned()) return before;
     TaskStatus s = t->OnUpdate();
     if (Abandoned()) return before;
     ts.active = false;
-    t->OnEnd();
+    CallEnd(t);
     if (Abandoned() || s == TaskStatus::Running) return before;  // a conditional that runs is left alone
     if (s != TaskStatus::Success) s = TaskStatus::Failure;
     return Code(cd.condInvert ? Invert(s) : s);
 }
 
 void BehaviourTree::CheckAborts() {
-    for (int32_t c : m_asset->AbortComposites()) {
-        const Node& cd = m_asset->NodeAt(c);
+    for (const AbortCheck& check : m_plan->aborts) {
+        const int32_t c = check.composite;
+        const PlanNode& cd = PlanAt(c);
         NodeState& cs = m_state[static_cast<size_t>(c)];
         if (cs.active) {
-            if (!AbortsSelf(cd.abortType)) continue;
+            if (!check.self) continue;
             for (int32_t pos = 0; pos < cs.current && pos < cd.childCount; ++pos) {
                 const int32_t child = ChildAtPos(cd, pos);
                 const int8_t before = m_state[static_cast<size_t>(child)].recorded;
-                if (m_asset->NodeAt(child).condTask < 0 || before == kNone) continue;
+                if (PlanAt(child).condTask < 0 || before == kNone) continue;
                 const int8_t now = Reevaluate(child);
                 if (Abandoned()) return;
                 if (now == before) continue;
@@ -359,14 +428,14 @@ void BehaviourTree::CheckAborts() {
             }
             continue;
         }
-        if (!AbortsLower(cd.abortType) || cd.parent < 0) continue;
-        const Node& pd = m_asset->NodeAt(cd.parent);
-        NodeState& ps = m_state[static_cast<size_t>(cd.parent)];
-        if (!IsSequential(pd.kind) || !ps.active || cs.pos >= ps.current) continue;
+        if (!check.lower) continue;
+        const PlanNode& pd = PlanAt(check.parent);
+        NodeState& ps = m_state[static_cast<size_t>(check.parent)];
+        if (!ps.active || cs.pos >= ps.current) continue;
         for (int32_t pos = 0; pos < cd.childCount; ++pos) {
             const int32_t child = ChildAtPos(cd, pos);
             const int8_t before = m_state[static_cast<size_t>(child)].recorded;
-            if (m_asset->NodeAt(child).condTask < 0 || before == kNone) continue;
+            if (PlanAt(child).condTask < 0 || before == kNone) continue;
             const int8_t now = Reevaluate(child);
             if (Abandoned()) return;
             if (now == before) continue;

@@ -88,6 +88,30 @@ private:
         int32_t current = 0;     // composite: position of the current child; Repeater: runs done
         int32_t pos = 0;         // position in the parent's child order
     };
+    // What a tick reads of the asset, in one compact array shared by every tree of the asset (the
+    // asset's own nodes carry names, paths and fields that a tick never needs).
+    struct PlanNode {
+        NodeKind kind = NodeKind::Task;
+        AbortType abortType = AbortType::None;
+        bool condInvert = false;
+        int32_t childCount = 0;
+        int32_t firstChild = -1;  // composites: first slot in m_order; decorators: the child node
+        int32_t condTask = -1;    // see BehaviourTreeAsset::Node::condTask
+    };
+    // A composite whose abort type can act, in priority order. `lower`: it aborts lower-priority
+    // branches of its parent, a sequence or selector.
+    struct AbortCheck {
+        int32_t composite = 0;
+        int32_t parent = -1;
+        bool self = false;
+        bool lower = false;
+    };
+    struct Plan {
+        std::vector<PlanNode> nodes;
+        std::vector<AbortCheck> aborts;
+        std::vector<int32_t> watched;  // the conditional task nodes the abort checks may evaluate
+    };
+    static std::shared_ptr<const Plan> PlanOf(const std::shared_ptr<const BehaviourTreeAsset>& asset);
 
     BehaviourTree(BehaviourManager& manager, IBehaviourOwner* owner);
 
@@ -107,8 +131,16 @@ private:
     void AbortNode(int32_t node);
     void CheckAborts();
     int8_t Reevaluate(int32_t child);
-    int32_t ChildAtPos(const BehaviourTreeAsset::Node& composite, int32_t pos) const {
-        return m_order[static_cast<size_t>(composite.orderOffset + pos)];
+    const PlanNode& PlanAt(int32_t node) const { return m_plan->nodes[static_cast<size_t>(node)]; }
+    int32_t ChildAtPos(const PlanNode& composite, int32_t pos) const {
+        return m_order[static_cast<size_t>(composite.firstChild + pos)];
+    }
+    Task* TaskAt(int32_t node) const { return m_tasks[static_cast<size_t>(node)].get(); }
+    static void CallStart(Task* t) {
+        if (t->m_hookCalls & Task::kCallsOnStart) t->OnStart();
+    }
+    static void CallEnd(Task* t) {
+        if (t->m_hookCalls & Task::kCallsOnEnd) t->OnEnd();
     }
 
     BehaviourManager* m_manager;
@@ -119,6 +151,7 @@ private:
     std::vector<std::unique_ptr<Task>> m_tasks;  // by node index; null for non-task nodes
     std::vector<NodeState> m_state;              // by node index
     std::vector<int32_t> m_order;                // composites' child orders (node indices)
+    std::shared_ptr<const Plan> m_plan;
     int32_t m_awakeNext = 0;                     // next node whose task has not awoken
     int32_t m_busy = 0;                          // depth of calls into this tree's tasks
     bool m_stopRequested = false;                // disabled/destroyed while busy: unwind, then end tasks

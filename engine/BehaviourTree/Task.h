@@ -59,8 +59,13 @@ public:
 
 private:
     friend class BehaviourTree;
+    friend class TaskRegistry;
+    // Hooks the tree must call: a type registered with TaskRegistry::Register that keeps the empty
+    // OnStart or OnEnd of this class clears its bit, so that entering and leaving it costs no call.
+    static constexpr uint8_t kCallsOnStart = 1, kCallsOnEnd = 2;
     BehaviourTree* m_tree = nullptr;
     int32_t m_node = -1;
+    uint8_t m_hookCalls = kCallsOnStart | kCallsOnEnd;
 };
 
 }  // namespace engine::bt

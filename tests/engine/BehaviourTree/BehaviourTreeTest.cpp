@@ -196,6 +196,71 @@ TEST_F(BehaviourTreeTest, ConditionalAbortsReevaluateAndAbortTheRunningBranch) {
     }
 }
 
+// Conditionals whose OnStart / OnEnd come from a base class, are not public, or are not there at
+// all: the tree skips only the hooks Task's own empty ones stand for.
+class LoggedHooks : public Conditional {
+public:
+    void OnLoad(const TaskFields& f) override { m_id = f.GetString("id"); }
+    void OnStart() override { Write("start"); }
+    void OnEnd() override { Write("end"); }
+
+protected:
+    void Write(const char* what) {
+        if (auto* o = OwnerAs<TestOwner>()) o->Write(m_id, what);
+    }
+    std::string m_id;
+};
+class InheritedHooks final : public LoggedHooks {
+public:
+    TaskStatus OnUpdate() override {
+        Write("update");
+        return TaskStatus::Success;
+    }
+};
+class HiddenHooks final : public LoggedHooks {
+public:
+    TaskStatus OnUpdate() override {
+        Write("update");
+        return TaskStatus::Success;
+    }
+
+private:
+    void OnStart() override { Write("hidden-start"); }
+    void OnEnd() override { Write("hidden-end"); }
+};
+class NoHooks final : public Conditional {
+public:
+    void OnLoad(const TaskFields& f) override { m_id = f.GetString("id"); }
+    TaskStatus OnUpdate() override {
+        if (auto* o = OwnerAs<TestOwner>()) o->Write(m_id, IsRunning() ? "update-running" : "update-idle");
+        return TaskStatus::Success;
+    }
+
+private:
+    std::string m_id;
+};
+
+TEST_F(BehaviourTreeTest, OnlyTheStartAndEndHooksATaskTypeHasAreSkipped) {
+    TaskRegistry::Register<InheritedHooks>("T.HooksInherited");
+    TaskRegistry::Register<HiddenHooks>("T.HooksHidden");
+    TaskRegistry::Register<NoHooks>("T.HooksNone");
+    auto task = [](const char* type, const char* id) { return Json{{"type", type}, {"fields", {{"id", id}}}}; };
+    BehaviourTree* t = Make(Doc(Comp("Sequence",
+                                     {task("T.HooksInherited", "i"), task("T.HooksHidden", "h"),
+                                      task("T.HooksNone", "n"), Act("a", "R")},
+                                     "Self")));
+    ASSERT_TRUE(t);
+    const char* expected =
+        "i:start i:update i:end h:hidden-start h:update h:hidden-end n:update-running";
+    manager.Tick();
+    EXPECT_EQ(Take(), "a:awake " + std::string(expected) + " a:start a:update");
+    manager.Tick();  // the three are re-evaluated, unchanged
+    EXPECT_EQ(Take(), std::string(expected) + " a:update");
+    TaskRegistry::Unregister("T.HooksInherited");
+    TaskRegistry::Unregister("T.HooksHidden");
+    TaskRegistry::Unregister("T.HooksNone");
+}
+
 TEST_F(BehaviourTreeTest, LowerPriorityAbortEndsEveryTaskRunningInTheLowerBranch) {
     BehaviourTree* t = Make(Doc(
         Comp("Selector", {Comp("Sequence", {Cond("c", "flag"), Act("a", "R")}, "LowerPriority"),
