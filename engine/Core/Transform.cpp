@@ -1,5 +1,7 @@
 #include "engine/Core/Transform.h"
 
+#include <cstring>
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/SceneWorld.h"
 
@@ -64,12 +66,12 @@ void Transform::SetSiblingIndex(int index) { SceneWorld::Get().SetSiblingIndex(t
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
-void Transform::MarkDirty() {
-    // A dirty transform always has dirty descendants, so the walk stops at the first dirty one.
-    if (m_dirty) return;
+void Transform::MarkDirtyWalk() {
     m_dirty = true;
     if (m_watched) ++s_watchedChanges;
-    for (Transform* c : m_children) c->MarkDirty();
+    // Leaves (most nodes of a unit) and subtrees already dirty cost a flag test, no call.
+    for (Transform* c : m_children)
+        if (!c->m_dirty) c->MarkDirtyWalk();
 }
 
 void Transform::SetLocalPositionRaw(Vector3 p) {
@@ -78,6 +80,15 @@ void Transform::SetLocalPositionRaw(Vector3 p) {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+    // Setting the very same bits again (an idle unit each step) changes nothing the world values
+    // could show, so a clean transform stays clean and its watchers current. Only plain transforms
+    // skip: a RectTransform's hook derives its anchored values from every set.
+    if (!m_isRect) {
+        if (!m_dirty && std::memcmp(&m_localPosition, &p, sizeof p) == 0) return;
+        m_localPosition = p;
+        MarkDirty();
+        return;
+    }
     m_localPosition = p;
     MarkDirty();
     LocalPositionWasSet();
@@ -123,8 +134,7 @@ void MultiplyUnrotated(const Matrix4x4& p, const Matrix4x4& local, Matrix4x4& ou
 // Every unit that moved is updated again at its next read (battle step: a few hundred per step), so
 // this stays free of allocation. Most children are not rotated: their local matrix is the scale and
 // the translation, exactly what TRS makes of an identity rotation, without the three rotations.
-void Transform::UpdateWorld() const {
-    if (!m_dirty) return;
+void Transform::ComputeWorld() const {
     Matrix4x4 local;
     const bool unrotated = m_localRotation == Quaternion::Identity();
     if (unrotated) {
@@ -163,17 +173,7 @@ void Transform::UpdateWorld() const {
     m_worldVersion = ++s_worldVersions;
 }
 
-Vector3 Transform::Position() const {
-    UpdateWorld();
-    return m_localToWorld.GetColumn(3);
-}
-
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p); }
-
-Quaternion Transform::Rotation() const {
-    UpdateWorld();
-    return m_worldRotation;
-}
 
 void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(m_parent ? m_parent->Rotation().Inverse() * q : q);
@@ -184,11 +184,6 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetPosition(p);
 }
 
-Vector3 Transform::LossyScale() const {
-    UpdateWorld();
-    return m_lossyScale;
-}
-
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
     Vector3 d = worldTarget - Position();
     if (d.SqrMagnitude() < 1e-12f) return;
@@ -197,11 +192,6 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 
 void Transform::LookAt(const Transform* target, Vector3 worldUp) {
     if (target) LookAt(target->Position(), worldUp);
-}
-
-const Matrix4x4& Transform::LocalToWorldMatrix() const {
-    UpdateWorld();
-    return m_localToWorld;
 }
 
 const Matrix4x4& Transform::WorldToLocalMatrix() const {

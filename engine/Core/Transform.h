@@ -51,14 +51,24 @@ public:
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     // ---- world values ----
-    Vector3 Position() const;
+    Vector3 Position() const {
+        UpdateWorld();
+        return m_localToWorld.GetColumn(3);
+    }
     void SetPosition(Vector3 p);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        UpdateWorld();
+        return m_worldRotation;
+    }
     void SetRotation(Quaternion q);
     void SetPositionAndRotation(Vector3 p, Quaternion q);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    Vector3 LossyScale() const;  // product of the local scales up the chain
+    // The product of the local scales up the chain.
+    Vector3 LossyScale() const {
+        UpdateWorld();
+        return m_lossyScale;
+    }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
@@ -81,7 +91,10 @@ public:
     void SetWatched(bool watched) { m_watched = watched; }
     static uint64_t WatchedChanges() { return s_watchedChanges; }
 
-    const Matrix4x4& LocalToWorldMatrix() const;
+    const Matrix4x4& LocalToWorldMatrix() const {
+        UpdateWorld();
+        return m_localToWorld;
+    }
     const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return WorldToLocalMatrix().MultiplyPoint(p); }
@@ -99,31 +112,40 @@ protected:
     // Copies the local values of `src` (a transform of the same kind) for instantiation.
     virtual void CopyLocalFrom(const Transform& src);
     void SetLocalPositionRaw(Vector3 p);  // no hook
-    void MarkDirty();
+    // A dirty transform always has dirty descendants, so the walk stops at the first dirty one.
+    void MarkDirty() {
+        if (!m_dirty) MarkDirtyWalk();
+    }
 
     bool m_isRect = false;
 
 private:
     friend class GameObject;
     friend class SceneWorld;
-    void UpdateWorld() const;
+    // Reading world values of a clean transform is a flag test; the work is out of line.
+    void UpdateWorld() const {
+        if (m_dirty) ComputeWorld();
+    }
+    void ComputeWorld() const;
+    void MarkDirtyWalk();  // for a clean transform: marks it and its clean descendants
     // Destroyed (gone for its watchers from now on): counts a change once when watched.
     void NoteKilled();
 
+    // The fields every move and every read touch come first, together (flags, local values,
+    // world matrix and rotation); the children and the inverse, rarely needed per step, last.
     Transform* m_parent = nullptr;
-    PoolVector<Transform*> m_children;  // pooled: objects come and go in bursts
-    Vector3 m_localPosition;
-    Quaternion m_localRotation;
-    Vector3 m_localScale = Vector3::One();
-
-    mutable Matrix4x4 m_localToWorld;
-    mutable Matrix4x4 m_worldToLocal;
-    mutable Quaternion m_worldRotation;
-    mutable Vector3 m_lossyScale = Vector3::One();
-    mutable uint64_t m_worldVersion = 0;
     mutable bool m_dirty = true;
     mutable bool m_inverseDirty = true;
     bool m_watched = false;
+    Vector3 m_localPosition;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::One();
+    mutable Matrix4x4 m_localToWorld;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_lossyScale = Vector3::One();
+    mutable uint64_t m_worldVersion = 0;
+    PoolVector<Transform*> m_children;  // pooled: objects come and go in bursts
+    mutable Matrix4x4 m_worldToLocal;
 
     static inline uint64_t s_watchedChanges = 0;
 };

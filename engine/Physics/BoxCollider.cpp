@@ -6,8 +6,9 @@
 
 namespace engine {
 
-OrientedBox BoxCollider::WorldBox() const {
-    const Transform* t = transform();
+OrientedBox BoxCollider::WorldBox() const { return WorldBoxOf(transform()); }
+
+OrientedBox BoxCollider::WorldBoxOf(const Transform* t) const {
     Vector3 s = t->LossyScale();
     Quaternion r = t->Rotation();
     OrientedBox b;
@@ -18,9 +19,10 @@ OrientedBox BoxCollider::WorldBox() const {
 }
 
 engine::Bounds BoxCollider::Bounds() const {
-    const uint64_t version = transform()->WorldVersion();
+    const Transform* t = transform();
+    const uint64_t version = t->WorldVersion();
     if (version != m_boundsVersion || Center() != m_boundsCenter || m_size != m_boundsSize) {
-        m_bounds = WorldBox().AxisAlignedBounds();
+        m_bounds = WorldBoxOf(t).AxisAlignedBounds();
         m_boundsVersion = version;
         m_boundsCenter = Center();
         m_boundsSize = m_size;

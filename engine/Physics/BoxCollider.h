@@ -27,6 +27,8 @@ protected:
     bool RaycastShape(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const override;
 
 private:
+    OrientedBox WorldBoxOf(const Transform* t) const;  // `t` is this collider's transform
+
     Vector3 m_size = Vector3::One();
     // The world bounds as last computed, for the transform version, centre and size they came from:
     // the battle asks a unit's bounds several times a step while it has not moved.

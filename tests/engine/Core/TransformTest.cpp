@@ -290,3 +290,38 @@ TEST_F(TransformTest, WatchedTransformsCountTheChangesThatMoveThem) {
         EXPECT_EQ(Transform::WatchedChanges() - before, s.counted) << s.what;
     }
 }
+
+// Setting a local position to the very bits it holds leaves a clean transform clean (same world
+// version, no watched change); any other bits, a signed zero included, are a change. A node moved
+// below an already dirty one still follows a later move above it.
+TEST_F(TransformTest, SettingTheSameLocalPositionIsNoChange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { const char* what; Vector3 first; Vector3 second; bool changes; };
+    const Case cases[] = {
+        {"same value", {1, 2, 3}, {1, 2, 3}, false},
+        {"same NaN bits", {nan, 0, 0}, {nan, 0, 0}, false},
+        {"zero to negative zero", {0, 0, 0}, {-0.0f, 0, 0}, true},
+        {"another value", {1, 2, 3}, {1, 2, 4}, true},
+    };
+    GameObject* root = GameObject::Create("Root");
+    GameObject* leaf = GameObject::Create("Leaf", root->transform());
+    Transform* t = leaf->transform();
+    t->SetWatched(true);
+    for (const Case& c : cases) {
+        t->SetLocalPosition(c.first);
+        const uint64_t version = t->WorldVersion();
+        const uint64_t watched = Transform::WatchedChanges();
+        t->SetLocalPosition(c.second);
+        EXPECT_EQ(t->WorldVersion() != version, c.changes) << c.what;
+        EXPECT_EQ(Transform::WatchedChanges() != watched, c.changes) << c.what;
+        const Vector3 held = t->LocalPosition();
+        EXPECT_EQ(std::memcmp(&held, &c.second, sizeof held), 0) << c.what;
+    }
+    GameObject* tip = GameObject::Create("Tip", t);
+    tip->transform()->SetLocalPosition({0, 1, 0});
+    tip->transform()->Position();
+    t->SetLocalPosition({5, 0, 0});  // leaf and tip dirty, unread
+    root->transform()->SetLocalPosition({0, 0, 7});
+    EXPECT_EQ(tip->transform()->Position(), Vector3(5, 1, 7));
+    EXPECT_EQ(t->Position(), Vector3(5, 0, 7));
+}
