@@ -49,12 +49,12 @@ public:
     bool LookAtTarget = false;
     bool Reset = false;
     bool IsBackingHome = false;  // read by the wait for all heroes; no task sets it
-    std::vector<engine::Vector3> MovePosList;
+    engine::PoolVector<engine::Vector3> MovePosList;
     engine::Vector3 NextPos;
     int32_t MoveType = 0;
     float MoveHeight = 0;
     // Skills whose cool-down has run out, in the order they became ready.
-    std::vector<std::shared_ptr<Game::SkillData>> CastSkillList;
+    engine::PoolVector<std::shared_ptr<Game::SkillData>> CastSkillList;
     bool SkillCasting = false;
     bool PrepareSkillCasting = false;
     // Remaining cool-down in seconds per skill; the largest float while the skill waits in

@@ -182,7 +182,7 @@ protected:
     engine::Ref<engine::Transform> _effectTransform;
     engine::Ref<engine::Transform> _hpTransform;
     engine::Ref<engine::Transform> _attackTransform;
-    std::vector<engine::Ref<engine::Transform>> _hitsTransform;
+    engine::PoolVector<engine::Ref<engine::Transform>> _hitsTransform;  // filled as each model arrives
     // Filled as each model arrives: from the pool, so that a wave of monsters reuses the last one's.
     OrderedMap<std::string, engine::Ref<engine::Transform>, std::hash<std::string>,
                engine::SmallPoolAllocator<std::pair<std::string, engine::Ref<engine::Transform>>>>
