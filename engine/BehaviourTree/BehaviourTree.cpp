@@ -85,6 +85,7 @@ void BehaviourTree::Instantiate() {
     if (!m_asset) return;
     const BehaviourTreeAsset& a = *m_asset;
 
+    m_variables.Reserve(m_variables.Count() + a.Variables().size());
     for (const SharedVariable& decl : a.Variables()) {
         SharedVariable* mine = m_variables.Find(decl.Name());
         if (!mine) {

@@ -38,6 +38,7 @@
 #include "engine/BehaviourTree/Task.h"
 #include "engine/BehaviourTree/VariableTable.h"
 #include "engine/Core/Object.h"
+#include "engine/Support/SmallObjectPool.h"
 
 namespace engine::bt {
 
@@ -148,9 +149,10 @@ private:
     std::shared_ptr<const BehaviourTreeAsset> m_assetRef;
     const BehaviourTreeAsset* m_asset = nullptr;
     VariableTable m_variables;
-    std::vector<std::unique_ptr<Task>> m_tasks;  // by node index; null for non-task nodes
-    std::vector<NodeState> m_state;              // by node index
-    std::vector<int32_t> m_order;                // composites' child orders (node indices)
+    // Made per tree instance, so from the pool: a wave of monsters reuses the last one's memory.
+    PoolVector<std::unique_ptr<Task>> m_tasks;  // by node index; null for non-task nodes
+    PoolVector<NodeState> m_state;              // by node index
+    PoolVector<int32_t> m_order;                // composites' child orders (node indices)
     std::shared_ptr<const Plan> m_plan;
     int32_t m_awakeNext = 0;                     // next node whose task has not awoken
     int32_t m_busy = 0;                          // depth of calls into this tree's tasks

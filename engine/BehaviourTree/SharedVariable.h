@@ -3,12 +3,14 @@
 // lives, and setting a new value (by code or by a task) is seen by every task that holds it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/Math/Math.h"
+#include "engine/Support/SmallObjectPool.h"
 
 namespace engine::bt {
 
@@ -29,6 +31,10 @@ const void* ObjectTypeTag() {
 class SharedVariable {
 public:
     SharedVariable(std::string name, VariableType type);
+
+    // Every tree instance makes its variables: their memory comes from the small-object pool.
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { SmallObjectPool::Deallocate(p, size); }
 
     const std::string& Name() const { return m_name; }
     VariableType Type() const { return m_type; }

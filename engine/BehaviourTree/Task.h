@@ -11,8 +11,12 @@
 // is abandoned and its running tasks get OnEnd once the hook has returned.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
+
+#include "engine/Support/SmallObjectPool.h"
 
 namespace engine::bt {
 
@@ -32,6 +36,14 @@ public:
     virtual ~Task() = default;
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
+
+    // Every tree instance makes its tasks, and monsters arrive and die in waves: task objects take
+    // their memory from the small-object pool (the virtual destructor hands the real size to the sized
+    // delete). Over-aligned types keep the heap's aligned form.
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { SmallObjectPool::Deallocate(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t al) { return ::operator new(size, al); }
+    static void operator delete(void* p, std::align_val_t al) noexcept { ::operator delete(p, al); }
 
     // Conditionals answer Success/Failure at once and are what conditional aborts re-evaluate.
     virtual bool IsConditional() const { return false; }

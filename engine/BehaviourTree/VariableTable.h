@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/BehaviourTree/SharedVariable.h"
+#include "engine/Support/SmallObjectPool.h"
 
 namespace engine::bt {
 
@@ -27,6 +28,8 @@ public:
     // Makes the variable of `v`'s name hold `v`'s type and value, creating it when absent.
     SharedVariable& Put(const SharedVariable& v);
 
+    // Room for `count` variables in all, so that adding up to that many allocates no table.
+    void Reserve(size_t count) { m_vars.reserve(count); }
     size_t Count() const { return m_vars.size(); }
     SharedVariable& At(size_t index) const { return *m_vars[index]; }
 
@@ -54,7 +57,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<SharedVariable>> m_vars;
+    PoolVector<std::unique_ptr<SharedVariable>> m_vars;  // made per tree instance: pooled
 };
 
 }  // namespace engine::bt

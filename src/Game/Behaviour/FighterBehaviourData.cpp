@@ -10,7 +10,7 @@ FighterBehaviourData::FighterBehaviourData(FighterUnit* fighter) : Fighter(fight
     const FighterDataBase* data = fighter ? fighter->FighterData() : nullptr;
     if (!data) return;
     if (data->MoveData) {
-        MovePosList = data->MoveData->MovePosList;
+        MovePosList.assign(data->MoveData->MovePosList.begin(), data->MoveData->MovePosList.end());
         if (!MovePosList.empty()) NextPos = MovePosList.front();
         MoveType = data->MoveData->MoveType;
         MoveHeight = data->MoveData->MoveHeight;

@@ -11,12 +11,14 @@
 // every skill of the fighter).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Game/Common/OrderedMap.h"
 #include "engine/Math/Math.h"
+#include "engine/Support/SmallObjectPool.h"
 
 namespace Game {
 
@@ -35,26 +37,33 @@ public:
     FighterBehaviourData(const FighterBehaviourData&) = delete;
     FighterBehaviourData& operator=(const FighterBehaviourData&) = delete;
 
+    // One per fighter, made as it arrives: the record and its tables take their memory from the
+    // small-object pool, so that a wave of monsters reuses the last one's.
+    static void* operator new(std::size_t size) { return engine::SmallObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { engine::SmallObjectPool::Deallocate(p, size); }
+    template <class K, class V>
+    using PooledMap = OrderedMap<K, V, std::hash<K>, engine::SmallPoolAllocator<std::pair<K, V>>>;
+
     FighterUnit* Fighter = nullptr;
     std::weak_ptr<FighterUnit> Target;
     bool LookAtTarget = false;
     bool Reset = false;
     bool IsBackingHome = false;  // read by the wait for all heroes; no task sets it
-    std::vector<engine::Vector3> MovePosList;
+    engine::PoolVector<engine::Vector3> MovePosList;
     engine::Vector3 NextPos;
     int32_t MoveType = 0;
     float MoveHeight = 0;
     // Skills whose cool-down has run out, in the order they became ready.
-    std::vector<std::shared_ptr<Game::SkillData>> CastSkillList;
+    engine::PoolVector<std::shared_ptr<Game::SkillData>> CastSkillList;
     bool SkillCasting = false;
     bool PrepareSkillCasting = false;
     // Remaining cool-down in seconds per skill; the largest float while the skill waits in
     // CastSkillList.
-    OrderedMap<Game::SkillData*, float> SkillDataCdDict;
+    PooledMap<Game::SkillData*, float> SkillDataCdDict;
     float AttackTimeScale = 1;
     engine::Vector3 HitBackVec;
     float HitBackTime = 0;
-    OrderedMap<int32_t, FighterStatus> ControlStatusDict;
+    PooledMap<int32_t, FighterStatus> ControlStatusDict;
 
     // The target while it is in play, else nullptr (a raw pointer, valid until the next step).
     FighterUnit* GetTarget() const;

@@ -1,10 +1,18 @@
 #include "Game/Common/GameResPathUtils.h"
 
+#include <unordered_map>
+
 namespace Game {
 
 using BaseLib::ZString;
 
 std::string GameResPathUtils::GetBehaviourPath(Name name) { return ZString::Concat("Behaviour/", name, ".asset"); }
+const std::string& GameResPathUtils::BehaviourPathOf(const std::string& name) {
+    static auto* paths = new std::unordered_map<std::string, std::string>();  // never destroyed: see above
+    auto it = paths->find(name);
+    if (it == paths->end()) it = paths->emplace(name, GetBehaviourPath(name)).first;
+    return it->second;
+}
 std::string GameResPathUtils::GetSkeletonPath(Name name) { return ZString::Concat("Spine/", name, ".json"); }
 std::string GameResPathUtils::GetMaterialPath(Name name) { return ZString::Concat("Material/", name, ".mat"); }
 std::string GameResPathUtils::GetBulletPrefab(Name name) { return ZString::Concat("Bullet/", name, ".prefab"); }

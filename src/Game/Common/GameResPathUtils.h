@@ -13,6 +13,9 @@ public:
     using Name = BaseLib::ZString::Arg;
 
     static std::string GetBehaviourPath(Name name);  // "Behaviour/" + name + ".asset"
+    // The same path, built once per name and kept until the process ends (a fighter's tree loads by
+    // it as each fighter arrives). The reference stays valid for the whole run. Main thread only.
+    static const std::string& BehaviourPathOf(const std::string& name);
     static std::string GetMaterialPath(Name name);   // "Material/" + name + ".mat"
     static std::string GetSkeletonPath(Name name);   // "Spine/" + name + ".json"
     static std::string GetModelPath(Name name) { return BaseLib::ResPathUtils::GetModelPrefab(name); }

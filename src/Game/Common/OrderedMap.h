@@ -6,17 +6,21 @@
 // order of the others (it moves the later entries down, so it costs the entries behind it).
 // Pointers and references to values stay valid until the next insertion or erase.
 //
+// `Alloc` serves both the entries and the index (e.g. engine::SmallPoolAllocator for the tables of
+// objects made in waves); it decides where the memory comes from, never the order or the lookups.
+//
 // Not thread-safe; the battle runs on the main thread.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Game {
 
-template <class K, class V, class Hash = std::hash<K>>
+template <class K, class V, class Hash = std::hash<K>, class Alloc = std::allocator<std::pair<K, V>>>
 class OrderedMap {
 public:
     using Entry = std::pair<K, V>;
@@ -80,8 +84,11 @@ public:
     auto end() const { return m_entries.cend(); }
 
 private:
-    std::vector<Entry> m_entries;
-    std::unordered_map<K, size_t, Hash> m_index;
+    using Traits = std::allocator_traits<Alloc>;
+    std::vector<Entry, typename Traits::template rebind_alloc<Entry>> m_entries;
+    std::unordered_map<K, size_t, Hash, std::equal_to<K>,
+                       typename Traits::template rebind_alloc<std::pair<const K, size_t>>>
+        m_index;
 };
 
 }  // namespace Game

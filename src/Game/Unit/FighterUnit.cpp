@@ -129,10 +129,10 @@ void FighterUnit::InitBehaviour() {
     tree->SetRestartWhenComplete(true);
     SharedFighterBehaviourData::Set(tree->Variables(), m_behaviourData.get());
     _behaviorTree = tree;
-    Scope().Run(LoadBehaviour(weak_from_this(), GameResPathUtils::GetBehaviourPath(data->BehaviourRes)));
+    Scope().Run(LoadBehaviour(weak_from_this(), GameResPathUtils::BehaviourPathOf(data->BehaviourRes)));
 }
 
-engine::Task<> FighterUnit::LoadBehaviour(std::weak_ptr<UnitBase> self, std::string path) {
+engine::Task<> FighterUnit::LoadBehaviour(std::weak_ptr<UnitBase> self, const std::string& path) {
     std::shared_ptr<const engine::bt::BehaviourTreeAsset> asset = co_await BehaviourResPool::Load(path);
     auto unit = std::static_pointer_cast<FighterUnit>(self.lock());
     if (!asset || !unit || unit->IsDisposed() || !unit->UnitTransform) co_return;

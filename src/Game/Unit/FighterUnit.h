@@ -34,6 +34,7 @@
 #include "Game/Data/FighterDataBase.h"
 #include "Game/Unit/UnitBase.h"
 #include "engine/BehaviourTree/IBehaviourOwner.h"
+#include "engine/Support/SmallObjectPool.h"
 
 namespace engine {
 class Collider;
@@ -181,8 +182,11 @@ protected:
     engine::Ref<engine::Transform> _effectTransform;
     engine::Ref<engine::Transform> _hpTransform;
     engine::Ref<engine::Transform> _attackTransform;
-    std::vector<engine::Ref<engine::Transform>> _hitsTransform;
-    OrderedMap<std::string, engine::Ref<engine::Transform>> _buffTransformDict;
+    engine::PoolVector<engine::Ref<engine::Transform>> _hitsTransform;  // filled as each model arrives
+    // Filled as each model arrives: from the pool, so that a wave of monsters reuses the last one's.
+    OrderedMap<std::string, engine::Ref<engine::Transform>, std::hash<std::string>,
+               engine::SmallPoolAllocator<std::pair<std::string, engine::Ref<engine::Transform>>>>
+        _buffTransformDict;
     engine::Vector3 _colliderScale = engine::Vector3::One();
     std::string _actionName;
     float _actionSpeed = 0;
@@ -194,7 +198,8 @@ protected:
 private:
     // Makes the shared record and the (disabled) tree and starts loading its asset.
     void InitBehaviour();
-    static engine::Task<> LoadBehaviour(std::weak_ptr<UnitBase> self, std::string path);
+    // `path` lives until the process ends (GameResPathUtils::BehaviourPathOf).
+    static engine::Task<> LoadBehaviour(std::weak_ptr<UnitBase> self, const std::string& path);
     void DestroyBehaviour();
 
     mutable std::shared_ptr<FighterDataBase> _fighterData;

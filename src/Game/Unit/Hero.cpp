@@ -214,13 +214,14 @@ engine::Task<> Hero::PlayHitEffect() {
     auto scaleX = [this](float end, float duration) {
         Transform* fbx = _fbx.Get();
         if (!fbx) return;
-        engine::Ref<Transform> ref(fbx);
-        engine::Tweens::To([ref] { return ref ? ref->LocalScale().x : 0.0f; },
-                           [ref](float x) {
-                               if (!ref) return;
-                               Vector3 s = ref->LocalScale();
+        // Linked to the node, the tween calls neither accessor once the node is destroyed, so they
+        // hold the bare pointer: small enough for std::function to keep without a heap block (the
+        // hero is hit many times a second).
+        engine::Tweens::To([fbx] { return fbx->LocalScale().x; },
+                           [fbx](float x) {
+                               Vector3 s = fbx->LocalScale();
                                s.x = x;
-                               ref->SetLocalScale(s);
+                               fbx->SetLocalScale(s);
                            },
                            end, duration)
             .LinkTo(*fbx);

@@ -1,5 +1,7 @@
 #include "Game/Unit/UnitBase.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "BaseLib/Utils/Logger.h"
@@ -19,9 +21,9 @@ UnitBase::~UnitBase() { --s_liveCount; }
 
 void UnitBase::Initialize(std::shared_ptr<UnitDataBase> data) {
     UnitData = std::move(data);
-    const std::string name = UnitData ? fmt::format("{}_{}", UnitTypeName(UnitType), UnitData->UnitUid)
-                                      : std::string(UnitTypeName(UnitType));
-    UnitTransform = GameObject::Create(name)->transform();
+    std::string name = UnitData ? fmt::format("{}_{}", UnitTypeName(UnitType), UnitData->UnitUid)
+                                : std::string(UnitTypeName(UnitType));
+    UnitTransform = GameObject::Create(std::move(name))->transform();
     ModelResPath = GetUnitModelPath(UnitData ? UnitData->ModelRes : std::string());
     BattleManager::Instance().Scope().Run(SetUp(weak_from_this(), ModelResPath));
 }

@@ -42,3 +42,14 @@ TEST(GameResPathUtils, SharedRulesMatchTheClientWideOnes) {
         EXPECT_EQ(GameResPathUtils::GetMapResourcePath(name), GameResPathUtils::GetMapPrefab(name));
     }
 }
+
+TEST(GameResPathUtils, KeptBehaviourPathsFollowTheRuleAndStayPut) {
+    const std::string& first = GameResPathUtils::BehaviourPathOf("monster_1001");
+    for (const char* name : {"monster_1001", "", "hero_a_rather_long_behaviour_name"}) {
+        SCOPED_TRACE(name);
+        const std::string& kept = GameResPathUtils::BehaviourPathOf(name);
+        EXPECT_EQ(kept, GameResPathUtils::GetBehaviourPath(name));
+        EXPECT_EQ(&GameResPathUtils::BehaviourPathOf(name), &kept);  // built once per name
+    }
+    EXPECT_EQ(&GameResPathUtils::BehaviourPathOf("monster_1001"), &first);  // others added meanwhile
+}

@@ -5,6 +5,7 @@
 
 #include "TestTasks.h"
 #include "engine/Math/Random.h"
+#include "engine/Support/SmallObjectPool.h"
 
 using namespace bttest;
 
@@ -382,6 +383,31 @@ TEST_F(BehaviourTreeTest, VariablesSetBeforeTheAssetKeepTheirValues) {
     EXPECT_EQ(t->Variables().GetFloat("rate"), 2.0f);
     manager.Tick();
     EXPECT_EQ(t->Variables().GetInt("count"), 41);
+}
+
+// Trees are made as monsters arrive: their tasks and variables take blocks from the small-object
+// pool and give them back when the tree goes, so the next wave reuses them.
+TEST_F(BehaviourTreeTest, ATreesTasksAndVariablesLiveInThePoolUntilItGoes) {
+    using engine::SmallObjectPool;
+    if (SmallObjectPool::BlockSize(1) == 0) GTEST_SKIP() << "built with AddressSanitizer: the pool passes to the heap";
+    const bool oneClass = SmallObjectPool::BlockSize(sizeof(IncTask)) == SmallObjectPool::BlockSize(sizeof(SharedVariable));
+    const size_t tasksBefore = SmallObjectPool::InUse(sizeof(IncTask));
+    const size_t varsBefore = SmallObjectPool::InUse(sizeof(SharedVariable));
+    const Json inc = {{"type", "T.Inc"}, {"fields", {{"counter", {{"var", "count"}}}}}};
+    BehaviourTree* t = Make(Doc(Comp("Sequence", {inc, inc, inc}), {Var("count", "Int", 1), Var("speed", "Float", 2.0)}));
+    ASSERT_TRUE(t);
+    manager.Tick();
+    EXPECT_EQ(t->Variables().GetInt("count"), 4);
+    if (oneClass) {
+        EXPECT_GE(SmallObjectPool::InUse(sizeof(IncTask)), tasksBefore + 5);
+    } else {
+        EXPECT_GE(SmallObjectPool::InUse(sizeof(IncTask)), tasksBefore + 3);
+        EXPECT_GE(SmallObjectPool::InUse(sizeof(SharedVariable)), varsBefore + 2);
+    }
+    manager.Destroy(t);
+    manager.Tick();
+    EXPECT_EQ(SmallObjectPool::InUse(sizeof(IncTask)), tasksBefore);
+    EXPECT_EQ(SmallObjectPool::InUse(sizeof(SharedVariable)), varsBefore);
 }
 
 TEST_F(BehaviourTreeTest, ReplacingTheAssetEndsTheOldTasksAndMakesNewOnes) {
