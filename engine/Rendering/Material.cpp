@@ -1,20 +1,15 @@
 #include "engine/Rendering/Material.h"
 
-#include <functional>
 #include <mutex>
-#include <string_view>
-#include <unordered_map>
+
+#include "engine/Support/StringHash.h"
 
 namespace engine {
 
 namespace {
-struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 struct Ids {
     std::mutex mu;
-    std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids;  // looked up without a copy
+    StringMap<int> ids;  // looked up without a copy
 };
 Ids& TheIds() {
     static Ids ids;

@@ -38,7 +38,7 @@
 #include "BaseLib/Module/SingleInstance.h"
 #include "BaseLib/ResLoader/LoadSceneMode.h"
 #include "BaseLib/Utils/Logger.h"
-#include "BaseLib/Utils/StringHash.h"
+#include "engine/Support/StringHash.h"
 #include "engine/Core/AsyncOperation.h"
 #include "engine/Routines/CancellationScope.h"
 #include "engine/Routines/CompletionSource.h"
@@ -226,7 +226,7 @@ private:
     std::unordered_map<std::string, int32_t> _dictBundleCnt;
     std::unordered_map<std::string, std::string> _assetPath2BundleName;
     // Resource paths as asked -> their entry's package name in _assetPath2BundleName; emptied with it.
-    mutable StringMap<const std::string*> m_bundleOfPath;
+    mutable engine::StringMap<const std::string*> m_bundleOfPath;
     // Package files being opened, by file.
     std::unordered_map<std::string, InFlight> _tmpLoadTask;
 

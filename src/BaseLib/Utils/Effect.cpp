@@ -4,7 +4,7 @@
 
 #include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
-#include "BaseLib/Utils/StringHash.h"
+#include "engine/Support/StringHash.h"
 #include "engine/Animation/ParticleSystem.h"
 #include "engine/Routines/Routines.h"
 #include "engine/Support/SmallObjectPool.h"
@@ -26,19 +26,10 @@ Transform* FindByName(Transform* node, std::string_view name) {
     return nullptr;
 }
 
-// Effect names and their prefab paths; an entry is never removed, so its strings stay where they are.
-using KnownNames = StringMap<std::string>;
-
-KnownNames& Known() {
-    static KnownNames known;
-    return known;
-}
-
-const KnownNames::value_type& Known(const std::string& name) {
-    KnownNames& known = Known();
-    auto it = known.find(name);
-    if (it == known.end()) it = known.emplace(name, ResPathUtils::GetEffectPrefab(name)).first;
-    return *it;
+// Effect names and their prefab paths, each built once.
+const engine::KeptStrings::Entry& Known(const std::string& name) {
+    static engine::KeptStrings known;
+    return known.Get(name, [](std::string_view n) { return ResPathUtils::GetEffectPrefab(n); });
 }
 
 const std::string& NoName() {
@@ -79,7 +70,7 @@ engine::Task<> Effect::Create(std::string name, Transform* parent, Vector3 pos, 
         co_return;
     }
     _isDisposed = false;
-    const KnownNames::value_type& known = Known(name);
+    const engine::KeptStrings::Entry& known = Known(name);
     _effectName = &known.first;
     _path = &known.second;
     const uint64_t loadId = ++m_loadId;

@@ -1,6 +1,6 @@
 #include "Game/Common/GameResPathUtils.h"
 
-#include <unordered_map>
+#include "engine/Support/StringHash.h"
 
 namespace Game {
 
@@ -8,10 +8,8 @@ using BaseLib::ZString;
 
 std::string GameResPathUtils::GetBehaviourPath(Name name) { return ZString::Concat("Behaviour/", name, ".asset"); }
 const std::string& GameResPathUtils::BehaviourPathOf(const std::string& name) {
-    static auto* paths = new std::unordered_map<std::string, std::string>();  // never destroyed: see above
-    auto it = paths->find(name);
-    if (it == paths->end()) it = paths->emplace(name, GetBehaviourPath(name)).first;
-    return it->second;
+    static engine::KeptStrings paths;
+    return paths.Get(name, [](std::string_view n) { return GetBehaviourPath(n); }).second;
 }
 std::string GameResPathUtils::GetSkeletonPath(Name name) { return ZString::Concat("Spine/", name, ".json"); }
 std::string GameResPathUtils::GetMaterialPath(Name name) { return ZString::Concat("Material/", name, ".mat"); }
