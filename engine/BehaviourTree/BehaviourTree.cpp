@@ -32,14 +32,6 @@ TaskStatus Invert(TaskStatus s) {
     return s == TaskStatus::Success ? TaskStatus::Failure : s == TaskStatus::Failure ? TaskStatus::Success : s;
 }
 
-bool IsSequential(NodeKind k) {
-    return k == NodeKind::Sequence || k == NodeKind::Selector || k == NodeKind::RandomSequence ||
-           k == NodeKind::RandomSelector;
-}
-
-bool AbortsSelf(AbortType a) { return a == AbortType::Self || a == AbortType::Both; }
-bool AbortsLower(AbortType a) { return a == AbortType::LowerPriority || a == AbortType::Both; }
-
 }  // namespace
 
 BehaviourTree::BehaviourTree(BehaviourManager& manager, IBehaviourOwner* owner) : m_manager(&manager), m_owner(owner) {}
@@ -79,7 +71,7 @@ void BehaviourTree::Instantiate() {
     m_tasks.clear();
     m_state.clear();
     m_order.clear();
-    m_plan.reset();
+    m_plan = nullptr;
     m_awakeNext = 0;
     m_lastStatus.reset();
     if (!m_asset) return;
@@ -99,7 +91,7 @@ void BehaviourTree::Instantiate() {
     }
 
     const auto n = static_cast<size_t>(a.NodeCount());
-    m_plan = PlanOf(m_assetRef);
+    m_plan = &a.Plan();
     m_state.assign(n, NodeState{});
     m_tasks.resize(n);
     m_order.assign(static_cast<size_t>(a.OrderSize()), 0);
@@ -127,57 +119,6 @@ void BehaviourTree::Instantiate() {
         TaskFields fields(node.fields, m_variables, a.Name(), node.path, node.type);
         t->OnLoad(fields);
     }
-}
-
-// Made once per asset and shared by its trees while any of them (or the asset) lives. Main thread
-// only, like the trees.
-std::shared_ptr<const BehaviourTree::Plan> BehaviourTree::PlanOf(const std::shared_ptr<const BehaviourTreeAsset>& asset) {
-    struct Entry {
-        std::weak_ptr<const BehaviourTreeAsset> asset;
-        std::weak_ptr<const Plan> plan;
-    };
-    static std::vector<Entry> cache;
-    for (size_t i = 0; i < cache.size();) {
-        const Entry& e = cache[i];
-        if (e.asset.expired() || e.plan.expired()) {
-            cache[i] = std::move(cache.back());
-            cache.pop_back();
-            continue;
-        }
-        if (!e.asset.owner_before(asset) && !asset.owner_before(e.asset)) return e.plan.lock();
-        ++i;
-    }
-    const BehaviourTreeAsset& a = *asset;
-    auto plan = std::make_shared<Plan>();
-    plan->nodes.resize(static_cast<size_t>(a.NodeCount()));
-    for (int32_t i = 0; i < a.NodeCount(); ++i) {
-        const Node& node = a.NodeAt(i);
-        PlanNode& p = plan->nodes[static_cast<size_t>(i)];
-        p.kind = node.kind;
-        p.abortType = node.abortType;
-        p.condInvert = node.condInvert;
-        p.childCount = node.childCount;
-        p.condTask = node.condTask;
-        if (node.orderOffset >= 0) p.firstChild = node.orderOffset;
-        else if (node.kind != NodeKind::Task && node.childCount > 0) p.firstChild = a.ChildOf(node, 0);
-    }
-    // Composites whose abort type can never act are left out of the per-tick check.
-    for (int32_t c : a.AbortComposites()) {
-        const Node& cd = a.NodeAt(c);
-        AbortCheck check;
-        check.composite = c;
-        check.parent = cd.parent;
-        check.self = AbortsSelf(cd.abortType);
-        check.lower = AbortsLower(cd.abortType) && cd.parent >= 0 && IsSequential(a.NodeAt(cd.parent).kind);
-        if (!check.self && !check.lower) continue;
-        plan->aborts.push_back(check);
-        for (int32_t k = 0; k < cd.childCount; ++k) {
-            const int32_t cond = a.NodeAt(a.ChildOf(cd, k)).condTask;
-            if (cond >= 0) plan->watched.push_back(cond);
-        }
-    }
-    cache.push_back(Entry{asset, plan});
-    return plan;
 }
 
 void BehaviourTree::RequestStop() {

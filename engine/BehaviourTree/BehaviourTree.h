@@ -89,30 +89,8 @@ private:
         int32_t current = 0;     // composite: position of the current child; Repeater: runs done
         int32_t pos = 0;         // position in the parent's child order
     };
-    // What a tick reads of the asset, in one compact array shared by every tree of the asset (the
-    // asset's own nodes carry names, paths and fields that a tick never needs).
-    struct PlanNode {
-        NodeKind kind = NodeKind::Task;
-        AbortType abortType = AbortType::None;
-        bool condInvert = false;
-        int32_t childCount = 0;
-        int32_t firstChild = -1;  // composites: first slot in m_order; decorators: the child node
-        int32_t condTask = -1;    // see BehaviourTreeAsset::Node::condTask
-    };
-    // A composite whose abort type can act, in priority order. `lower`: it aborts lower-priority
-    // branches of its parent, a sequence or selector.
-    struct AbortCheck {
-        int32_t composite = 0;
-        int32_t parent = -1;
-        bool self = false;
-        bool lower = false;
-    };
-    struct Plan {
-        std::vector<PlanNode> nodes;
-        std::vector<AbortCheck> aborts;
-        std::vector<int32_t> watched;  // the conditional task nodes the abort checks may evaluate
-    };
-    static std::shared_ptr<const Plan> PlanOf(const std::shared_ptr<const BehaviourTreeAsset>& asset);
+    using PlanNode = BehaviourTreeAsset::PlanNode;
+    using AbortCheck = BehaviourTreeAsset::AbortCheck;
 
     BehaviourTree(BehaviourManager& manager, IBehaviourOwner* owner);
 
@@ -153,7 +131,7 @@ private:
     PoolVector<std::unique_ptr<Task>> m_tasks;  // by node index; null for non-task nodes
     PoolVector<NodeState> m_state;              // by node index
     PoolVector<int32_t> m_order;                // composites' child orders (node indices)
-    std::shared_ptr<const Plan> m_plan;
+    const BehaviourTreeAsset::TickPlan* m_plan = nullptr;  // the asset's, kept alive by m_assetRef
     int32_t m_awakeNext = 0;                     // next node whose task has not awoken
     int32_t m_busy = 0;                          // depth of calls into this tree's tasks
     bool m_stopRequested = false;                // disabled/destroyed while busy: unwind, then end tasks

@@ -297,6 +297,39 @@ struct BehaviourTreeAsset::Loader {
             }
         }
         a.m_orderSize = order;
+        MakePlan();
+    }
+
+    // The compact form a tick reads; composites whose abort type can never act are left out of the
+    // per-tick check.
+    void MakePlan() {
+        TickPlan& plan = a.m_plan;
+        plan.nodes.resize(a.m_nodes.size());
+        for (size_t i = 0; i < a.m_nodes.size(); ++i) {
+            const Node& node = a.m_nodes[i];
+            PlanNode& p = plan.nodes[i];
+            p.kind = node.kind;
+            p.abortType = node.abortType;
+            p.condInvert = node.condInvert;
+            p.childCount = node.childCount;
+            p.condTask = node.condTask;
+            if (node.orderOffset >= 0) p.firstChild = node.orderOffset;
+            else if (node.kind != NodeKind::Task && node.childCount > 0) p.firstChild = a.ChildOf(node, 0);
+        }
+        for (int32_t c : a.m_abortComposites) {
+            const Node& cd = a.m_nodes[static_cast<size_t>(c)];
+            AbortCheck check;
+            check.composite = c;
+            check.parent = cd.parent;
+            check.self = AbortsSelf(cd.abortType);
+            check.lower = AbortsLower(cd.abortType) && cd.parent >= 0 && IsSequential(a.m_nodes[static_cast<size_t>(cd.parent)].kind);
+            if (!check.self && !check.lower) continue;
+            plan.aborts.push_back(check);
+            for (int32_t k = 0; k < cd.childCount; ++k) {
+                const int32_t cond = a.m_nodes[static_cast<size_t>(a.ChildOf(cd, k))].condTask;
+                if (cond >= 0) plan.watched.push_back(cond);
+            }
+        }
     }
 };
 

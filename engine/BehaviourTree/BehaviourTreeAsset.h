@@ -31,6 +31,14 @@ enum class NodeKind : uint8_t {
 
 enum class AbortType : uint8_t { None, Self, LowerPriority, Both };
 
+// Sequences and selectors, plain or random.
+inline bool IsSequential(NodeKind k) {
+    return k == NodeKind::Sequence || k == NodeKind::Selector || k == NodeKind::RandomSequence ||
+           k == NodeKind::RandomSelector;
+}
+inline bool AbortsSelf(AbortType a) { return a == AbortType::Self || a == AbortType::Both; }
+inline bool AbortsLower(AbortType a) { return a == AbortType::LowerPriority || a == AbortType::Both; }
+
 class BehaviourTreeAsset {
 public:
     struct Node {
@@ -76,6 +84,32 @@ public:
     const std::vector<int32_t>& AbortComposites() const { return m_abortComposites; }
     const std::vector<SharedVariable>& Variables() const { return m_variables; }
 
+    // What a tick reads of the asset, in one compact array shared by every tree of the asset (the
+    // nodes carry names, paths and fields that a tick never needs). Made once, when the asset loads.
+    struct PlanNode {
+        NodeKind kind = NodeKind::Task;
+        AbortType abortType = AbortType::None;
+        bool condInvert = false;
+        int32_t childCount = 0;
+        int32_t firstChild = -1;  // composites: first slot in a tree's child order; decorators: the child node
+        int32_t condTask = -1;    // see Node::condTask
+    };
+    // A composite whose abort type can act, in priority order. `lower`: it aborts lower-priority
+    // branches of its parent, a sequence or selector.
+    struct AbortCheck {
+        int32_t composite = 0;
+        int32_t parent = -1;
+        bool self = false;
+        bool lower = false;
+    };
+    struct TickPlan {
+        std::vector<PlanNode> nodes;
+        std::vector<AbortCheck> aborts;
+        std::vector<int32_t> watched;  // the conditional task nodes the abort checks may evaluate
+    };
+    const TickPlan& Plan() const { return m_plan; }
+
+
 private:
     struct Loader;
     BehaviourTreeAsset() = default;
@@ -84,6 +118,7 @@ private:
     std::vector<Node> m_nodes;
     std::vector<int32_t> m_children;
     std::vector<int32_t> m_abortComposites;
+    TickPlan m_plan;
     std::vector<SharedVariable> m_variables;
     int32_t m_taskCount = 0;
     int32_t m_orderSize = 0;

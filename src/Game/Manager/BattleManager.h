@@ -269,6 +269,7 @@ public:
     void ForgetBullet(const BulletBase* bullet, int64_t uid);
     BulletBase* GetBulletByUid(int64_t uid) const;
     void ClearBullet();
+    // Outside the bullet walk; during it, removed bullets may still leave empty slots.
     const std::vector<std::shared_ptr<BulletBase>>& AllBullets() const { return _allBullets; }
     size_t BulletDataCount() const { return _allBulletsData.size() - m_bulletDataHoles; }
 
