@@ -147,6 +147,22 @@ void BulletBase::OnUpdate(float deltaTime) {
     if (d <= spacing) return;
     const Vector3 dir = d > 0.00001f ? (pos - _framePos) / d : Vector3::Zero();
     const int32_t n = static_cast<int32_t>(std::floor(d / spacing));
+    const float quiet = QuietSampleRange();
+    if (quiet >= 0 && n >= 1) {
+        // Most samples fly through empty lanes: when no monster is within reach of any of this
+        // step's samples, none of them could hit, and they move on together (the same sums).
+        Vector3 p = _framePos;
+        Vector3 lo = p + dir * spacing, hi = lo;
+        for (int32_t i = 1; i <= n; ++i) {
+            p += dir * spacing;
+            lo = Vector3(std::min(lo.x, p.x), lo.y, std::min(lo.z, p.z));
+            hi = Vector3(std::max(hi.x, p.x), hi.y, std::max(hi.z, p.z));
+        }
+        if (!battle.MonstersMayReach(lo, hi, quiet)) {
+            _framePos = p;
+            return;
+        }
+    }
     for (int32_t i = 1; i <= n; ++i) {
         _framePos += dir * spacing;
         if (CheckBulletHit(_framePos)) break;

@@ -92,6 +92,10 @@ public:
     // Tests `pos` for hits and deals them; true when this step's sampling must stop (the bullet is
     // usually gone then).
     virtual bool CheckBulletHit(engine::Vector3 /*pos*/) { return false; }
+    // The range within which a monster must be found (FindRangeMonsters, any range type) for
+    // CheckBulletHit at a point to do anything at all; negative when a sample may act without one.
+    // Samples with no monster that near are then not asked one by one.
+    virtual float QuietSampleRange() const { return -1.0f; }
     virtual engine::Vector3 GetTargetPos();
     // The destroy effect, then the battle manager removes and disposes the bullet; nothing once the
     // bullet is gone.

@@ -1,6 +1,10 @@
 #include "Game/Bullet/BulletNormal.h"
 
+#include <typeinfo>
+
 #include "BaseLib/Utils/Vector3MathUtils.h"
+#include "Game/Bullet/BulletTornado.h"
+#include "Game/Bullet/BulletWuRenJi.h"
 #include "Game/Manager/BattleManager.h"
 #include "Game/Skill/SkillData.h"
 #include "Game/Unit/FighterUnit.h"
@@ -19,6 +23,8 @@ void BulletNormal::OnAddToStage() {
     _flyTime = 0;
     _hasAxeBack = false;
     _startPos = Pos();
+    const std::type_info& type = typeid(*this);
+    m_ownHitTest = type == typeid(BulletNormal) || type == typeid(BulletTornado) || type == typeid(BulletWuRenJi);
 }
 
 void BulletNormal::OnUpdate(float deltaTime) {
@@ -36,6 +42,15 @@ float BulletNormal::GetExtraAttackRateAdd(FighterUnit* target) {
 
 // Every sample of a flying bullet: the lookups use the battle's lane index and fill buffers that
 // keep their room, so nothing here allocates.
+// A point or circle bullet acts at a sample only where a monster touches it; the other damage
+// types end, jump or pierce at every sample.
+float BulletNormal::QuietSampleRange() const {
+    if (!m_ownHitTest) return -1.0f;
+    const Game::SkillData* skill = m_bulletData ? m_bulletData->SkillData.get() : nullptr;
+    const int32_t damageType = skill ? skill->GetDamageType() : 0;
+    return damageType == 1 || damageType == 2 ? BulletRadius : -1.0f;
+}
+
 bool BulletNormal::CheckBulletHit(Vector3 pos) {
     if (!m_bulletData || !AttackerValid()) {
         RemoveBullet();

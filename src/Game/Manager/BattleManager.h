@@ -241,6 +241,10 @@ public:
     // The same as a new list; nullopt when no monster is live.
     std::optional<std::vector<Monster*>> FindRangeMonsters(engine::Vector3 pos, float range, RangeType rangeType,
                                                            std::span<FighterUnit* const> excludes = {}) const;
+    // False when FindRangeMonsters (pos, range), with any range type and excludes, finds nothing at
+    // every point from `lo` to `hi` in x and z (a bullet's samples of one step); true when it may find
+    // something at one of them (always, outside the bullet phase's index or beyond a boss range).
+    bool MonstersMayReach(engine::Vector3 lo, engine::Vector3 hi, float range) const;
     Monster* FindRandomMonster(engine::Vector3 pos, float range, RangeType rangeType,
                                std::span<FighterUnit* const> excludes = {});
     Monster* FindNearestMonster(engine::Vector3 pos, float range, RangeType rangeType,

@@ -107,6 +107,12 @@ std::optional<std::vector<Monster*>> BattleManager::FindRangeMonsters(Vector3 po
     return out;
 }
 
+bool BattleManager::MonstersMayReach(Vector3 lo, Vector3 hi, float range) const {
+    if (_allMonsters.empty()) return false;
+    if (!m_hitIndex.IsOpen() || range > kBossRange) return true;
+    return m_hitIndex.MayReach(_allMonsters, lo, hi, range);
+}
+
 Monster* BattleManager::FindRandomMonster(Vector3 pos, float range, RangeType rangeType,
                                           std::span<FighterUnit* const> excludes) {
     std::vector<Monster*>& found = m_scratchMonsters;

@@ -130,6 +130,35 @@ float MonsterHitIndex::Distance(const Monster* monster, Vector3 pos, RangeType r
     return kFarAway;
 }
 
+float MonsterHitIndex::MarginOf(float range, bool& touching) {
+    touching = std::fabs(range - kTouchRange) <= 0.001f;
+    return (touching ? 0.0f : range + 0.1f) + kSlack;
+}
+
+// The box widened by the margin takes in the widened square of each of its points (a - m and a + m
+// are monotonic in a), so a reach that FindRange would look at for one of them meets it.
+bool MonsterHitIndex::MayReach(const std::vector<std::shared_ptr<Monster>>& monsters, Vector3 lo, Vector3 hi, float range) {
+    if (!m_built) Build(monsters);
+    if (m_entries.empty()) return false;
+    bool touching = false;
+    const float margin = MarginOf(range, touching);
+    const float z0 = lo.z - margin, z1 = hi.z + margin;
+    const float x0 = lo.x - margin, x1 = hi.x + margin;
+    if (z1 < m_zBase) return false;
+    for (size_t k = LaneOf(z0), last = LaneOf(z1); k <= last && k < m_lanes.size(); ++k) {
+        const Lane& lane = m_lanes[k];
+        const Slot* from = lane.slots.data();
+        const Slot* to = from + lane.slots.size();
+        if (lane.byX) {
+            from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });
+            to = std::partition_point(from, to, [x1](const Slot& s) { return !(x1 < s.xMin); });
+        }
+        for (const Slot* it = from; it != to; ++it)
+            if (!(it->zMax < z0 || it->zMin > z1 || it->xMax < x0 || it->xMin > x1)) return true;
+    }
+    return false;
+}
+
 // Every hit sample of every bullet: the lanes around the point, the kept bounds and points; no
 // allocation.
 void MonsterHitIndex::FindRange(const std::vector<std::shared_ptr<Monster>>& monsters, Vector3 pos, float range,
@@ -138,8 +167,8 @@ void MonsterHitIndex::FindRange(const std::vector<std::shared_ptr<Monster>>& mon
     m_candidates.clear();
     if (!m_built) Build(monsters);
     if (m_entries.empty()) return;
-    const bool touching = std::fabs(range - kTouchRange) <= 0.001f;
-    const float margin = (touching ? 0.0f : range + 0.1f) + kSlack;
+    bool touching = false;
+    const float margin = MarginOf(range, touching);
     const float z0 = pos.z - margin, z1 = pos.z + margin;
     const float x0 = pos.x - margin, x1 = pos.x + margin;
     if (z1 < m_zBase) return;

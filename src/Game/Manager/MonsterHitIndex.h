@@ -51,6 +51,10 @@ public:
     // on the kept bounds and points.
     void FindRange(const std::vector<std::shared_ptr<Monster>>& monsters, engine::Vector3 pos, float range,
                    RangeType rangeType, std::span<FighterUnit* const> excludes, std::vector<Monster*>& out);
+    // False when FindRange (pos, range) below a boss range of 20 would answer nothing, whatever the
+    // range type and excludes, at every point of the box from `lo` to `hi` (x and z); true when it may
+    // answer something at one of them.
+    bool MayReach(const std::vector<std::shared_ptr<Monster>>& monsters, engine::Vector3 lo, engine::Vector3 hi, float range);
     // GetFightUnitDistance of a monster found by the last FindRange (kFarAway for another unit).
     float Distance(const Monster* monster, engine::Vector3 pos, RangeType rangeType) const;
 
@@ -87,6 +91,8 @@ private:
     engine::Vector3 NearestHitPoint(const Entry& e, engine::Vector3 pos) const;
     float DistanceOf(const Entry& e, engine::Vector3 pos, RangeType rangeType) const;
     size_t LaneOf(float z) const;
+    // How far beyond a reach a query for `range` looks: the tests FindRange makes take nothing further.
+    static float MarginOf(float range, bool& touching);
 
     bool m_open = false;
     bool m_built = false;

@@ -56,4 +56,38 @@ TEST_F(MonsterHitIndexTest, AnswersAsTheWalkAtEveryPointAndRange) {
     EXPECT_GT(taken, 1000);  // the grid reaches the monsters
 }
 
+// A box of sample points that it says no monster reaches gets no answer at any of its points (it
+// may say "may reach" too often, never too rarely), and it does say "no" for boxes clear of them all.
+TEST_F(MonsterHitIndexTest, ABoxNoMonsterReachesHasNoAnswerAtAnyOfItsPoints) {
+    const Vector3 places[] = {{1, 0, 0}, {3, 0, 0}, {-2, 0, 1}, {2, 0, 2.5f}, {0, 0, -3}};
+    for (const Vector3& p : places) ASSERT_TRUE(AddMonster(p));
+    ASSERT_TRUE(AddMonster(Vector3(5, 0, 3), 50, 2));  // a boss
+    Game::BattleManager& battle = Battle();
+    Game::MonsterHitIndex index;
+    index.Open();
+    std::vector<Game::Monster*> found;
+    const float ranges[] = {0.2f, 1, 6};
+    const float sizes[] = {0, 0.4f, 1.1f};
+    int quiet = 0;
+    for (float x = -5; x <= 8; x += 0.45f)
+        for (float z = -5; z <= 5; z += 0.4f)
+            for (float range : ranges)
+                for (float size : sizes) {
+                    const Vector3 lo(x, 0, z), hi(x + size, 0, z + size * 0.5f);
+                    if (index.MayReach(battle.AllMonsters(), lo, hi, range)) continue;
+                    ++quiet;
+                    for (float px = lo.x; px <= hi.x; px += 0.1f)
+                        for (float pz = lo.z; pz <= hi.z; pz += 0.05f)
+                            for (RangeType type : {RangeType::Circle, RangeType::Cross}) {
+                                index.FindRange(battle.AllMonsters(), Vector3(px, 0.1f, pz), range, type, {}, found);
+                                ASSERT_TRUE(found.empty()) << px << "," << pz << " range " << range;
+                            }
+                }
+    EXPECT_GT(quiet, 500);  // most boxes are clear of the few monsters
+    // Without monsters nothing reaches anywhere.
+    Game::MonsterHitIndex empty;
+    empty.Open();
+    EXPECT_FALSE(empty.MayReach({}, Vector3(1, 0, 0), Vector3(1, 0, 0), 0.2f));
+}
+
 }  // namespace
