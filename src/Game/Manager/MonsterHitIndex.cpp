@@ -23,23 +23,20 @@ bool Holds(const engine::Bounds& bounds, Vector3 pos) { return (bounds.ClosestPo
 
 }  // namespace
 
-// Once per bullet phase (and after a change of the list): the bounds and points of every live
-// monster, read once each, and its reach filed into lanes. No allocation once the buffers have
-// their size.
+// Once per bullet phase (and after a change of the list): the body and shield bounds of every live
+// monster, read once each, filed into the touch lanes. No allocation once the buffers have their size.
 void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monsters) {
     m_entries.clear();
     m_points.clear();
     m_spans.clear();
-    float lo = kFarAway, hi = -kFarAway;
-    for (size_t i = 0; i < monsters.size(); ++i) {
-        Monster* m = monsters[i].get();
+    m_reachBuilt = false;
+    for (const auto& ptr : monsters) {
+        Monster* m = ptr.get();
         const FighterDataBase* data = m->FighterData();
         if (!data) continue;
         Entry& e = m_entries.emplace_back();
         e.monster = m;
-        e.listIndex = static_cast<uint32_t>(i);
         e.boss = data->IsBoss();
-        e.pos = m->Pos();
         if (const engine::Collider* body = m->GetBodyCollider()) {
             e.hasBody = true;
             e.body = body->Bounds();
@@ -48,37 +45,87 @@ void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monster
             e.hasShield = true;
             e.shield = shield->Bounds();
         }
-        e.firstPoint = static_cast<uint32_t>(m_points.size());
-        m->AppendHitPoints(m_points);
-        e.points = static_cast<uint32_t>(m_points.size()) - e.firstPoint;
+        // A touching query holds its point to the shield where there is one, else to the body.
+        if (!e.hasShield && !e.hasBody) continue;
+        const engine::Bounds& held = e.hasShield ? e.shield : e.body;
         Slot& span = m_spans.emplace_back();
         span.entry = static_cast<uint32_t>(m_entries.size() - 1);
-        span.xMin = span.xMax = e.pos.x;
-        span.zMin = span.zMax = e.pos.z;
-        auto cover = [&span](Vector3 a, Vector3 b) {
-            span.xMin = std::min(span.xMin, a.x);
-            span.xMax = std::max(span.xMax, b.x);
-            span.zMin = std::min(span.zMin, a.z);
-            span.zMax = std::max(span.zMax, b.z);
-        };
-        if (e.hasBody) cover(e.body.Min(), e.body.Max());
-        if (e.hasShield) cover(e.shield.Min(), e.shield.Max());
-        for (uint32_t k = 0; k < e.points; ++k) cover(m_points[e.firstPoint + k], m_points[e.firstPoint + k]);
-        lo = std::min(lo, span.zMin);
-        hi = std::max(hi, span.zMax);
+        const Vector3 lo = held.Min(), hi = held.Max();
+        span.xMin = lo.x;
+        span.xMax = hi.x;
+        span.zMin = lo.z;
+        span.zMax = hi.z;
     }
     m_stamps.assign(m_entries.size(), 0);
-    for (Lane& lane : m_lanes) lane.slots.clear();
+    m_touchLanes.Fill(m_spans);
     m_built = true;
-    if (m_entries.empty()) return;
-    m_zBase = lo;
-    m_laneWidth = kLaneWidth;
-    while ((hi - lo) / m_laneWidth + 1 > static_cast<float>(kMaxLanes)) m_laneWidth *= 2;
-    const size_t lanes = static_cast<size_t>((hi - lo) / m_laneWidth) + 1;
-    if (m_lanes.size() < lanes) m_lanes.resize(lanes);
-    for (const Slot& span : m_spans)
-        for (size_t lane = LaneOf(span.zMin), last = LaneOf(span.zMax); lane <= last; ++lane) m_lanes[lane].slots.push_back(span);
-    for (Lane& lane : m_lanes) {
+}
+
+// At the first wider query of a phase: every entry's position and hit points, and the lanes of all
+// it can reach.
+void MonsterHitIndex::BuildReach() {
+    m_spans.clear();
+    auto cover = [](Slot& span, Vector3 a, Vector3 b) {
+        span.xMin = std::min(span.xMin, a.x);
+        span.xMax = std::max(span.xMax, b.x);
+        span.zMin = std::min(span.zMin, a.z);
+        span.zMax = std::max(span.zMax, b.z);
+    };
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& e = m_entries[i];
+        ReadReach(e);
+        Slot& span = m_spans.emplace_back();
+        span.entry = static_cast<uint32_t>(i);
+        span.xMin = span.xMax = e.pos.x;
+        span.zMin = span.zMax = e.pos.z;
+        if (e.hasBody) cover(span, e.body.Min(), e.body.Max());
+        if (e.hasShield) cover(span, e.shield.Min(), e.shield.Max());
+        for (uint32_t k = 0; k < e.points; ++k) cover(span, m_points[e.firstPoint + k], m_points[e.firstPoint + k]);
+    }
+    m_reachLanes.Fill(m_spans);
+    m_reachBuilt = true;
+}
+
+void MonsterHitIndex::ReadReach(Entry& e) {
+    if (e.reachRead) return;
+    e.reachRead = true;
+    e.pos = e.monster->Pos();
+    e.firstPoint = static_cast<uint32_t>(m_points.size());
+    e.monster->AppendHitPoints(m_points);
+    e.points = static_cast<uint32_t>(m_points.size()) - e.firstPoint;
+}
+
+const MonsterHitIndex::Lanes& MonsterHitIndex::LanesFor(const std::vector<std::shared_ptr<Monster>>& monsters,
+                                                        bool touching) {
+    if (!m_built) Build(monsters);
+    if (touching) return m_touchLanes;
+    if (!m_reachBuilt) BuildReach();
+    return m_reachLanes;
+}
+
+// Lanes of one unit over the finite heights the spans cover (wider where they would be more than
+// kMaxLanes); a span that reaches beyond on either side is filed up to the first or last lane.
+void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
+    for (size_t k = 0; k < used; ++k) lanes[k].slots.clear();
+    used = 0;
+    float lo = kFarAway, hi = -kFarAway;
+    for (const Slot& span : spans) {
+        if (std::isfinite(span.zMin)) lo = std::min(lo, span.zMin);
+        if (std::isfinite(span.zMax)) hi = std::max(hi, span.zMax);
+        if (std::isfinite(span.zMax)) lo = std::min(lo, span.zMax);
+        if (std::isfinite(span.zMin)) hi = std::max(hi, span.zMin);
+    }
+    if (spans.empty()) return;
+    if (lo > hi) lo = hi = 0;  // no finite height at all
+    zBase = lo;
+    width = kLaneWidth;
+    while ((hi - lo) / width + 1 > static_cast<float>(kMaxLanes)) width *= 2;
+    used = static_cast<size_t>((hi - lo) / width) + 1;
+    if (lanes.size() < used) lanes.resize(used);
+    for (const Slot& span : spans)
+        for (size_t lane = LaneOf(span.zMin), last = LaneOf(span.zMax); lane <= last; ++lane) lanes[lane].slots.push_back(span);
+    for (size_t k = 0; k < used; ++k) {
+        Lane& lane = lanes[k];
         lane.byX = std::all_of(lane.slots.begin(), lane.slots.end(),
                                [](const Slot& span) { return std::isfinite(span.xMin) && std::isfinite(span.xMax); });
         if (!lane.byX) continue;
@@ -88,10 +135,29 @@ void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monster
     }
 }
 
-size_t MonsterHitIndex::LaneOf(float z) const {
-    if (!(z > m_zBase)) return 0;
-    const size_t lane = static_cast<size_t>((z - m_zBase) / m_laneWidth);
-    return std::min(lane, m_lanes.empty() ? 0 : m_lanes.size() - 1);
+size_t MonsterHitIndex::Lanes::LaneOf(float z) const {
+    if (!(z > zBase) || used == 0) return 0;
+    const float lane = (z - zBase) / width;
+    if (!(lane < static_cast<float>(used - 1))) return used - 1;
+    return static_cast<size_t>(lane);
+}
+
+template <typename Take>
+void MonsterHitIndex::Lanes::Visit(float x0, float x1, float z0, float z1, Take&& take) const {
+    if (used == 0 || z1 < zBase) return;
+    for (size_t k = LaneOf(z0), last = LaneOf(z1); k <= last; ++k) {
+        const Lane& lane = lanes[k];
+        const Slot* from = lane.slots.data();
+        const Slot* to = from + lane.slots.size();
+        if (lane.byX) {
+            // Before `from` every reach ends before x0, from `to` on every one starts after x1: the
+            // test below would refuse them all.
+            from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });
+            to = std::partition_point(from, to, [x1](const Slot& s) { return !(x1 < s.xMin); });
+        }
+        for (const Slot* it = from; it != to; ++it)
+            if (!(it->zMax < z0 || it->zMin > z1 || it->xMax < x0 || it->xMin > x1) && take(*it)) return;
+    }
 }
 
 bool MonsterHitIndex::InBody(const Entry& e, Vector3 pos) const {
@@ -124,9 +190,12 @@ float MonsterHitIndex::DistanceOf(const Entry& e, Vector3 pos, RangeType rangeTy
     return Vector3::Distance(p, pos) - 0.1f;
 }
 
-float MonsterHitIndex::Distance(const Monster* monster, Vector3 pos, RangeType rangeType) const {
+float MonsterHitIndex::Distance(const Monster* monster, Vector3 pos, RangeType rangeType) {
     for (uint32_t k : m_candidates)
-        if (m_entries[k].monster == monster) return DistanceOf(m_entries[k], pos, rangeType);
+        if (m_entries[k].monster == monster) {
+            ReadReach(m_entries[k]);
+            return DistanceOf(m_entries[k], pos, rangeType);
+        }
     return kFarAway;
 }
 
@@ -138,25 +207,14 @@ float MonsterHitIndex::MarginOf(float range, bool& touching) {
 // The box widened by the margin takes in the widened square of each of its points (a - m and a + m
 // are monotonic in a), so a reach that FindRange would look at for one of them meets it.
 bool MonsterHitIndex::MayReach(const std::vector<std::shared_ptr<Monster>>& monsters, Vector3 lo, Vector3 hi, float range) {
-    if (!m_built) Build(monsters);
-    if (m_entries.empty()) return false;
     bool touching = false;
     const float margin = MarginOf(range, touching);
-    const float z0 = lo.z - margin, z1 = hi.z + margin;
-    const float x0 = lo.x - margin, x1 = hi.x + margin;
-    if (z1 < m_zBase) return false;
-    for (size_t k = LaneOf(z0), last = LaneOf(z1); k <= last && k < m_lanes.size(); ++k) {
-        const Lane& lane = m_lanes[k];
-        const Slot* from = lane.slots.data();
-        const Slot* to = from + lane.slots.size();
-        if (lane.byX) {
-            from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });
-            to = std::partition_point(from, to, [x1](const Slot& s) { return !(x1 < s.xMin); });
-        }
-        for (const Slot* it = from; it != to; ++it)
-            if (!(it->zMax < z0 || it->zMin > z1 || it->xMax < x0 || it->xMin > x1)) return true;
-    }
-    return false;
+    bool any = false;
+    LanesFor(monsters, touching).Visit(lo.x - margin, hi.x + margin, lo.z - margin, hi.z + margin, [&any](const Slot&) {
+        any = true;
+        return true;
+    });
+    return any;
 }
 
 // Every hit sample of every bullet: the lanes around the point, the kept bounds and points; no
@@ -165,39 +223,22 @@ void MonsterHitIndex::FindRange(const std::vector<std::shared_ptr<Monster>>& mon
                                 RangeType rangeType, std::span<FighterUnit* const> excludes, std::vector<Monster*>& out) {
     out.clear();
     m_candidates.clear();
-    if (!m_built) Build(monsters);
-    if (m_entries.empty()) return;
     bool touching = false;
     const float margin = MarginOf(range, touching);
+    const Lanes& lanes = LanesFor(monsters, touching);
+    if (m_entries.empty()) return;
     const float z0 = pos.z - margin, z1 = pos.z + margin;
-    const float x0 = pos.x - margin, x1 = pos.x + margin;
-    if (z1 < m_zBase) return;
-    const size_t first = LaneOf(z0), last = LaneOf(z1);
     // A monster reaching into several lanes is listed in each: taken once.
-    const bool several = first != last;
+    const bool several = lanes.LaneOf(z0) != lanes.LaneOf(z1);
     ++m_stamp;
-    for (size_t k = first; k <= last && k < m_lanes.size(); ++k) {
-        const Lane& lane = m_lanes[k];
-        const Slot* from = lane.slots.data();
-        const Slot* to = from + lane.slots.size();
-        if (lane.byX) {
-            // Before `from` every reach ends before x0, from `to` on every one starts after x1: the
-            // filter below would refuse them all.
-            from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });
-            to = std::partition_point(from, to, [x1](const Slot& s) { return !(x1 < s.xMin); });
+    lanes.Visit(pos.x - margin, pos.x + margin, z0, z1, [&](const Slot& span) {
+        if (several) {
+            if (m_stamps[span.entry] == m_stamp) return false;
+            m_stamps[span.entry] = m_stamp;
         }
-        for (const Slot* it = from; it != to; ++it) {
-            const Slot& span = *it;
-            // Whatever the tests below take lies within the reach (bounds, points, position) plus
-            // the margin: the rest cannot answer.
-            if (span.zMax < z0 || span.zMin > z1 || span.xMax < x0 || span.xMin > x1) continue;
-            if (several) {
-                if (m_stamps[span.entry] == m_stamp) continue;
-                m_stamps[span.entry] = m_stamp;
-            }
-            m_candidates.push_back(span.entry);
-        }
-    }
+        m_candidates.push_back(span.entry);
+        return false;
+    });
     // Entries are in list order: last listed first, as the walk goes (few candidates).
     if (m_candidates.size() > 1) std::sort(m_candidates.begin(), m_candidates.end(), std::greater<uint32_t>());
     size_t kept = 0;

@@ -6,6 +6,11 @@
 // the lanes around its point, and there only at the monsters whose x and z spans can reach it, and
 // answers exactly what a walk of every monster would, in the same order (last listed first).
 //
+// A touching query (the bullets' own contact test) takes only monsters whose body or shield holds
+// its point: it has lanes of its own, of those bounds alone, built first. The hit points and
+// positions, and the lanes of everything a monster can reach, are read only once a wider query (or
+// the distance of a found monster) needs them.
+//
 // It is valid only while nothing moves a monster: the battle manager opens it around the walk of
 // the bullets (monsters walk in their own step and in the trees' tick, never in a bullet's), builds
 // it at the first query and drops it whenever the monster list changes. Hit points change nothing
@@ -36,14 +41,17 @@ public:
     // Open for queries until Close; built on the first query.
     void Open() {
         m_open = true;
-        m_built = false;
+        Invalidate();
     }
     void Close() {
         m_open = false;
-        m_built = false;
+        Invalidate();
     }
     // The monster list changed: built again at the next query.
-    void Invalidate() { m_built = false; }
+    void Invalidate() {
+        m_built = false;
+        m_reachBuilt = false;
+    }
     bool IsOpen() const { return m_open; }
 
     // The monsters that FindRangeMonsters would answer for (pos, range) below a boss range of 20,
@@ -56,14 +64,13 @@ public:
     // answer something at one of them.
     bool MayReach(const std::vector<std::shared_ptr<Monster>>& monsters, engine::Vector3 lo, engine::Vector3 hi, float range);
     // GetFightUnitDistance of a monster found by the last FindRange (kFarAway for another unit).
-    float Distance(const Monster* monster, engine::Vector3 pos, RangeType rangeType) const;
+    float Distance(const Monster* monster, engine::Vector3 pos, RangeType rangeType);
 
     static constexpr float kFarAway = 3.4028235e38f;
 
 private:
     struct Entry {
         Monster* monster = nullptr;
-        uint32_t listIndex = 0;
         engine::Bounds body;
         engine::Bounds shield;
         engine::Vector3 pos;
@@ -72,6 +79,7 @@ private:
         bool hasBody = false;
         bool hasShield = false;
         bool boss = false;
+        bool reachRead = false;  // pos and hit points read
     };
     // What a query scans in a lane: an entry's reach, without touching the entry itself.
     struct Slot {
@@ -86,24 +94,40 @@ private:
         std::vector<Slot> slots;
         bool byX = false;
     };
+    // Reaches filed into lanes along z.
+    struct Lanes {
+        float zBase = 0;
+        float width = kLaneWidth;
+        std::vector<Lane> lanes;
+        size_t used = 0;
+        void Fill(const std::vector<Slot>& spans);
+        size_t LaneOf(float z) const;
+        // Each slot whose reach meets [x0, x1] x [z0, z1], in the lanes that box covers (a slot
+        // filed in several lanes comes once for each); stops when `take` answers true.
+        template <typename Take>
+        void Visit(float x0, float x1, float z0, float z1, Take&& take) const;
+    };
     void Build(const std::vector<std::shared_ptr<Monster>>& monsters);
+    void BuildReach();
+    void ReadReach(Entry& e);
+    // The lanes a query for this range looks in (built as needed).
+    const Lanes& LanesFor(const std::vector<std::shared_ptr<Monster>>& monsters, bool touching);
     bool InBody(const Entry& e, engine::Vector3 pos) const;
     engine::Vector3 NearestHitPoint(const Entry& e, engine::Vector3 pos) const;
     float DistanceOf(const Entry& e, engine::Vector3 pos, RangeType rangeType) const;
-    size_t LaneOf(float z) const;
     // How far beyond a reach a query for `range` looks: the tests FindRange makes take nothing further.
     static float MarginOf(float range, bool& touching);
 
     bool m_open = false;
-    bool m_built = false;
+    bool m_built = false;       // entries with body and shield, and the touch lanes
+    bool m_reachBuilt = false;  // every entry's pos and hit points, and the reach lanes
     uint32_t m_stamp = 0;
-    float m_zBase = 0;
-    float m_laneWidth = kLaneWidth;
     std::vector<Entry> m_entries;
     std::vector<engine::Vector3> m_points;
-    std::vector<Slot> m_spans;  // by entry
+    std::vector<Slot> m_spans;  // scratch of the lane filling
     std::vector<uint32_t> m_stamps;  // by entry: the query that took it last
-    std::vector<Lane> m_lanes;
+    Lanes m_touchLanes;  // body, or shield where there is one: all a touching query can take
+    Lanes m_reachLanes;  // body, shield, hit points and position
     std::vector<uint32_t> m_candidates;  // what the last FindRange took
 };
 

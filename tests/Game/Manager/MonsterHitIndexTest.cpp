@@ -1,9 +1,12 @@
 // The lane index of the bullet phase answers what the walk of every monster answers, in its order.
 #include "Game/Manager/MonsterHitIndex.h"
 
+#include <limits>
+
 #include "Game/Manager/BattleManager.h"
 #include "Game/support/BattleFixture.h"
 #include "Game/Unit/Monster.h"
+#include "engine/Physics/Collider.h"
 
 namespace {
 
@@ -54,6 +57,29 @@ TEST_F(MonsterHitIndexTest, AnswersAsTheWalkAtEveryPointAndRange) {
                         taken += static_cast<int>(walked.size());
                     }
     EXPECT_GT(taken, 1000);  // the grid reaches the monsters
+}
+
+// A body thrown to an infinite height must not size the lanes (that once asked for a lane count
+// past any memory): the index still answers as the walk, for touching and wider queries.
+TEST_F(MonsterHitIndexTest, ABodyAtAnInfiniteHeightAnswersAsTheWalk) {
+    ASSERT_TRUE(AddMonster(Vector3(1, 0, 0)));
+    Game::Monster* huge = AddMonster(Vector3(3, 0, 2));
+    ASSERT_TRUE(huge);
+    ASSERT_TRUE(AddMonster(Vector3(-1, 0, -2)));
+    ASSERT_TRUE(huge->GetBodyCollider());
+    huge->GetBodyCollider()->transform()->SetLocalPosition(Vector3(0, 0, std::numeric_limits<float>::infinity()));
+    Game::BattleManager& battle = Battle();
+    Game::MonsterHitIndex index;
+    index.Open();
+    std::vector<Game::Monster*> walked, indexed;
+    for (float x = -4; x <= 6; x += 0.5f)
+        for (float z = -4; z <= 4; z += 0.5f)
+            for (float range : {0.2f, 1.5f}) {
+                const Vector3 pos(x, 0.1f, z);
+                ASSERT_TRUE(battle.FindRangeMonsters(pos, range, RangeType::Circle, {}, walked));
+                index.FindRange(battle.AllMonsters(), pos, range, RangeType::Circle, {}, indexed);
+                ASSERT_EQ(indexed, walked) << x << "," << z << " range " << range;
+            }
 }
 
 // A box of sample points that it says no monster reaches gets no answer at any of its points (it
