@@ -149,7 +149,10 @@ void MonsterHitIndex::Lanes::Visit(float x0, float x1, float z0, float z1, Take&
         const Lane& lane = lanes[k];
         const Slot* from = lane.slots.data();
         const Slot* to = from + lane.slots.size();
+        if (from == to) continue;
         if (lane.byX) {
+            // Bullets mostly fly in front of every monster of a lane.
+            if (x1 < from->xMin || lane.slots.back().xMaxSoFar < x0) continue;
             // Before `from` every reach ends before x0, from `to` on every one starts after x1: the
             // test below would refuse them all.
             from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });
