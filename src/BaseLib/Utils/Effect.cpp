@@ -63,16 +63,20 @@ std::shared_ptr<Effect> Effect::CreateEffect(const std::string& effectName, Tran
     return effect;
 }
 
-engine::Task<> Effect::Create(std::string name, Transform* parent, Vector3 pos, bool isLocalPos, Quaternion rotation,
-                              Vector3 scale, float timeScale) {
-    if (name.empty()) {
+engine::Task<> Effect::Create(const std::string& name, Transform* parent, Vector3 pos, bool isLocalPos,
+                              Quaternion rotation, Vector3 scale, float timeScale) {
+    return Load(name.empty() ? nullptr : &Known(name), parent, pos, isLocalPos, rotation, scale, timeScale);
+}
+
+engine::Task<> Effect::Load(const engine::KeptStrings::Entry* known, Transform* parent, Vector3 pos, bool isLocalPos,
+                            Quaternion rotation, Vector3 scale, float timeScale) {
+    if (!known) {
         FailLoad();
         co_return;
     }
     _isDisposed = false;
-    const engine::KeptStrings::Entry& known = Known(name);
-    _effectName = &known.first;
-    _path = &known.second;
+    _effectName = &known->first;
+    _path = &known->second;
     const uint64_t loadId = ++m_loadId;
     m_loadState = LoadState::Loading;
     const std::shared_ptr<Liveness> liveness = m_liveness;

@@ -54,7 +54,7 @@ public:
                                                 engine::Quaternion rotation, float timeScale);
 
     // The loading routine: builds "Effect/<name>.prefab" and places it. Nobody needs to await it.
-    engine::Task<> Create(std::string name, engine::Transform* parent, engine::Vector3 pos, bool isLocalPos,
+    engine::Task<> Create(const std::string& name, engine::Transform* parent, engine::Vector3 pos, bool isLocalPos,
                           engine::Quaternion rotation, engine::Vector3 scale, float timeScale);
 
     // Completes with true once the object is there (checked once per frame, at the Update phase),
@@ -120,6 +120,10 @@ private:
     };
 
     engine::Task<> ScaleWhenEnabled(engine::Vector3 scale);
+    // The routine of Create, on the name's kept entry (nullptr for an empty name): it copies no text.
+    engine::Task<> Load(const std::pair<const std::string, std::string>* known, engine::Transform* parent,
+                        engine::Vector3 pos, bool isLocalPos, engine::Quaternion rotation, engine::Vector3 scale,
+                        float timeScale);
     // The load ended (or the effect was disposed), so no object is to come any more.
     bool NothingToCome() const;
     void FailLoad();

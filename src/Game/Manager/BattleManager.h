@@ -57,6 +57,7 @@
 #include "engine/Math/Math.h"
 #include "engine/Routines/CancellationScope.h"
 #include "engine/Routines/Task.h"
+#include "engine/Support/SmallObjectPool.h"
 
 namespace engine {
 class Camera;
@@ -394,14 +395,17 @@ private:
     int32_t _monsterSortingOrder = 0;
     std::vector<std::shared_ptr<Monster>> _allMonsters;
     std::vector<std::shared_ptr<Monster>> m_loadingMonsters;
-    std::unordered_map<const engine::Collider*, Monster*> _colliderMonsters;
-    std::unordered_map<int64_t, Monster*> m_monsterByUid;  // the listed monsters by uid
+    // Units come and go all battle long: the lookups' nodes come from the small-object pool.
+    template <class K, class V>
+    using PooledHashMap = std::unordered_map<K, V, std::hash<K>, std::equal_to<K>, engine::SmallPoolAllocator<std::pair<const K, V>>>;
+    PooledHashMap<const engine::Collider*, Monster*> _colliderMonsters;
+    PooledHashMap<int64_t, Monster*> m_monsterByUid;  // the listed monsters by uid
     OrderedMap<int64_t, std::shared_ptr<GroupList>> _monster2Groups;
     std::vector<int64_t> m_refusedUids;  // records AddMonster refused, left out of their groups
     std::vector<std::shared_ptr<Hero>> _allHeroes;
     std::vector<std::shared_ptr<Hero>> m_loadingHeroes;
-    std::unordered_map<const engine::Collider*, Hero*> _colliderHeroes;
-    std::unordered_map<int64_t, Hero*> m_heroByUid;  // the listed heroes by uid
+    PooledHashMap<const engine::Collider*, Hero*> _colliderHeroes;
+    PooledHashMap<int64_t, Hero*> m_heroByUid;  // the listed heroes by uid
     OrderedMap<int32_t, int64_t> _removeDamage;
     std::shared_ptr<Wall> _wall;
 

@@ -36,9 +36,8 @@ void EraseUnit(std::vector<std::shared_ptr<T>>& list, const T* unit) {
 
 // The body collider of a fighter whose set-up ended, or nullptr (logged) when it cannot be listed:
 // its model failed, has no "Collider" child, or its collider is entered already.
-template <class T>
-engine::Collider* ListableCollider(FighterUnit& unit, bool ready,
-                                   const std::unordered_map<const engine::Collider*, T*>& entered, const char* operation,
+template <class Map>
+engine::Collider* ListableCollider(FighterUnit& unit, bool ready, const Map& entered, const char* operation,
                                    const char* kind) {
     if (!ready) return nullptr;
     const int64_t uid = unit.FighterData() ? unit.FighterData()->UnitUid : 0;
