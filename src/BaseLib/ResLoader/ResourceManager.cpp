@@ -135,8 +135,18 @@ GameObject* ResourceManager::ConstructObjSync(const std::string& path) {
     return go;
 }
 
-engine::Task<GameObject*> ResourceManager::ConstructObjAsync(std::string path) {
-    if (GameObject* go = CreateObjFromPool(path)) co_return go;
+namespace {
+
+engine::Task<GameObject*> Done(GameObject* go) { co_return go; }
+
+}  // namespace
+
+engine::Task<GameObject*> ResourceManager::ConstructObjAsync(const std::string& path) {
+    if (GameObject* go = CreateObjFromPool(path)) return Done(go);
+    return LoadObjAsync(path);
+}
+
+engine::Task<GameObject*> ResourceManager::LoadObjAsync(std::string path) {
     if (auto it = S().loading.find(path); it != S().loading.end()) {
         engine::CompletionSource<> done = it->second.done;
         co_await done;

@@ -57,7 +57,8 @@ public:
     // An active instance of the path's template: a parked one (at world position zero) or a new one.
     // nullptr (logged) when the template does not exist.
     static engine::GameObject* ConstructObjSync(const std::string& path);
-    static engine::Task<engine::GameObject*> ConstructObjAsync(std::string path);
+    // A parked instance is handed out at once, without a copy of the path.
+    static engine::Task<engine::GameObject*> ConstructObjAsync(const std::string& path);
     // The same for the screen layout of that name (ResPathUtils::GetUIPrefab).
     static engine::GameObject* ConstructUISync(const std::string& uiName);
     static engine::Task<engine::GameObject*> ConstructUIAsync(std::string uiName);
@@ -89,6 +90,8 @@ public:
     static void ResetForTests();
 
 private:
+    // ConstructObjAsync once the pool had nothing: loads the template (once for all who ask meanwhile).
+    static engine::Task<engine::GameObject*> LoadObjAsync(std::string path);
     template <class T>
     static std::shared_ptr<T> Cast(std::shared_ptr<engine::Asset> asset, const std::string& path) {
         if (!asset) return nullptr;
