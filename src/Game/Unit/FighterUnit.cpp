@@ -460,8 +460,10 @@ void FighterUnit::DoDamage(DamageReport* report, FighterUnit* /*attacker*/) {
     if (!data || !report) return;
     data->DecCurHp(report->Damage);
     BattleManager& battle = BattleManager::Instance();
+    // Heroes are hit all battle long: the sound's name is made once.
+    static const std::string kHeroDamageSound = "battle/hero_damage";
     if (UnitType != Game::UnitType::Monster)
-        battle.Host().PlaySound("battle/hero_damage", false, false);
+        battle.Host().PlaySound(kHeroDamageSound, false, false);
     else
         battle.NotifyDamage(report, GetDamagePosition());
 }
