@@ -106,6 +106,7 @@ void BulletBase::OnPark() {
     _inScaling = false;
     m_hasEntryAttackDoor = false;
     m_showPending = false;
+    m_quietSampleRange = -1.0f;
 }
 
 void BulletBase::OnInitialize() {

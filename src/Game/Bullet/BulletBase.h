@@ -94,8 +94,9 @@ public:
     virtual bool CheckBulletHit(engine::Vector3 /*pos*/) { return false; }
     // The range within which a monster must be found (FindRangeMonsters, any range type) for
     // CheckBulletHit at a point to do anything at all; negative when a sample may act without one.
-    // Samples with no monster that near are then not asked one by one.
-    virtual float QuietSampleRange() const { return -1.0f; }
+    // Samples with no monster that near are then not asked one by one. A kind sets it when it
+    // takes the stage; a parked bullet has none.
+    float QuietSampleRange() const { return m_quietSampleRange; }
     virtual engine::Vector3 GetTargetPos();
     // The destroy effect, then the battle manager removes and disposes the bullet; nothing once the
     // bullet is gone.
@@ -165,6 +166,7 @@ protected:
     const std::vector<Monster*>& Found() const { return m_found; }
 
     std::shared_ptr<Game::BulletData> m_bulletData;
+    float m_quietSampleRange = -1.0f;
     std::weak_ptr<FighterUnit> m_attacker;
     FighterUnit* m_attackerRaw = nullptr;  // m_attacker's unit; read only while m_attacker lives
     std::vector<FighterUnit*> _attackIgnoredList;

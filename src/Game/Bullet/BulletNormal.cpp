@@ -23,8 +23,14 @@ void BulletNormal::OnAddToStage() {
     _flyTime = 0;
     _hasAxeBack = false;
     _startPos = Pos();
+    // A point or circle bullet acts at a sample only where a monster touches it; the other damage
+    // types end, jump or pierce at every sample, and a kind that tests its samples another way is
+    // asked at every one.
     const std::type_info& type = typeid(*this);
-    m_ownHitTest = type == typeid(BulletNormal) || type == typeid(BulletTornado) || type == typeid(BulletWuRenJi);
+    const bool ownHitTest = type == typeid(BulletNormal) || type == typeid(BulletTornado) || type == typeid(BulletWuRenJi);
+    const Game::SkillData* skill = m_bulletData ? m_bulletData->SkillData.get() : nullptr;
+    const int32_t damageType = skill ? skill->GetDamageType() : 0;
+    m_quietSampleRange = ownHitTest && (damageType == 1 || damageType == 2) ? BulletRadius : -1.0f;
 }
 
 void BulletNormal::OnUpdate(float deltaTime) {
@@ -42,15 +48,6 @@ float BulletNormal::GetExtraAttackRateAdd(FighterUnit* target) {
 
 // Every sample of a flying bullet: the lookups use the battle's lane index and fill buffers that
 // keep their room, so nothing here allocates.
-// A point or circle bullet acts at a sample only where a monster touches it; the other damage
-// types end, jump or pierce at every sample.
-float BulletNormal::QuietSampleRange() const {
-    if (!m_ownHitTest) return -1.0f;
-    const Game::SkillData* skill = m_bulletData ? m_bulletData->SkillData.get() : nullptr;
-    const int32_t damageType = skill ? skill->GetDamageType() : 0;
-    return damageType == 1 || damageType == 2 ? BulletRadius : -1.0f;
-}
-
 bool BulletNormal::CheckBulletHit(Vector3 pos) {
     if (!m_bulletData || !AttackerValid()) {
         RemoveBullet();

@@ -27,7 +27,6 @@ public:
     void OnAddToStage() override;
     void OnUpdate(float deltaTime) override;
     bool CheckBulletHit(engine::Vector3 pos) override;
-    float QuietSampleRange() const override;
     engine::Vector3 GetTargetPos() override;
     void OnBulletMoveEnd() override;
     float GetExtraAttackRateAdd(FighterUnit* target) override;
@@ -46,9 +45,6 @@ protected:
     float _flyTime = 0;
     bool _hasAxeBack = false;
     engine::Vector3 _startPos;
-    // Whether this object's samples are tested by this class's own CheckBulletHit (a kind that tests
-    // them another way is asked at every sample): set when it takes the stage.
-    bool m_ownHitTest = false;
 };
 
 }  // namespace Game
