@@ -1,8 +1,9 @@
 #include "Game/Bullet/BulletBase.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <fmt/format.h>
+#include <string_view>
 
 #include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/Utils/Logger.h"
@@ -34,6 +35,16 @@ BulletBase::Factory& InstalledFactory() {
 }
 
 }  // namespace
+
+std::string BulletBase::NodeName(int64_t uid) {
+    // Every birth names the node: the digits go straight into a small buffer (the name fits the
+    // string's own room for any realistic uid, so no heap block either).
+    static constexpr std::string_view kPrefix = "bullet_";
+    char buf[kPrefix.size() + 24];
+    std::copy(kPrefix.begin(), kPrefix.end(), buf);
+    const auto [end, ec] = std::to_chars(buf + kPrefix.size(), buf + sizeof buf, uid);
+    return std::string(buf, static_cast<size_t>((ec == std::errc() ? end : buf + kPrefix.size()) - buf));
+}
 
 // ---- the factory
 
@@ -111,7 +122,7 @@ void BulletBase::OnPark() {
 void BulletBase::OnInitialize() {
     UnitBase::OnInitialize();
     if (engine::Transform* node = UnitTransform.Get())
-        node->gameObject()->SetName(fmt::format("bullet_{}", m_bulletData ? m_bulletData->UnitUid : 0));
+        node->gameObject()->SetName(NodeName(m_bulletData ? m_bulletData->UnitUid : 0));
 }
 
 void BulletBase::ConnectTrajectory(TrajectoryBase& trajectory) {

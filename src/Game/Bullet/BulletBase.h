@@ -32,6 +32,7 @@
 // Main thread only. The step and the hit tests allocate nothing (the hit lists keep their room).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,8 @@ public:
     // serves the record as well as a new one.
     static int32_t KindOf(const UnitDataBase& data);
     static bool HasFactory();
+    // The name of a bullet's node once it is set up: "bullet_<uid>".
+    static std::string NodeName(int64_t uid);
     // Replaces the kind selection (tests install stand-in bullets with it); empty restores it.
     using Factory = std::function<std::shared_ptr<BulletBase>(const std::shared_ptr<BulletData>& data)>;
     static void SetFactory(Factory factory);
