@@ -170,8 +170,10 @@ float BulletBase::S(AttributeType type) const {
     return m_bulletData && m_bulletData->SkillData ? m_bulletData->SkillData->GetSkillAttribute(type) : 0.0f;
 }
 
+// Asked at every birth (the kinds' counts) and every hit: an unexpired weak reference vouches for
+// the kept pointer, as in AttackerValid (no reference count traffic).
 float BulletBase::G(AttributeType type) const {
-    std::shared_ptr<FighterUnit> attacker = m_attacker.lock();
+    const FighterUnit* attacker = m_attackerRaw && !m_attacker.expired() ? m_attackerRaw : nullptr;
     const FighterDataBase* data = attacker ? attacker->FighterData() : nullptr;
     if (!data) return 0;
     const DamageEntry entry(m_bulletData ? m_bulletData->SkillData.get() : nullptr);

@@ -139,6 +139,7 @@ public:
         __builtin_prefetch(&m_bulletData);
         __builtin_prefetch(&m_trajectory);
         __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(BulletBase));
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(BulletBase) + 64);
     }
 
     int32_t Kind() const { return m_kind; }
