@@ -121,8 +121,9 @@ void BulletBase::OnPark() {
 
 void BulletBase::OnInitialize() {
     UnitBase::OnInitialize();
-    if (engine::Transform* node = UnitTransform.Get())
-        node->gameObject()->SetName(NodeName(m_bulletData ? m_bulletData->UnitUid : 0));
+    engine::Transform* node = UnitTransform.Get();
+    m_nodeLifeHint = node ? node->Life().get() : nullptr;
+    if (node) node->gameObject()->SetName(NodeName(m_bulletData ? m_bulletData->UnitUid : 0));
 }
 
 void BulletBase::ConnectTrajectory(TrajectoryBase& trajectory) {
@@ -249,6 +250,7 @@ void BulletBase::RemoveBullet() {
 }
 
 void BulletBase::OnDispose() {
+    m_nodeLifeHint = nullptr;
     m_bulletData.reset();
     m_attacker.reset();
     m_attackerRaw = nullptr;
