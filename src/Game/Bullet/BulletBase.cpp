@@ -1,8 +1,9 @@
 #include "Game/Bullet/BulletBase.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <fmt/format.h>
+#include <string_view>
 
 #include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/Utils/Logger.h"
@@ -34,6 +35,16 @@ BulletBase::Factory& InstalledFactory() {
 }
 
 }  // namespace
+
+std::string BulletBase::NodeName(int64_t uid) {
+    // Every birth names the node: the digits go straight into a small buffer (the name fits the
+    // string's own room for any realistic uid, so no heap block either).
+    static constexpr std::string_view kPrefix = "bullet_";
+    char buf[kPrefix.size() + 24];
+    std::copy(kPrefix.begin(), kPrefix.end(), buf);
+    const auto [end, ec] = std::to_chars(buf + kPrefix.size(), buf + sizeof buf, uid);
+    return std::string(buf, static_cast<size_t>((ec == std::errc() ? end : buf + kPrefix.size()) - buf));
+}
 
 // ---- the factory
 
@@ -111,8 +122,9 @@ void BulletBase::OnPark() {
 
 void BulletBase::OnInitialize() {
     UnitBase::OnInitialize();
-    if (engine::Transform* node = UnitTransform.Get())
-        node->gameObject()->SetName(fmt::format("bullet_{}", m_bulletData ? m_bulletData->UnitUid : 0));
+    engine::Transform* node = UnitTransform.Get();
+    m_nodeLifeHint = node ? node->Life().get() : nullptr;
+    if (node) node->gameObject()->SetName(NodeName(m_bulletData ? m_bulletData->UnitUid : 0));
 }
 
 void BulletBase::ConnectTrajectory(TrajectoryBase& trajectory) {
@@ -176,8 +188,10 @@ float BulletBase::S(AttributeType type) const {
     return m_bulletData && m_bulletData->SkillData ? m_bulletData->SkillData->GetSkillAttribute(type) : 0.0f;
 }
 
+// Asked at every birth (the kinds' counts) and every hit: an unexpired weak reference vouches for
+// the kept pointer, as in AttackerValid (no reference count traffic).
 float BulletBase::G(AttributeType type) const {
-    std::shared_ptr<FighterUnit> attacker = m_attacker.lock();
+    const FighterUnit* attacker = m_attackerRaw && !m_attacker.expired() ? m_attackerRaw : nullptr;
     const FighterDataBase* data = attacker ? attacker->FighterData() : nullptr;
     if (!data) return 0;
     const DamageEntry entry(m_bulletData ? m_bulletData->SkillData.get() : nullptr);
@@ -253,6 +267,7 @@ void BulletBase::RemoveBullet() {
 }
 
 void BulletBase::OnDispose() {
+    m_nodeLifeHint = nullptr;
     m_bulletData.reset();
     m_attacker.reset();
     m_attackerRaw = nullptr;

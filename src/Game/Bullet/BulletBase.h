@@ -32,6 +32,7 @@
 // Main thread only. The step and the hit tests allocate nothing (the hit lists keep their room).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,8 @@ public:
     // serves the record as well as a new one.
     static int32_t KindOf(const UnitDataBase& data);
     static bool HasFactory();
+    // The name of a bullet's node once it is set up: "bullet_<uid>".
+    static std::string NodeName(int64_t uid);
     // Replaces the kind selection (tests install stand-in bullets with it); empty restores it.
     using Factory = std::function<std::shared_ptr<BulletBase>(const std::shared_ptr<BulletData>& data)>;
     static void SetFactory(Factory factory);
@@ -133,14 +136,25 @@ public:
     // The attacker's attribute for this bullet's skill; 0 without an attacker.
     float G(AttributeType type) const;
 
-    // A hint for the battle's walk, given while the bullet before this one flies: the lines this
-    // one's step reads first (its header, its own fields, the kind's trajectory right after them)
-    // start coming from memory. Changes nothing.
+    // Hints for the battle's walk, in two stages so that no hint waits for a line still on its way.
+    // PrefetchStep, two bullets ahead: the lines this one's step reads first (its header, its own
+    // fields, the kind's trajectory right after them) start coming from memory. PrefetchNode, one
+    // bullet ahead (its own lines are there by then): the node the step moves and the block that
+    // tells whether the node lives; addresses only, never read through (a stale one fetches a
+    // useless line). Neither changes anything.
     void PrefetchStep() const {
         __builtin_prefetch(this);
         __builtin_prefetch(&m_bulletData);
         __builtin_prefetch(&m_trajectory);
         __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(BulletBase));
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(BulletBase) + 64);
+    }
+    void PrefetchNode() const {
+        __builtin_prefetch(m_nodeLifeHint);
+        if (const char* node = reinterpret_cast<const char*>(UnitTransform.Raw())) {
+            __builtin_prefetch(node + 48);   // the flags and local values a move writes
+            __builtin_prefetch(node + 192);  // the children the dirty walk visits
+        }
     }
 
     int32_t Kind() const { return m_kind; }
@@ -182,6 +196,7 @@ private:
     void ShowRevivedModel();
 
     TrajectoryBase* m_trajectory = nullptr;
+    const void* m_nodeLifeHint = nullptr;  // UnitTransform's life block, for PrefetchNode only
     int32_t m_kind = 0;
     std::string m_modelRes;
     std::vector<engine::Ref<engine::TrailRenderer>> m_trails;  // of the model, looked up once

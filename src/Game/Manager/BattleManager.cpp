@@ -237,10 +237,12 @@ void BattleManager::Update(float deltaTime) {
     for (size_t i = _allBullets.size(); i-- > 0;) {
         if (i >= _allBullets.size()) continue;
         m_bulletWalk = i;
-        // The bullets lie scattered in memory: the next one's fields are asked for while this one
-        // flies (a hint only, whatever the slot holds).
+        // The bullets lie scattered in memory: the fields of the one after next, then the node of
+        // the next one are asked for while this one flies (hints only, whatever the slots hold).
+        if (i > 1)
+            if (const BulletBase* ahead = _allBullets[i - 2].get()) ahead->PrefetchStep();
         if (i > 0)
-            if (const BulletBase* next = _allBullets[i - 1].get()) next->PrefetchStep();
+            if (const BulletBase* next = _allBullets[i - 1].get()) next->PrefetchNode();
         if (BulletBase* bullet = _allBullets[i].get()) bullet->Update(deltaTime);
     }
     m_bulletWalk = outerWalk;

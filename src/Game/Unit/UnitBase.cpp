@@ -153,9 +153,11 @@ void UnitBase::Revive(std::shared_ptr<UnitDataBase> data) {
     m_disposed = false;
     m_revived = true;
     m_scope.Renew();
-    if (engine::Transform* node = UnitTransform.Get()) node->gameObject()->SetActive(true);
     // Shown by the unit when it first steps, as a new unit's model is shown a frame after set-up.
+    // Hidden before its parked node comes back, so that the model's components are not enabled
+    // and disabled again within this call (the node ends active, the model hidden, either way).
     if (engine::GameObject* model = ModelObject.Get()) model->SetActive(false);
+    if (engine::Transform* node = UnitTransform.Get()) node->gameObject()->SetActive(true);
     OnUnitModelLoaded();
     if (m_disposed) return;
     OnInitialize();

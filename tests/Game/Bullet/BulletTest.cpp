@@ -1,7 +1,8 @@
 // Bullets through the harness: the hit samples 0.2 apart with the remainder carried over; the hit
 // rules of the straight bullet (one hit, pierces, a jump, a shield, a circle burst, the area hit);
 // the fly-time bonus; the axe's return; a point bullet landing without a target; the knock-back once per unit and
-// none for a unit without behaviour; the doors' effects on a bullet; a removal that comes twice.
+// none for a unit without behaviour; the doors' effects on a bullet; a removal that comes twice; a
+// removed bullet serving the next one.
 #include <cmath>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "Game/Bullet/BulletNormal.h"
 #include "Game/Manager/BattleDoor.h"
 #include "Game/support/FightFixture.h"
+#include "engine/Core/Component.h"
 
 namespace {
 
@@ -31,6 +33,15 @@ public:
     std::vector<std::vector<Vector3>> steps;
     int samples = 0;
     int stopAt = -1;
+};
+
+// Counts the enable and disable calls its object's activity makes.
+class ActivityCounter : public engine::Component {
+public:
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    int enables = 0;
+    int disables = 0;
 };
 
 // A door the test places: everything with x in [from, to] is inside.
@@ -320,6 +331,42 @@ TEST_F(BulletTest, ARemovalTwiceIsOneRemoval) {
     EXPECT_EQ(Battle().EffectCount(), effects + 1);
     Steps(105);
     EXPECT_EQ(Battle().EffectCount(), effects);
+}
+
+// A removed bullet is parked with its node and model and serves the next bullet of its kind and
+// model: its node takes the new uid's name and comes back active, its model stays hidden until the
+// next step; the model's components are disabled once when parked and enabled once when shown
+// (nothing in between).
+TEST_F(BulletTest, ARemovedBulletServesTheNextOne) {
+    AddSkill(BulletRow(9560));
+    Game::Hero* hero = Begun(Scene(Hero(9560)));
+    ASSERT_TRUE(hero);
+    Cast(hero);
+    ASSERT_TRUE(StepUntil([&] { return !Battle().AllBullets().empty(); }, 20));
+    Game::BulletBase* first = Battle().AllBullets()[0].get();
+    ASSERT_TRUE(StepUntil([&] { return first->ModelObject && first->ModelObject->ActiveSelf(); }, 5));
+    auto* counter = first->ModelObject->AddComponent<ActivityCounter>();
+    ASSERT_EQ(counter->enables, 1);
+    EXPECT_EQ(first->UnitTransform->gameObject()->Name(), "bullet_" + std::to_string(first->UnitData->UnitUid));
+    const int64_t firstUid = first->UnitData->UnitUid;
+    first->RemoveBullet();
+    EXPECT_FALSE(first->UnitTransform->gameObject()->ActiveSelf());
+    EXPECT_EQ(counter->disables, 1);
+    Step();
+    Cast(hero);
+    ASSERT_TRUE(StepUntil([&] { return !BulletsAfter(firstUid).empty(); }, 20));
+    Game::BulletBase* next = BulletsAfter(firstUid)[0];
+    ASSERT_EQ(next, first);
+    EXPECT_TRUE(next->IsRevived());
+    EXPECT_EQ(next->UnitTransform->gameObject()->Name(), "bullet_" + std::to_string(next->UnitData->UnitUid));
+    EXPECT_TRUE(next->UnitTransform->gameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(next->ModelObject->ActiveSelf());
+    EXPECT_EQ(counter->enables, 1);
+    EXPECT_EQ(counter->disables, 1);
+    Step();
+    EXPECT_TRUE(next->ModelObject->ActiveInHierarchy());
+    EXPECT_EQ(counter->enables, 2);
+    EXPECT_EQ(counter->disables, 1);
 }
 
 }  // namespace

@@ -26,6 +26,18 @@ namespace Game {
 class UnitBase;
 
 class TrajectoryBase : public BaseLib::UpdateBase {
+protected:
+    // What every step reads and writes comes first, on the lines of the object's header that the
+    // bullet's step touches anyway; the callbacks, asked for at the end of a flight, after them.
+    engine::Vector3 _targetPos;
+    engine::Vector3 _curPos;
+    float _moveSpeed = 0;
+    engine::Vector3 _moveDir;
+
+private:
+    uint32_t m_starts = 0;          // movements started, to tell a restart from inside MoveEndAction
+    UnitBase* m_posUnit = nullptr;  // set by InitAction with a unit: it owns this trajectory
+
 public:
     std::function<void()> MoveEndAction;
     std::function<void(engine::Vector3)> UpdatePosAction;
@@ -67,16 +79,8 @@ protected:
         if (UpdateRotAction) UpdateRotAction(rotation);
     }
 
-    engine::Vector3 _targetPos;
-    engine::Vector3 _curPos;
-    float _moveSpeed = 0;
-    engine::Vector3 _moveDir;
-
 private:
     void SetUnitPos(engine::Vector3 pos);
-
-    UnitBase* m_posUnit = nullptr;  // set by InitAction with a unit: it owns this trajectory
-    uint32_t m_starts = 0;  // movements started, to tell a restart from inside MoveEndAction
 };
 
 }  // namespace Game
