@@ -65,7 +65,13 @@ void BehaviourManager::Tick() {
     // Trees enabled by this tick's tasks are appended behind `count` and wait for the next tick;
     // trees disabled meanwhile leave a null in their place.
     const size_t count = m_order.size();
+    // The trees are scattered objects, each tick a chain of misses: fetch the tree two ahead, and
+    // the arrays of the one ahead (its object fetched the step before), while this one ticks.
+    // Hints only; nothing is called or changed.
+    if (count > 0 && m_order[0]) __builtin_prefetch(m_order[0]);
     for (size_t i = 0; i < count; ++i) {
+        if (i + 2 < count && m_order[i + 2]) __builtin_prefetch(m_order[i + 2]);
+        if (i + 1 < count && m_order[i + 1]) m_order[i + 1]->PrefetchTick();
         BehaviourTree* t = m_order[i];
         if (!t) continue;
         m_current = t;
