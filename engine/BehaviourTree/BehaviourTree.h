@@ -100,6 +100,7 @@ private:
     void PrefetchTick() const {
         __builtin_prefetch(m_state.data());
         __builtin_prefetch(m_tasks.data());
+        __builtin_prefetch(m_owner);
     }
     void RequestStop();
     void ProcessStop();

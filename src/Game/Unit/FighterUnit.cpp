@@ -145,6 +145,12 @@ engine::bt::BehaviourTree* FighterUnit::BehaviourTree() const { return _behavior
 
 std::string_view FighterUnit::BehaviourOwnerName() const { return m_ownerName; }
 
+void FighterUnit::PrefetchForTick() const {
+    __builtin_prefetch(m_behaviourData.get());
+    __builtin_prefetch(_fighterData.get());
+    __builtin_prefetch(m_bodyCollider.Raw());
+}
+
 void FighterUnit::DestroyBehaviour() {
     // Also from inside the tree's own tick (the fighter died in one of its tasks): the runtime
     // abandons the rest of that tick and releases the tree when the tick returns.
