@@ -148,7 +148,11 @@ std::string_view FighterUnit::BehaviourOwnerName() const { return m_ownerName; }
 void FighterUnit::PrefetchForTick() const {
     __builtin_prefetch(m_behaviourData.get());
     __builtin_prefetch(_fighterData.get());
-    __builtin_prefetch(m_bodyCollider.Raw());
+    // The collider's cached bounds sit past its first line.
+    const char* body = reinterpret_cast<const char*>(m_bodyCollider.Raw());
+    __builtin_prefetch(body);
+    if (body) __builtin_prefetch(body + 64);
+    __builtin_prefetch(UnitTransform.Raw());
 }
 
 void FighterUnit::DestroyBehaviour() {
