@@ -1,5 +1,6 @@
 #include "engine/BehaviourTree/BehaviourManager.h"
 
+#include "engine/BehaviourTree/IBehaviourOwner.h"
 #include "engine/Platform/Log.h"
 
 namespace engine::bt {
@@ -65,7 +66,15 @@ void BehaviourManager::Tick() {
     // Trees enabled by this tick's tasks are appended behind `count` and wait for the next tick;
     // trees disabled meanwhile leave a null in their place.
     const size_t count = m_order.size();
+    // The trees are scattered objects, each tick a chain of misses: while this one ticks, fetch the
+    // tree three ahead, the arrays and owner of the one two ahead (its object fetched the step
+    // before), and let the owner of the next one fetch what its tasks read first. Hints only.
+    for (size_t i = 0; i < count && i < 2; ++i)
+        if (m_order[i]) __builtin_prefetch(m_order[i]);
     for (size_t i = 0; i < count; ++i) {
+        if (i + 3 < count && m_order[i + 3]) __builtin_prefetch(m_order[i + 3]);
+        if (i + 2 < count && m_order[i + 2]) m_order[i + 2]->PrefetchTick();
+        if (i + 1 < count && m_order[i + 1] && m_order[i + 1]->m_owner) m_order[i + 1]->m_owner->PrefetchForTick();
         BehaviourTree* t = m_order[i];
         if (!t) continue;
         m_current = t;

@@ -96,6 +96,12 @@ private:
 
     void Instantiate();
     void TickOnce();
+    // Fetches what the next TickOnce reads first (a hint only).
+    void PrefetchTick() const {
+        __builtin_prefetch(m_state.data());
+        __builtin_prefetch(m_tasks.data());
+        __builtin_prefetch(m_owner);
+    }
     void RequestStop();
     void ProcessStop();
     bool Abandoned() const { return m_stopRequested; }

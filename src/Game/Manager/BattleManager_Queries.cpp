@@ -180,6 +180,7 @@ bool BattleManager::FindColliderHeroes(const engine::Collider* collider, std::ve
     // change), and only a hero inside the bounds is asked whether it lives.
     const engine::Bounds bounds = collider->Bounds();
     m_heroContacts.Sync(_allHeroes);
+    if (!m_heroContacts.MayTouch(bounds, _allHeroes)) return true;  // far from every hero
     for (size_t i = 0; i < _allHeroes.size(); ++i) {
         Hero& hero = *_allHeroes[i];
         if (InBounds(bounds, m_heroContacts.Point(i, hero)) && !hero.IsDeath()) out.push_back(&hero);

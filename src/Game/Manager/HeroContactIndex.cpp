@@ -1,5 +1,8 @@
 #include "Game/Manager/HeroContactIndex.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Game/Unit/Hero.h"
 #include "engine/Core/Transform.h"
 
@@ -47,6 +50,19 @@ void HeroContactIndex::Fill(std::span<const std::shared_ptr<Hero>> heroes) {
             if (engine::Transform* t = hero->UnitTransform.Get()) Watch(t);  // the point is the position
         m_entries.push_back(e);
     }
+    m_boxValid = !m_entries.empty();
+    for (size_t i = 0; i < m_entries.size() && m_boxValid; ++i) {
+        const Entry& e = m_entries[i];
+        const engine::Vector3 p = e.point;
+        if (e.shielded || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            m_boxValid = false;
+        } else if (i == 0) {
+            m_pointMin = m_pointMax = p;
+        } else {
+            m_pointMin = {std::min(m_pointMin.x, p.x), std::min(m_pointMin.y, p.y), std::min(m_pointMin.z, p.z)};
+            m_pointMax = {std::max(m_pointMax.x, p.x), std::max(m_pointMax.y, p.y), std::max(m_pointMax.z, p.z)};
+        }
+    }
     m_changes = engine::Transform::WatchedChanges();
     m_filled = true;
 }
@@ -57,12 +73,29 @@ engine::Vector3 HeroContactIndex::Point(size_t i, Hero& hero) const {
     return e.point;
 }
 
+bool HeroContactIndex::MayTouch(const engine::Bounds& bounds, std::span<const std::shared_ptr<Hero>> heroes) const {
+    if (!m_boxValid) return true;
+    for (const auto& hero : heroes)
+        if (hero->ShieldCollider()) return true;
+    const engine::Vector3 e = bounds.extents;
+    if (!(e.x >= 0 && e.y >= 0 && e.z >= 0)) return true;
+    // A point counts as touching within about 1e-5 of the box; 1e-3 apart on one axis is out for
+    // sure, whatever the rounding of the box's corners. A NaN corner compares false: asked.
+    constexpr float kMargin = 1e-3f;
+    const engine::Vector3 lo = bounds.Min(), hi = bounds.Max();
+    const bool apart = m_pointMax.x < lo.x - kMargin || m_pointMin.x > hi.x + kMargin ||  //
+                       m_pointMax.y < lo.y - kMargin || m_pointMin.y > hi.y + kMargin ||  //
+                       m_pointMax.z < lo.z - kMargin || m_pointMin.z > hi.z + kMargin;
+    return !apart;
+}
+
 void HeroContactIndex::Clear() {
     for (const auto& ref : m_watched)
         if (engine::Transform* t = ref.Get()) t->SetWatched(false);
     m_watched.clear();
     m_entries.clear();
     m_filled = false;
+    m_boxValid = false;
 }
 
 }  // namespace Game

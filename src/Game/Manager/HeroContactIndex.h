@@ -31,6 +31,10 @@ public:
     void Sync(std::span<const std::shared_ptr<Hero>> heroes);
     // The touching point of heroes[i] of the last Sync, as its GetNearestHitPoint() gives it now.
     engine::Vector3 Point(size_t i, Hero& hero) const;
+    // False only when no point of heroes (as of the last Sync) can lie in `bounds`: no hero has a
+    // shield, and every kept point is clearly outside the box on one axis (by far more than the
+    // contact test's tolerance). True otherwise, when each hero must be asked. Reads nothing else.
+    bool MayTouch(const engine::Bounds& bounds, std::span<const std::shared_ptr<Hero>> heroes) const;
     // Forgets every point and stops watching.
     void Clear();
 
@@ -48,6 +52,10 @@ private:
 
     std::vector<Entry> m_entries;
     std::vector<engine::Ref<engine::Transform>> m_watched;
+    // The box around every kept point; valid when each entry's point is kept and finite.
+    engine::Vector3 m_pointMin;
+    engine::Vector3 m_pointMax;
+    bool m_boxValid = false;
     uint64_t m_changes = 0;
     bool m_filled = false;
 };

@@ -145,6 +145,16 @@ engine::bt::BehaviourTree* FighterUnit::BehaviourTree() const { return _behavior
 
 std::string_view FighterUnit::BehaviourOwnerName() const { return m_ownerName; }
 
+void FighterUnit::PrefetchForTick() const {
+    __builtin_prefetch(m_behaviourData.get());
+    __builtin_prefetch(_fighterData.get());
+    // The collider's cached bounds sit past its first line.
+    const char* body = reinterpret_cast<const char*>(m_bodyCollider.Raw());
+    __builtin_prefetch(body);
+    if (body) __builtin_prefetch(body + 64);
+    __builtin_prefetch(UnitTransform.Raw());
+}
+
 void FighterUnit::DestroyBehaviour() {
     // Also from inside the tree's own tick (the fighter died in one of its tasks): the runtime
     // abandons the rest of that tick and releases the tree when the tick returns.

@@ -76,6 +76,8 @@ public:
     // The fighter's tree; nullptr without behaviour, before set-up and after dispose.
     engine::bt::BehaviourTree* BehaviourTree() const;
     std::string_view BehaviourOwnerName() const override;
+    // The shared record, the fighter's record and the body collider (each monster's tick reads them).
+    void PrefetchForTick() const override;
 
     // Takes the fighter out of the battle after it died; nothing in the base.
     virtual void RemoveByDeath() {}

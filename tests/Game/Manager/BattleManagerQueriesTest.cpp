@@ -1,6 +1,7 @@
 // Target queries over positions, ranges, colliders and groups.
 #include "Game/Manager/BattleManager.h"
 
+#include <cmath>
 #include <functional>
 
 #include "Game/support/BattleFixture.h"
@@ -23,6 +24,16 @@ protected:
     static bool Taken(Vector3 pos, float range, RangeType type, const Game::Monster* m) {
         auto found = Battle().FindRangeMonsters(pos, range, type);
         return found && std::find(found->begin(), found->end(), m) != found->end();
+    }
+    // The heroes touching the monster's body, asked of each hero directly.
+    static std::vector<Game::FighterUnit*> TouchedByAskingEachHero(Game::Monster* m) {
+        const engine::Bounds bounds = m->GetBodyCollider()->Bounds();
+        std::vector<Game::FighterUnit*> out;
+        for (const auto& hero : Battle().AllHeroes()) {
+            const Vector3 p = hero->GetNearestHitPoint();
+            if ((bounds.ClosestPoint(p) - p).SqrMagnitude() < 1e-10f && !hero->IsDeath()) out.push_back(hero.get());
+        }
+        return out;
     }
 };
 
@@ -115,15 +126,7 @@ TEST_F(BattleManagerQueriesTest, ColliderHeroesFollowEveryChangeOfTheHeroesNodes
     Game::Hero* a = AddHero(101, Vector3(-5.5f, 0, 0));
     Game::Hero* b = AddHero(102, Vector3(-5.5f, 0, 1));
     ASSERT_TRUE(m && a && b && !a->HitTransforms().empty() && a->UnitTransform.Alive());
-    auto expected = [&] {
-        const engine::Bounds bounds = m->GetBodyCollider()->Bounds();
-        std::vector<Game::FighterUnit*> out;
-        for (const auto& hero : Battle().AllHeroes()) {
-            const Vector3 p = hero->GetNearestHitPoint();
-            if ((bounds.ClosestPoint(p) - p).SqrMagnitude() < 1e-10f && !hero->IsDeath()) out.push_back(hero.get());
-        }
-        return out;
-    };
+    auto expected = [&] { return TouchedByAskingEachHero(m); };
     engine::Transform* hit = a->HitTransforms().front().Get();
     engine::Transform* parent = hit->Parent();  // inside the hero: the monster stays
     ASSERT_TRUE(hit && parent);
@@ -151,6 +154,39 @@ TEST_F(BattleManagerQueriesTest, ColliderHeroesFollowEveryChangeOfTheHeroesNodes
         EXPECT_EQ(*touched, expected()) << s.what;
         EXPECT_EQ(std::find(touched->begin(), touched->end(), a) != touched->end(), s.aTouched) << s.what;
     }
+}
+
+// A body far from every hero is answered without asking the heroes: across each face of the body,
+// in steps finer than the margin that decides it, the answer stays the one each hero gives.
+TEST_F(BattleManagerQueriesTest, ColliderHeroesAtTheEdgeOfTheBody) {
+    Game::Monster* m = AddMonster(Vector3(-5.5f, 0, 0));
+    Game::Hero* a = AddHero(101, Vector3(-5.5f, 0, 0));
+    Game::Hero* b = AddHero(102, Vector3(-5.5f, 0, 3));
+    ASSERT_TRUE(m && a && b);
+    const engine::Bounds body = m->GetBodyCollider()->Bounds();
+    const Vector3 bodyFromPos = body.center - m->Pos();
+    const Vector3 point = a->GetNearestHitPoint();
+    const Vector3 axes[] = {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)};
+    size_t touching = 0, apart = 0;
+    for (const Vector3& axis : axes) {
+        const float edge = Vector3::Dot(body.extents, axis);
+        for (const float side : {-1.0f, 1.0f}) {
+            for (int k = -40; k <= 40; ++k) {
+                // The body's centre `off` from a's point along the axis: its face crosses the point,
+                // in steps of 2e-6 near it (inside the contact tolerance) and 5e-4 further out.
+                const float step = std::abs(k) <= 20 ? static_cast<float>(k) * 2e-6f : static_cast<float>(k) * 5e-4f;
+                const float off = side * (edge + step);
+                m->SetPos(point - bodyFromPos + axis * off);
+                auto touched = Battle().FindColliderHeroes(m->GetBodyCollider());
+                ASSERT_TRUE(touched);
+                const auto expected = TouchedByAskingEachHero(m);
+                EXPECT_EQ(*touched, expected) << "axis " << axis.x << axis.y << axis.z << " offset " << off;
+                (expected.empty() ? apart : touching) += 1;
+            }
+        }
+    }
+    EXPECT_GT(touching, 0u);
+    EXPECT_GT(apart, 0u);
 }
 
 TEST_F(BattleManagerQueriesTest, BoosterGuideWatchesTheHeadOfEachGroup) {
