@@ -106,8 +106,8 @@ const MonsterHitIndex::Lanes& MonsterHitIndex::LanesFor(const std::vector<std::s
 // Lanes of one unit over the finite heights the spans cover (wider where they would be more than
 // kMaxLanes); a span that reaches beyond on either side is filed up to the first or last lane.
 void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
-    for (size_t k = 0; k < used; ++k) lanes[k].slots.clear();
     used = 0;
+    slots.clear();
     float lo = kFarAway, hi = -kFarAway;
     for (const Slot& span : spans) {
         if (std::isfinite(span.zMin)) lo = std::min(lo, span.zMin);
@@ -122,16 +122,28 @@ void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
     while ((hi - lo) / width + 1 > static_cast<float>(kMaxLanes)) width *= 2;
     used = static_cast<size_t>((hi - lo) / width) + 1;
     if (lanes.size() < used) lanes.resize(used);
+    // Counted, then placed: each lane's slots lie together, in the order of the spans.
+    for (size_t k = 0; k < used; ++k) lanes[k] = Lane{};
     for (const Slot& span : spans)
-        for (size_t lane = LaneOf(span.zMin), last = LaneOf(span.zMax); lane <= last; ++lane) lanes[lane].slots.push_back(span);
+        for (size_t lane = LaneOf(span.zMin), last = LaneOf(span.zMax); lane <= last; ++lane) ++lanes[lane].end;
+    uint32_t at = 0;
+    for (size_t k = 0; k < used; ++k) {
+        const uint32_t count = lanes[k].end;
+        lanes[k].begin = lanes[k].end = at;
+        at += count;
+    }
+    slots.resize(at);
+    for (const Slot& span : spans)
+        for (size_t lane = LaneOf(span.zMin), last = LaneOf(span.zMax); lane <= last; ++lane) slots[lanes[lane].end++] = span;
     for (size_t k = 0; k < used; ++k) {
         Lane& lane = lanes[k];
-        lane.byX = std::all_of(lane.slots.begin(), lane.slots.end(),
-                               [](const Slot& span) { return std::isfinite(span.xMin) && std::isfinite(span.xMax); });
+        Slot* first = slots.data() + lane.begin;
+        Slot* last = slots.data() + lane.end;
+        lane.byX = std::all_of(first, last, [](const Slot& span) { return std::isfinite(span.xMin) && std::isfinite(span.xMax); });
         if (!lane.byX) continue;
-        std::sort(lane.slots.begin(), lane.slots.end(), [](const Slot& a, const Slot& b) { return a.xMin < b.xMin; });
+        std::sort(first, last, [](const Slot& a, const Slot& b) { return a.xMin < b.xMin; });
         float most = -kFarAway;
-        for (Slot& span : lane.slots) span.xMaxSoFar = most = std::max(most, span.xMax);
+        for (Slot* span = first; span != last; ++span) span->xMaxSoFar = most = std::max(most, span->xMax);
     }
 }
 
@@ -147,12 +159,12 @@ void MonsterHitIndex::Lanes::Visit(float x0, float x1, float z0, float z1, Take&
     if (used == 0 || z1 < zBase) return;
     for (size_t k = LaneOf(z0), last = LaneOf(z1); k <= last; ++k) {
         const Lane& lane = lanes[k];
-        const Slot* from = lane.slots.data();
-        const Slot* to = from + lane.slots.size();
+        const Slot* from = slots.data() + lane.begin;
+        const Slot* to = slots.data() + lane.end;
         if (from == to) continue;
         if (lane.byX) {
             // Bullets mostly fly in front of every monster of a lane.
-            if (x1 < from->xMin || lane.slots.back().xMaxSoFar < x0) continue;
+            if (x1 < from->xMin || to[-1].xMaxSoFar < x0) continue;
             // Before `from` every reach ends before x0, from `to` on every one starts after x1: the
             // test below would refuse them all.
             from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });

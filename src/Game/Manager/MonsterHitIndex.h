@@ -91,14 +91,15 @@ private:
     // xMaxSoFar reaches its point and the last that starts before it), or unsorted where a reach
     // is not a finite number.
     struct Lane {
-        std::vector<Slot> slots;
+        uint32_t begin = 0, end = 0;  // its slots in Lanes::slots
         bool byX = false;
     };
-    // Reaches filed into lanes along z.
+    // Reaches filed into lanes along z, the slots of all lanes in one array, lane after lane.
     struct Lanes {
         float zBase = 0;
         float width = kLaneWidth;
         std::vector<Lane> lanes;
+        std::vector<Slot> slots;
         size_t used = 0;
         void Fill(const std::vector<Slot>& spans);
         size_t LaneOf(float z) const;
