@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Core/CloneMap.h"
@@ -78,6 +79,30 @@ private:
     friend class GameObject;
     friend class SceneWorld;
     friend class Transform;
+    friend class ComponentRegistry;
+    template <class, class> friend class ComponentT;
+
+    // The frame passes a component takes part in. Where a component is made with its exact type
+    // known (AddComponent<T>, ComponentRegistry, Instantiate's copies), a type that keeps the empty
+    // FixedUpdate/Update/LateUpdate of this class clears the bit, so that the pass neither lists
+    // nor calls it. Components handed over by pointer keep every bit.
+    static constexpr uint8_t kCallsFixedUpdate = 1, kCallsUpdate = 2, kCallsLateUpdate = 4;
+    static constexpr uint8_t kCallsFrame = kCallsFixedUpdate | kCallsUpdate | kCallsLateUpdate;
+    // A hook that cannot be named from here (declared private or protected in T) counts as declared.
+    template <class T>
+    static constexpr uint8_t FrameCallsOf() {
+        using Hook = void (Component::*)();
+        constexpr bool keepsFixed = requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; };
+        constexpr bool keepsUpdate = requires { requires std::is_same_v<decltype(&T::Update), Hook>; };
+        constexpr bool keepsLate = requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; };
+        return static_cast<uint8_t>((keepsFixed ? 0 : kCallsFixedUpdate) | (keepsUpdate ? 0 : kCallsUpdate) |
+                                    (keepsLate ? 0 : kCallsLateUpdate));
+    }
+    template <class T>
+    static std::unique_ptr<T> NoteFrameCalls(std::unique_ptr<T> c) {
+        c->m_frameCalls = FrameCallsOf<T>();
+        return c;
+    }
 
     GameObject* m_gameObject = nullptr;
     uint64_t m_order = 0;  // order of addition, global
@@ -91,6 +116,7 @@ private:
     bool m_destroyRequested = false;  // Destroy was called on this component
     bool m_destroying = false;        // it or its object is to be destroyed: no more calls
     bool m_killing = false;     // the real destruction has begun
+    uint8_t m_frameCalls = kCallsFrame;  // see FrameCallsOf; fixed once the component is listed
 };
 
 }  // namespace engine

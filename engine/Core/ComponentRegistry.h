@@ -21,7 +21,9 @@ public:
     // a name already taken by another type is logged and refused (false).
     template <class T>
     static bool Register(const std::string& name) {
-        return RegisterFactory(name, typeid(T), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+        return RegisterFactory(name, typeid(T), [] {
+            return std::unique_ptr<Component>(Component::NoteFrameCalls(std::make_unique<T>()));
+        });
     }
     static bool RegisterFactory(const std::string& name, std::type_index type, Factory factory);
     static bool IsRegistered(const std::string& name);

@@ -22,7 +22,7 @@ public:
 protected:
     std::unique_ptr<Component> Clone() const override {
         if constexpr (std::is_copy_constructible_v<Derived>) {
-            return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+            return Component::NoteFrameCalls(std::make_unique<Derived>(static_cast<const Derived&>(*this)));
         } else {
             return nullptr;
         }

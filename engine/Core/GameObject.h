@@ -138,7 +138,7 @@ T* GameObject::AddComponent(A&&... args) {
         return UpgradeToRect();
     } else {
         static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one transform");
-        Component* c = AddComponent(std::make_unique<T>(std::forward<A>(args)...));
+        Component* c = AddComponent(Component::NoteFrameCalls(std::make_unique<T>(std::forward<A>(args)...)));
         return static_cast<T*>(c);
     }
 }

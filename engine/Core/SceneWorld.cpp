@@ -39,6 +39,7 @@ SceneWorld& SceneWorld::Get() {
 
 SceneWorld::SceneWorld() {
     m_list.reserve(1024);
+    for (auto& l : m_passLists) l.reserve(256);
     m_toInsert.reserve(64);
     m_pendingStarts.reserve(256);
     m_pendingDestroys.reserve(64);
@@ -82,6 +83,7 @@ void SceneWorld::Flush() {
     m_holey.clear();
     if (m_listHoles && m_walking == 0) {
         std::erase_if(m_list, [](const Entry& e) { return e.c == nullptr; });
+        for (auto& l : m_passLists) std::erase_if(l, [](const Entry& e) { return e.c == nullptr; });
         m_listHoles = false;
     }
     while (!m_deadObjects.empty() || !m_deadComponents.empty()) {
@@ -400,11 +402,19 @@ void SceneWorld::List(Component* c) {
         m_toInsert.push_back(c);
         return;
     }
+    Insert(c);
+}
+
+void SceneWorld::Insert(Component* c) {
     Entry e{c, c->m_gameObject->m_order, c->m_order};
-    auto it = std::upper_bound(m_list.begin(), m_list.end(), e, [](const Entry& a, const Entry& b) {
-        return EntryLess(a.objOrder, a.compOrder, b.objOrder, b.compOrder);
-    });
-    m_list.insert(it, e);
+    auto at = [&e](std::vector<Entry>& list) {
+        return std::upper_bound(list.begin(), list.end(), e, [](const Entry& a, const Entry& b) {
+            return EntryLess(a.objOrder, a.compOrder, b.objOrder, b.compOrder);
+        });
+    };
+    m_list.insert(at(m_list), e);
+    for (int p = 0; p < kPassCount; ++p)
+        if (c->m_frameCalls & kPassCalls[p]) m_passLists[p].insert(at(m_passLists[p]), e);
 }
 
 void SceneWorld::Unlist(Component* c) {
@@ -421,25 +431,24 @@ void SceneWorld::Unlist(Component* c) {
             return;
         }
     uint64_t oo = c->m_gameObject->m_order, co = c->m_order;
-    auto it = std::lower_bound(m_list.begin(), m_list.end(), 0, [&](const Entry& a, int) {
-        return EntryLess(a.objOrder, a.compOrder, oo, co);
-    });
-    if (it != m_list.end() && it->c == c) {
-        it->c = nullptr;
-        m_listHoles = true;
-    }
+    auto clear = [&](std::vector<Entry>& list) {
+        auto it = std::lower_bound(list.begin(), list.end(), 0, [&](const Entry& a, int) {
+            return EntryLess(a.objOrder, a.compOrder, oo, co);
+        });
+        if (it != list.end() && it->c == c) {
+            it->c = nullptr;
+            m_listHoles = true;
+        }
+    };
+    clear(m_list);
+    for (int p = 0; p < kPassCount; ++p)
+        if (c->m_frameCalls & kPassCalls[p]) clear(m_passLists[p]);
 }
 
 void SceneWorld::MergeInserts() {
     if (m_toInsert.empty()) return;
     for (size_t i = 0; i < m_toInsert.size(); ++i) {
-        Component* c = m_toInsert[i];
-        if (!c) continue;
-        Entry e{c, c->m_gameObject->m_order, c->m_order};
-        auto it = std::upper_bound(m_list.begin(), m_list.end(), e, [](const Entry& a, const Entry& b) {
-            return EntryLess(a.objOrder, a.compOrder, b.objOrder, b.compOrder);
-        });
-        m_list.insert(it, e);
+        if (Component* c = m_toInsert[i]) Insert(c);
     }
     m_toInsert.clear();
 }
@@ -450,6 +459,16 @@ size_t SceneWorld::ListedComponentCount() const {
         if (e.c) ++n;
     for (auto* c : m_toInsert)
         if (c) ++n;
+    return n;
+}
+
+size_t SceneWorld::PassListedCount(FramePass pass) const {
+    const int p = static_cast<int>(pass);
+    size_t n = 0;
+    for (const auto& e : m_passLists[p])
+        if (e.c) ++n;
+    for (auto* c : m_toInsert)
+        if (c && (c->m_frameCalls & kPassCalls[p])) ++n;
     return n;
 }
 
@@ -767,11 +786,13 @@ GameObject* SceneWorld::Instantiate(const GameObject* original, Transform* paren
 // frame passes
 
 template <class F>
-void SceneWorld::Walk(F&& call) {
+void SceneWorld::Walk(std::vector<Entry>& list, F&& call) {
     ++m_walking;
-    const size_t n = m_list.size();
+    // Inserts wait for the end of the walk and holes are compacted only after it: neither the
+    // size nor the entries move under the loop.
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = m_list[i].c;
+        Component* c = list[i].c;
         if (c) call(c);
     }
     if (--m_walking == 0) MergeInserts();
@@ -798,28 +819,28 @@ void SceneWorld::RunStarts() {
 
 void SceneWorld::RunFixedUpdate() {
     DispatchScope scope;
-    Walk([](Component* c) {
+    Walk(m_passLists[static_cast<int>(FramePass::FixedUpdate)], [](Component* c) {
         if (c->m_started && c->m_enabledCalled && !c->m_destroying) Invoke(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     });
 }
 
 void SceneWorld::RunUpdate() {
     DispatchScope scope;
-    Walk([](Component* c) {
+    Walk(m_passLists[static_cast<int>(FramePass::Update)], [](Component* c) {
         if (c->m_started && c->m_enabledCalled && !c->m_destroying) Invoke(c, "Update", [c] { c->Update(); });
     });
 }
 
 void SceneWorld::RunLateUpdate() {
     DispatchScope scope;
-    Walk([](Component* c) {
+    Walk(m_passLists[static_cast<int>(FramePass::LateUpdate)], [](Component* c) {
         if (c->m_started && c->m_enabledCalled && !c->m_destroying) Invoke(c, "LateUpdate", [c] { c->LateUpdate(); });
     });
 }
 
 void SceneWorld::Broadcast(AppEvent ev, bool flag) {
     DispatchScope scope;
-    Walk([ev, flag](Component* c) {
+    Walk(m_list, [ev, flag](Component* c) {
         if (!c->m_enabledCalled || c->m_destroying) return;
         switch (ev) {
             case AppEvent::Pause: Invoke(c, "OnApplicationPause", [c, flag] { c->OnApplicationPause(flag); }); break;
@@ -874,6 +895,7 @@ void SceneWorld::ResetAll() {
     m_pendingStarts.clear();
     m_toInsert.clear();
     m_list.clear();
+    for (auto& l : m_passLists) l.clear();
     m_listHoles = false;
     m_scenes.clear();
     m_activeScene = CreateScene("");

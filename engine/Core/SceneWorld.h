@@ -83,6 +83,9 @@ public:
 
     // Number of components in the per-frame list (tests, diagnostics).
     size_t ListedComponentCount() const;
+    // Number of those a frame pass calls: the ones whose type declares the pass's hook.
+    enum class FramePass { FixedUpdate, Update, LateUpdate };
+    size_t PassListedCount(FramePass pass) const;
 
 private:
     SceneWorld();
@@ -113,6 +116,7 @@ private:
     void Sync(Component* c);
     void QueueStart(Component* c);
     void List(Component* c);
+    void Insert(Component* c);
     void Unlist(Component* c);
     void MergeInserts();
     void Flush();
@@ -127,9 +131,15 @@ private:
     GameObject* CopyTree(const GameObject* src, CloneMap& map, std::vector<GameObject*>& copies);
     int CreateScene(std::string name);
     template <class F>
-    void Walk(F&& call);
+    void Walk(std::vector<Entry>& list, F&& call);
 
     std::vector<Entry> m_list;  // sorted by (objOrder, compOrder); null entries compacted later
+    // The entries of m_list whose component takes part in each pass, in the same order, with the
+    // same holes (a pass walks only these: no call for a type that keeps the empty hook).
+    static constexpr int kPassCount = 3;
+    static constexpr uint8_t kPassCalls[kPassCount] = {Component::kCallsFixedUpdate, Component::kCallsUpdate,
+                                                       Component::kCallsLateUpdate};
+    std::vector<Entry> m_passLists[kPassCount];
     std::vector<Component*> m_toInsert;
     std::vector<Component*> m_pendingStarts;
     std::vector<Ref<Object>> m_pendingDestroys;

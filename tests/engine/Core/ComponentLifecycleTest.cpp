@@ -4,10 +4,13 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/FrameLoop/Application.h"
+#include "engine/Core/ComponentT.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/SceneWorld.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
@@ -283,6 +286,85 @@ TEST_F(LifecycleTest, KeptForwardingObjectSurvivesSceneLoadsAndStartsBeforeFirst
                                     "Forwarder:LateUpdate"));
     ASSERT_TRUE(SceneManager::LoadScene("Other"));
     EXPECT_EQ(GameObject::Find("Forwarder"), forwarder);
+}
+
+// Components whose types declare only some frame hooks, in every way a type can declare them.
+std::vector<std::string>* g_hookLog = nullptr;
+void LogHook(const Component* c, const char* hook) { g_hookLog->push_back(c->gameObject()->Name() + ":" + hook); }
+
+class UpdateOnly : public ComponentT<UpdateOnly> {
+protected:
+    void Update() override { LogHook(this, "Update"); }
+};
+class PublicFixed : public ComponentT<PublicFixed> {
+public:
+    void FixedUpdate() override { LogHook(this, "FixedUpdate"); }
+};
+class PrivateLate : public ComponentT<PrivateLate> {
+private:
+    void LateUpdate() override { LogHook(this, "LateUpdate"); }
+};
+class StartOnly : public ComponentT<StartOnly> {
+protected:
+    void Start() override { LogHook(this, "Start"); }
+};
+class ExtendedUpdate : public ComponentT<ExtendedUpdate, UpdateOnly> {};  // inherits Update
+class PlainSubclass : public UpdateOnly {                                  // not through ComponentT
+protected:
+    void LateUpdate() override { LogHook(this, "LateUpdate"); }
+};
+class UpdateHook : public ComponentT<UpdateHook> {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+TEST_F(LifecycleTest, PassesCallOnlyDeclaredHooksInTheUsualOrder) {
+    g_hookLog = &log;
+    using Pass = SceneWorld::FramePass;
+    SceneWorld& w = SceneWorld::Get();
+    auto counts = [&w] {
+        return std::vector<size_t>{w.PassListedCount(Pass::FixedUpdate), w.PassListedCount(Pass::Update),
+                                   w.PassListedCount(Pass::LateUpdate), w.ListedComponentCount()};
+    };
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<StartOnly>();
+    a->AddComponent<PrivateLate>();
+    a->AddComponent<UpdateOnly>();
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<PlainSubclass>();
+    b->AddComponent<PublicFixed>();
+    GameObject* c = GameObject::Create("C");
+    c->AddComponent<ExtendedUpdate>();
+    // Handed over by pointer: its type is not known here, every pass lists it (it logs nothing).
+    c->AddComponent(std::unique_ptr<Component>(new StartOnly()));
+    EXPECT_EQ(counts(), (std::vector<size_t>{2, 4, 3, 7}));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("A:Start", "C:Start", "B:FixedUpdate", "A:Update", "B:Update", "C:Update",
+                                    "A:LateUpdate", "B:LateUpdate"));
+
+    // Added during a pass (late only, on an earlier object) and removed during one: as for any type.
+    b->GetComponent<PublicFixed>()->SetEnabled(false);
+    UpdateOnly* cu = c->GetComponent<ExtendedUpdate>();
+    a->AddComponent<UpdateHook>()->onUpdate = [&] {
+        GameObject::Create("D")->AddComponent<PrivateLate>();
+        a->AddComponent<PrivateLate>();
+        Destroy(cu);
+    };
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("A:Update", "B:Update", "A:LateUpdate", "A:LateUpdate", "B:LateUpdate",
+                                    "D:LateUpdate"));
+
+    // Copies keep their passes.
+    Instantiate(a);
+    EXPECT_EQ(counts(), (std::vector<size_t>{2, 6, 7, 14}));
+    g_hookLog = nullptr;
 }
 
 }  // namespace
