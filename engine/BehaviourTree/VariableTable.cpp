@@ -1,10 +1,71 @@
 #include "engine/BehaviourTree/VariableTable.h"
 
+#include <mutex>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/Platform/Log.h"
+#include "engine/Support/StringHash.h"
 
 namespace engine::bt {
+
+namespace {
+
+// Names longer than this live on the heap.
+bool HeapName(std::string_view name) { return name.size() > std::string().capacity(); }
+
+// The variables with heap names of the tables gone, by name. Never destroyed: tables may go in
+// code run at exit. Tables are made on the main thread, but the asset parser makes a scratch table
+// wherever it runs: the stock has its own lock.
+struct Stock {
+    std::mutex lock;
+    StringMap<PoolVector<std::unique_ptr<SharedVariable>>> byName;
+
+    static Stock& Get() {
+        static Stock* const stock = new Stock();
+        return *stock;
+    }
+    std::unique_ptr<SharedVariable> Take(std::string_view name) {
+        std::lock_guard<std::mutex> guard(lock);
+        auto it = byName.find(name);
+        if (it == byName.end() || it->second.empty()) return nullptr;
+        std::unique_ptr<SharedVariable> v = std::move(it->second.back());
+        it->second.pop_back();
+        return v;
+    }
+    void Keep(std::unique_ptr<SharedVariable> v) {
+        std::lock_guard<std::mutex> guard(lock);
+        auto it = byName.find(v->Name());
+        if (it == byName.end()) it = byName.emplace(v->Name(), PoolVector<std::unique_ptr<SharedVariable>>()).first;
+        it->second.push_back(std::move(v));
+    }
+};
+
+// The zero value of each type, to reset a variable taken from the stock.
+const SharedVariable& Zero(VariableType type) {
+    static const SharedVariable zeros[] = {{"", VariableType::Int},     {"", VariableType::Float},
+                                           {"", VariableType::Bool},    {"", VariableType::String},
+                                           {"", VariableType::Vector3}, {"", VariableType::Object}};
+    return zeros[static_cast<size_t>(type)];
+}
+
+}  // namespace
+
+VariableTable::~VariableTable() {
+    for (auto& v : m_vars)
+        if (v && HeapName(v->Name())) Stock::Get().Keep(std::move(v));
+}
+
+SharedVariable& VariableTable::Make(std::string_view name, VariableType type) {
+    std::unique_ptr<SharedVariable> v = HeapName(name) ? Stock::Get().Take(name) : nullptr;
+    if (v)
+        v->Assign(Zero(type));
+    else
+        v = std::make_unique<SharedVariable>(std::string(name), type);
+    m_vars.push_back(std::move(v));
+    return *m_vars.back();
+}
 
 SharedVariable* VariableTable::Find(std::string_view name) const {
     for (const auto& v : m_vars)
@@ -24,16 +85,12 @@ SharedVariable* VariableTable::Add(std::string_view name, VariableType type) {
                                VariableTypeName(type)));
         return nullptr;
     }
-    m_vars.push_back(std::make_unique<SharedVariable>(std::string(name), type));
-    return m_vars.back().get();
+    return &Make(name, type);
 }
 
 SharedVariable& VariableTable::Put(const SharedVariable& v) {
     SharedVariable* mine = Find(v.Name());
-    if (!mine) {
-        m_vars.push_back(std::make_unique<SharedVariable>(v.Name(), v.Type()));
-        mine = m_vars.back().get();
-    }
+    if (!mine) mine = &Make(v.Name(), v.Type());
     mine->Assign(v);
     return *mine;
 }

@@ -1,6 +1,12 @@
 // The shared variables of one behaviour tree, by name. The asset's declarations give the defaults;
 // code and tasks read and write them by name or through the SharedVariable pointers they resolved.
 // Variables are never removed, so such pointers stay valid as long as the tree.
+//
+// Trees are made as fighters arrive, each with the same few variables. A variable whose name is too
+// long to sit inside its string (a heap block per copy, e.g. "fighterSharedData") is kept when its
+// table goes, in a process-wide stock by name, and the next table asking for that name takes it
+// back with the zero value of the type it asks for: such names are copied once per live variable
+// at the peak, not once per tree. Variables with short names go back to the small-object pool.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +22,7 @@ namespace engine::bt {
 class VariableTable {
 public:
     VariableTable() = default;
+    ~VariableTable();
     VariableTable(const VariableTable&) = delete;
     VariableTable& operator=(const VariableTable&) = delete;
 
@@ -57,6 +64,9 @@ public:
     }
 
 private:
+    // A new variable of that name and type (zero value), from the stock when it has one.
+    SharedVariable& Make(std::string_view name, VariableType type);
+
     PoolVector<std::unique_ptr<SharedVariable>> m_vars;  // made per tree instance: pooled
 };
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "BaseLib/ResLoader/ResPathUtils.h"
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/Utils/Vector3MathUtils.h"
 #include "Game/Behaviour/FighterBehaviourData.h"
 #include "Game/Bullet/BulletKinds.h"
 #include "Game/Bullet/BulletType.h"
 #include "Game/Bullet/Trajectory/TrajectoryBase.h"
+#include "Game/Common/GameResPathUtils.h"
 #include "Game/Data/DamageEntry.h"
 #include "Game/Data/DamageReport.h"
 #include "Game/Manager/BattleManager.h"
@@ -75,8 +75,8 @@ bool BulletBase::HasFactory() { return static_cast<bool>(InstalledFactory()); }
 
 // ---- set-up
 
-std::string BulletBase::GetUnitModelPath(const std::string& modelName) {
-    return BaseLib::ResPathUtils::GetEffectPrefab(modelName);
+const std::string& BulletBase::GetUnitModelPath(const std::string& modelName) {
+    return GameResPathUtils::EffectPrefabOf(modelName);
 }
 
 void BulletBase::OnUnitModelLoaded() {

@@ -161,7 +161,7 @@ public:
     // The record's ModelRes the bullet's model was made for.
     const std::string& ModelRes() const { return m_modelRes; }
 
-    std::string GetUnitModelPath(const std::string& modelName) override;
+    const std::string& GetUnitModelPath(const std::string& modelName) override;
     void OnUnitModelLoaded() override;
     void OnPark() override;
     void OnInitialize() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "BaseLib/ResLoader/ResPathUtils.h"
 
@@ -22,6 +23,11 @@ public:
     static std::string GetEffectPrefab(Name name) { return BaseLib::ResPathUtils::GetEffectPrefab(name); }
     static std::string GetBulletPrefab(Name name);   // "Bullet/" + name + ".prefab"
     static std::string GetMonsterPrefab(Name name);  // "Monster/" + name + ".prefab"
+    // The model paths of units, built once per name and kept until the process ends like
+    // BehaviourPathOf's (a unit arrives and gives its model back by it). Main thread only.
+    static const std::string& MonsterPrefabOf(std::string_view name);
+    static const std::string& HeroPrefabOf(std::string_view name);
+    static const std::string& EffectPrefabOf(std::string_view name);
     static std::string GetMapPrefab(Name name);      // "Map/" + name + ".prefab"
     static std::string GetHeroPrefab(Name name) { return BaseLib::ResPathUtils::GetRolePrefab(name); }
 

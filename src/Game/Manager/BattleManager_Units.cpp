@@ -45,7 +45,7 @@ engine::Collider* ListableCollider(FighterUnit& unit, bool ready, const Map& ent
     if (!collider) {
         Logger::LogMagenta(fmt::format("BattleManager.{}() => the model has no \"Collider\"; the {} is refused, uid:{} "
                                        "model:{}",
-                                       operation, kind, uid, unit.ModelResPath));
+                                       operation, kind, uid, unit.ModelResPath()));
         return nullptr;
     }
     if (entered.count(collider)) {

@@ -13,8 +13,9 @@ OrderedMap<std::string, std::shared_ptr<const BehaviourTreeAsset>>& BehaviourRes
     return trees;
 }
 
-engine::Task<std::shared_ptr<const BehaviourTreeAsset>> BehaviourResPool::Load(std::string path) {
-    if (const auto* known = Trees().Find(path)) co_return *known;
+engine::Task<std::shared_ptr<const BehaviourTreeAsset>> BehaviourResPool::Load(const std::string& wanted) {
+    if (const auto* known = Trees().Find(wanted)) co_return *known;
+    const std::string path = wanted;  // the caller's string need not outlive the load
     std::shared_ptr<engine::Asset> asset = co_await BaseLib::ResourceManager::LoadAssetAsync(path);
     // Another fighter's load of the same tree may have finished meanwhile.
     if (const auto* known = Trees().Find(path)) co_return *known;

@@ -24,7 +24,9 @@ class BehaviourResPool {
 public:
     BehaviourResPool() = delete;
 
-    static engine::Task<std::shared_ptr<const engine::bt::BehaviourTreeAsset>> Load(std::string path);
+    // `path` is read only before the routine first waits (a load keeps its own copy), so a
+    // temporary will do; a tree already known costs no copy.
+    static engine::Task<std::shared_ptr<const engine::bt::BehaviourTreeAsset>> Load(const std::string& path);
     static void Release();
     static size_t Count();
 

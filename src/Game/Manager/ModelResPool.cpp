@@ -24,7 +24,8 @@ void ModelResPool::SetBattleResPoolRoot(engine::Transform* root) { Root() = root
 
 engine::Transform* ModelResPool::BattleResPoolRoot() { return Root().Get(); }
 
-engine::Task<GameObject*> ModelResPool::ConstructObject(std::string path) {
+// No copy of the path: a unit arriving from the pool allocates nothing here.
+engine::Task<GameObject*> ModelResPool::ConstructObject(const std::string& path) {
     if (auto* queue = UnitObjectPool().Find(path)) {
         while (!queue->empty()) {
             engine::Ref<GameObject> obj = queue->front();

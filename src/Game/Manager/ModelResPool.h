@@ -30,8 +30,9 @@ public:
 
     // The oldest pooled object of the path, unchanged (inactive, under the pool node; the caller
     // re-parents, places and activates it); otherwise the resource manager's new instance of the
-    // path, or nullptr when it cannot be built.
-    static engine::Task<engine::GameObject*> ConstructObject(std::string path);
+    // path, or nullptr when it cannot be built. `path` is read only before the routine first waits
+    // (what the resource manager keeps of it, it copies), so a temporary will do.
+    static engine::Task<engine::GameObject*> ConstructObject(const std::string& path);
     // Parks the object for the path; with 11 or more waiting it goes back to the resource manager.
     // nullptr is ignored.
     static void CollectObject(const std::string& path, engine::GameObject* obj);

@@ -93,7 +93,7 @@ void FighterUnit::OnUnitModelLoaded() {
         for (int i = 0; i < buff->ChildCount(); ++i) {
             Transform* child = buff->GetChild(i);
             if (!_buffTransformDict.TryAdd(child->gameObject()->Name(), child))
-                Logger::LogError("FighterUnit: the model " + ModelResPath + " has two buff anchors named " +
+                Logger::LogError("FighterUnit: the model " + ModelResPath() + " has two buff anchors named " +
                                  child->gameObject()->Name());
         }
     }

@@ -50,8 +50,8 @@ bool Hero::IsRoleHero() const {
     return data && data->CfgId == kRoleHeroCfgId;
 }
 
-std::string Hero::GetUnitModelPath(const std::string& /*modelName*/) {
-    return GameResPathUtils::GetHeroPrefab(UnitData ? UnitData->ModelRes : std::string());
+const std::string& Hero::GetUnitModelPath(const std::string& /*modelName*/) {
+    return GameResPathUtils::HeroPrefabOf(UnitData ? std::string_view(UnitData->ModelRes) : std::string_view());
 }
 
 void Hero::RemoveByDeath() {

@@ -36,7 +36,7 @@ public:
     Game::HeroData* GetHeroData() const { return dynamic_cast<Game::HeroData*>(FighterData()); }
     bool IsRoleHero() const;
 
-    std::string GetUnitModelPath(const std::string& modelName) override;
+    const std::string& GetUnitModelPath(const std::string& modelName) override;
     void RemoveByDeath() override;
     // The weapon node's local rotation (identity without one).
     engine::Quaternion Rotation() const override;

@@ -27,7 +27,7 @@ int FillPhaseID() {
 
 }  // namespace
 
-std::string Monster::GetUnitModelPath(const std::string& modelName) { return GameResPathUtils::GetMonsterPrefab(modelName); }
+const std::string& Monster::GetUnitModelPath(const std::string& modelName) { return GameResPathUtils::MonsterPrefabOf(modelName); }
 
 void Monster::RemoveByDeath() {
     if (const FighterDataBase* data = FighterData()) BattleManager::Instance().RemoveMonsterByDeath(data->UnitUid, Pos());

@@ -32,7 +32,7 @@ public:
         return data && data->IsBoss();
     }
 
-    std::string GetUnitModelPath(const std::string& modelName) override;
+    const std::string& GetUnitModelPath(const std::string& modelName) override;
     void RemoveByDeath() override;
     // The yaw of `rotation` only (pitch and roll are dropped).
     void SetRotation(engine::Quaternion rotation) override;

@@ -24,11 +24,16 @@ void UnitBase::Initialize(std::shared_ptr<UnitDataBase> data) {
     std::string name = UnitData ? fmt::format("{}_{}", UnitTypeName(UnitType), UnitData->UnitUid)
                                 : std::string(UnitTypeName(UnitType));
     UnitTransform = GameObject::Create(std::move(name))->transform();
-    ModelResPath = GetUnitModelPath(UnitData ? UnitData->ModelRes : std::string());
-    BattleManager::Instance().Scope().Run(SetUp(weak_from_this(), ModelResPath));
+    m_modelResPath = &GetUnitModelPath(UnitData ? UnitData->ModelRes : NoPath());
+    BattleManager::Instance().Scope().Run(SetUp(weak_from_this(), *m_modelResPath));
 }
 
-engine::Task<> UnitBase::SetUp(std::weak_ptr<UnitBase> self, std::string path) {
+const std::string& UnitBase::NoPath() {
+    static const std::string* const none = new std::string();
+    return *none;
+}
+
+engine::Task<> UnitBase::SetUp(std::weak_ptr<UnitBase> self, const std::string& path) {
     GameObject* model = co_await ModelResPool::ConstructObject(path);
     std::shared_ptr<UnitBase> unit = self.lock();
     if (!unit || unit->m_disposed) {
@@ -101,7 +106,7 @@ void UnitBase::SetRotation(engine::Quaternion rotation) {
     if (engine::Transform* t = UnitTransform.Get()) t->SetLocalRotation(rotation);
 }
 
-std::string UnitBase::GetUnitModelPath(const std::string& /*modelName*/) { return {}; }
+const std::string& UnitBase::GetUnitModelPath(const std::string& /*modelName*/) { return NoPath(); }
 
 void UnitBase::BindUnit(const std::shared_ptr<UnitBase>& unit) {
     if (unit) _bindUnits.push_back(unit);
@@ -167,7 +172,7 @@ void UnitBase::OnDispose() {
     UpdateBase::OnDispose();
     m_disposed = true;
     m_scope.Cancel();
-    if (GameObject* model = ModelObject.Get()) ModelResPool::CollectObject(ModelResPath, model);
+    if (GameObject* model = ModelObject.Get()) ModelResPool::CollectObject(*m_modelResPath, model);
     if (engine::Transform* node = UnitTransform.Get()) engine::Destroy(node->gameObject());
     // Each bound unit once, whether or not it unbinds itself.
     std::vector<std::weak_ptr<UnitBase>> bound;

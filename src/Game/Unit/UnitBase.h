@@ -44,7 +44,9 @@ public:
     engine::Ref<engine::GameObject> ModelObject;   // the model instance from the model pool
     engine::Ref<engine::Transform> UnitTransform;  // the unit's own node; the model hangs below it
     std::shared_ptr<UnitDataBase> UnitData;        // the record (none after dispose)
-    std::string ModelResPath;                      // where the model came from, to give it back
+    // Where the model came from, to give it back: a path kept for the whole run (see
+    // GetUnitModelPath); empty before Initialize.
+    const std::string& ModelResPath() const { return *m_modelResPath; }
 
     // Starts the set-up with the record (see above); returns at once.
     void Initialize(std::shared_ptr<UnitDataBase> data);
@@ -72,8 +74,10 @@ public:
     virtual engine::Quaternion Rotation() const;
     virtual void SetRotation(engine::Quaternion rotation);
     virtual void OnUnitModelLoaded() = 0;
-    // The resource path of the model; the base has none (empty).
-    virtual std::string GetUnitModelPath(const std::string& modelName);
+    // The resource path of the model; the base has none (empty). The string must stay valid for
+    // the whole run (a path kept per model name): the unit loads and gives back its model by it
+    // without copying it, as units arrive in waves.
+    virtual const std::string& GetUnitModelPath(const std::string& modelName);
 
     // ---- reuse (bullets): a unit parked with its node and model kept, and set up again with a new
     // record. Parking ends its routines, disposes its bound units, hides its node and drops its
@@ -99,10 +103,15 @@ public:
     void OnDispose() override;
 
 private:
-    static engine::Task<> SetUp(std::weak_ptr<UnitBase> self, std::string path);
+    // `path` is the unit's kept model path (valid for the whole run).
+    static engine::Task<> SetUp(std::weak_ptr<UnitBase> self, const std::string& path);
     void PlaceModel(engine::GameObject* model);
+    // The empty path, never destroyed (units may be disposed by code run at exit).
+    static const std::string& NoPath();
 
     static inline size_t s_liveCount = 0;
+
+    const std::string* m_modelResPath = &NoPath();
 
     std::vector<std::weak_ptr<UnitBase>> _bindUnits;
     engine::CancellationScope m_scope;

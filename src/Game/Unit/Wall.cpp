@@ -22,7 +22,7 @@ int BrightnessId() {
 
 }  // namespace
 
-std::string Wall::GetUnitModelPath(const std::string& /*modelName*/) { return GameResPathUtils::GetHeroPrefab("wall"); }
+const std::string& Wall::GetUnitModelPath(const std::string& /*modelName*/) { return GameResPathUtils::HeroPrefabOf("wall"); }
 
 Vector3 Wall::GetNearestHitPoint(Vector3 /*pos*/) { return Vector3::Zero(); }
 

@@ -24,7 +24,7 @@ class Wall : public FighterUnit {
 public:
     Wall() : FighterUnit(Game::UnitType::Wall) {}
 
-    std::string GetUnitModelPath(const std::string& modelName) override;
+    const std::string& GetUnitModelPath(const std::string& modelName) override;
     // Always the origin: the wall is hit where the lanes end.
     using FighterUnit::GetNearestHitPoint;
     engine::Vector3 GetNearestHitPoint(engine::Vector3 pos) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "BaseLib/ResLoader/ResPathUtils.h"
 #include "Game/Common/GameResPathUtils.h"
@@ -52,4 +53,31 @@ TEST(GameResPathUtils, KeptBehaviourPathsFollowTheRuleAndStayPut) {
         EXPECT_EQ(&GameResPathUtils::BehaviourPathOf(name), &kept);  // built once per name
     }
     EXPECT_EQ(&GameResPathUtils::BehaviourPathOf("monster_1001"), &first);  // others added meanwhile
+}
+
+TEST(GameResPathUtils, KeptUnitModelPathsFollowTheirRulesAndStayPut) {
+    struct Kept {
+        const char* name;
+        const std::string& (*kept)(std::string_view);
+        std::string (*rule)(GameResPathUtils::Name);
+    };
+    const Kept rules[] = {
+        {"MonsterPrefabOf", &GameResPathUtils::MonsterPrefabOf, &GameResPathUtils::GetMonsterPrefab},
+        {"HeroPrefabOf", &GameResPathUtils::HeroPrefabOf, &GameResPathUtils::GetHeroPrefab},
+        {"EffectPrefabOf", &GameResPathUtils::EffectPrefabOf, &GameResPathUtils::GetEffectPrefab},
+    };
+    for (const Kept& r : rules) {
+        const std::string& first = r.kept("m1");
+        for (const char* name : {"m1", "", "a_model_name_longer_than_any_small_string"}) {
+            SCOPED_TRACE(std::string(r.name) + " " + name);
+            const std::string& kept = r.kept(name);
+            EXPECT_EQ(kept, r.rule(name));
+            EXPECT_EQ(&r.kept(std::string(name)), &kept);  // built once per name, whoever holds it
+        }
+        EXPECT_EQ(&r.kept("m1"), &first) << r.name;
+    }
+    // Each rule has its own table: the same name gives each rule's path.
+    EXPECT_EQ(GameResPathUtils::MonsterPrefabOf("m2"), "Monster/m2.prefab");
+    EXPECT_EQ(GameResPathUtils::HeroPrefabOf("m2"), "Hero/m2.prefab");
+    EXPECT_EQ(GameResPathUtils::EffectPrefabOf("m2"), "Effect/m2.prefab");
 }
