@@ -273,10 +273,13 @@ TEST_F(SocketModelTest, AFailedConnectRetriesFiveTimesThenGivesUp) {
     ASSERT_TRUE(PumpUntil([&] { return Attempts(log) == 2; }));  // the connect, and the first retry at once
     ASSERT_TRUE(PumpUntil([&] { return Model().ReconnectTimes() == 1 && Attempts(log) == 2; }));
     for (int retry = 2; retry <= 5; ++retry) {
-        engine::Application::Advance(1.9);
+        // A failure may come in within the frame that started its attempt, or only after the
+        // advance: each round of 2.1 s can put the last failure 0.1 s further back, so the early
+        // check looks 1.5 s on, short of 2 s after it however the failures came in.
+        engine::Application::Advance(1.5);
         BaseLib::SocketHelper::Instance().WaitAndDispatch(100ms);
         EXPECT_EQ(Attempts(log), retry) << "retry " << retry << " came early";
-        engine::Application::Advance(0.2);  // 2 s of game time after the last failure
+        engine::Application::Advance(0.6);  // 2 s of game time after the last failure
         ASSERT_TRUE(PumpUntil([&] { return Attempts(log) == retry + 1; })) << "retry " << retry;
     }
     ASSERT_TRUE(PumpUntil([&] { return dialogs["lose"] == 1; }));
