@@ -159,7 +159,8 @@ void BulletBase::OnUpdate(float deltaTime) {
     const float d = Vector3::Distance(_framePos, pos);
     if (d <= spacing) return;
     const Vector3 dir = d > 0.00001f ? (pos - _framePos) / d : Vector3::Zero();
-    const int32_t n = static_cast<int32_t>(std::floor(d / spacing));
+    // d > spacing > 0: the whole part of a positive quotient is its truncation (no floor call).
+    const int32_t n = static_cast<int32_t>(d / spacing);
     const float quiet = QuietSampleRange();
     if (quiet >= 0 && n >= 1) {
         // Most samples fly through empty lanes: when no monster is within reach of any of this
