@@ -15,9 +15,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float kAxisBand = 0.6f;
-constexpr float kTouchRange = 0.2f;
-// Beyond the containment tolerance of the bounds tests (1e-5).
-constexpr float kSlack = 0.001f;
 
 bool Holds(const engine::Bounds& bounds, Vector3 pos) { return (bounds.ClosestPoint(pos) - pos).SqrMagnitude() < 1e-10f; }
 
@@ -95,14 +92,6 @@ void MonsterHitIndex::ReadReach(Entry& e) {
     e.points = static_cast<uint32_t>(m_points.size()) - e.firstPoint;
 }
 
-const MonsterHitIndex::Lanes& MonsterHitIndex::LanesFor(const std::vector<std::shared_ptr<Monster>>& monsters,
-                                                        bool touching) {
-    if (!m_built) Build(monsters);
-    if (touching) return m_touchLanes;
-    if (!m_reachBuilt) BuildReach();
-    return m_reachLanes;
-}
-
 // Lanes of one unit over the finite heights the spans cover (wider where they would be more than
 // kMaxLanes); a span that reaches beyond on either side is filed up to the first or last lane.
 void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
@@ -147,34 +136,6 @@ void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
     }
 }
 
-size_t MonsterHitIndex::Lanes::LaneOf(float z) const {
-    if (!(z > zBase) || used == 0) return 0;
-    const float lane = (z - zBase) / width;
-    if (!(lane < static_cast<float>(used - 1))) return used - 1;
-    return static_cast<size_t>(lane);
-}
-
-template <typename Take>
-void MonsterHitIndex::Lanes::Visit(float x0, float x1, float z0, float z1, Take&& take) const {
-    if (used == 0 || z1 < zBase) return;
-    for (size_t k = LaneOf(z0), last = LaneOf(z1); k <= last; ++k) {
-        const Lane& lane = lanes[k];
-        const Slot* from = slots.data() + lane.begin;
-        const Slot* to = slots.data() + lane.end;
-        if (from == to) continue;
-        if (lane.byX) {
-            // Bullets mostly fly in front of every monster of a lane.
-            if (x1 < from->xMin || to[-1].xMaxSoFar < x0) continue;
-            // Before `from` every reach ends before x0, from `to` on every one starts after x1: the
-            // test below would refuse them all.
-            from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });
-            to = std::partition_point(from, to, [x1](const Slot& s) { return !(x1 < s.xMin); });
-        }
-        for (const Slot* it = from; it != to; ++it)
-            if (!(it->zMax < z0 || it->zMin > z1 || it->xMax < x0 || it->xMin > x1) && take(*it)) return;
-    }
-}
-
 bool MonsterHitIndex::InBody(const Entry& e, Vector3 pos) const {
     if (e.hasShield) return Holds(e.shield, pos);
     return e.hasBody && Holds(e.body, pos);
@@ -212,24 +173,6 @@ float MonsterHitIndex::Distance(const Monster* monster, Vector3 pos, RangeType r
             return DistanceOf(m_entries[k], pos, rangeType);
         }
     return kFarAway;
-}
-
-float MonsterHitIndex::MarginOf(float range, bool& touching) {
-    touching = std::fabs(range - kTouchRange) <= 0.001f;
-    return (touching ? 0.0f : range + 0.1f) + kSlack;
-}
-
-// The box widened by the margin takes in the widened square of each of its points (a - m and a + m
-// are monotonic in a), so a reach that FindRange would look at for one of them meets it.
-bool MonsterHitIndex::MayReach(const std::vector<std::shared_ptr<Monster>>& monsters, Vector3 lo, Vector3 hi, float range) {
-    bool touching = false;
-    const float margin = MarginOf(range, touching);
-    bool any = false;
-    LanesFor(monsters, touching).Visit(lo.x - margin, hi.x + margin, lo.z - margin, hi.z + margin, [&any](const Slot&) {
-        any = true;
-        return true;
-    });
-    return any;
 }
 
 // Every hit sample of every bullet: the lanes around the point, the kept bounds and points; no

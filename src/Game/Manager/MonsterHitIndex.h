@@ -20,6 +20,8 @@
 // battle's size.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -118,6 +120,9 @@ private:
     float DistanceOf(const Entry& e, engine::Vector3 pos, RangeType rangeType) const;
     // How far beyond a reach a query for `range` looks: the tests FindRange makes take nothing further.
     static float MarginOf(float range, bool& touching);
+    static constexpr float kTouchRange = 0.2f;
+    // Beyond the containment tolerance of the bounds tests (1e-5).
+    static constexpr float kSlack = 0.001f;
 
     bool m_open = false;
     bool m_built = false;       // entries with body and shield, and the touch lanes
@@ -131,5 +136,62 @@ private:
     Lanes m_reachLanes;  // body, shield, hit points and position
     std::vector<uint32_t> m_candidates;  // what the last FindRange took
 };
+
+// The bullets' sampling asks MayReach for every bullet in every step: the way there is inline.
+
+inline float MonsterHitIndex::MarginOf(float range, bool& touching) {
+    touching = std::fabs(range - kTouchRange) <= 0.001f;
+    return (touching ? 0.0f : range + 0.1f) + kSlack;
+}
+
+inline size_t MonsterHitIndex::Lanes::LaneOf(float z) const {
+    if (!(z > zBase) || used == 0) return 0;
+    const float lane = (z - zBase) / width;
+    if (!(lane < static_cast<float>(used - 1))) return used - 1;
+    return static_cast<size_t>(lane);
+}
+
+template <typename Take>
+inline void MonsterHitIndex::Lanes::Visit(float x0, float x1, float z0, float z1, Take&& take) const {
+    if (used == 0 || z1 < zBase) return;
+    for (size_t k = LaneOf(z0), last = LaneOf(z1); k <= last; ++k) {
+        const Lane& lane = lanes[k];
+        const Slot* from = slots.data() + lane.begin;
+        const Slot* to = slots.data() + lane.end;
+        if (from == to) continue;
+        if (lane.byX) {
+            // Bullets mostly fly in front of every monster of a lane.
+            if (x1 < from->xMin || to[-1].xMaxSoFar < x0) continue;
+            // Before `from` every reach ends before x0, from `to` on every one starts after x1: the
+            // test below would refuse them all.
+            from = std::partition_point(from, to, [x0](const Slot& s) { return s.xMaxSoFar < x0; });
+            to = std::partition_point(from, to, [x1](const Slot& s) { return !(x1 < s.xMin); });
+        }
+        for (const Slot* it = from; it != to; ++it)
+            if (!(it->zMax < z0 || it->zMin > z1 || it->xMax < x0 || it->xMin > x1) && take(*it)) return;
+    }
+}
+
+inline const MonsterHitIndex::Lanes& MonsterHitIndex::LanesFor(const std::vector<std::shared_ptr<Monster>>& monsters,
+                                                        bool touching) {
+    if (!m_built) Build(monsters);
+    if (touching) return m_touchLanes;
+    if (!m_reachBuilt) BuildReach();
+    return m_reachLanes;
+}
+
+// The box widened by the margin takes in the widened square of each of its points (a - m and a + m
+// are monotonic in a), so a reach that FindRange would look at for one of them meets it.
+inline bool MonsterHitIndex::MayReach(const std::vector<std::shared_ptr<Monster>>& monsters, engine::Vector3 lo, engine::Vector3 hi,
+                                      float range) {
+    bool touching = false;
+    const float margin = MarginOf(range, touching);
+    bool any = false;
+    LanesFor(monsters, touching).Visit(lo.x - margin, hi.x + margin, lo.z - margin, hi.z + margin, [&any](const Slot&) {
+        any = true;
+        return true;
+    });
+    return any;
+}
 
 }  // namespace Game
