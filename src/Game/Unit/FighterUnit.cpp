@@ -46,7 +46,7 @@ FighterUnit::~FighterUnit() = default;
 
 // Read by every query and hit: the record is looked up once and then answered without copying the
 // shared pointer.
-FighterDataBase* FighterUnit::FighterData() const {
+FighterDataBase* FighterUnit::FindFighterData() const {
     if (!_fighterData && UnitData) _fighterData = std::dynamic_pointer_cast<FighterDataBase>(UnitData);
     return _fighterData.get();
 }
@@ -68,11 +68,6 @@ void FighterUnit::SetAttackTimeScale(float scale) {
 }
 
 FighterUnit* FighterUnit::SearchAttackTarget(const std::vector<FighterUnit*>* /*list*/) { return nullptr; }
-
-bool FighterUnit::IsDeath() const {
-    const FighterDataBase* data = FighterData();
-    return !data || data->CurHp <= 0;
-}
 
 Transform* FighterUnit::FindChild(std::string_view name) const {
     return BaseLib::UIExtensions::GetChildByName(UnitTransform.Get(), name);
@@ -147,6 +142,7 @@ std::string_view FighterUnit::BehaviourOwnerName() const { return m_ownerName; }
 
 void FighterUnit::PrefetchForTick() const {
     __builtin_prefetch(m_behaviourData.get());
+    if (m_behaviourData) m_behaviourData->PrefetchChecks();
     __builtin_prefetch(_fighterData.get());
     // The collider's cached bounds sit past its first line.
     const char* body = reinterpret_cast<const char*>(m_bodyCollider.Raw());
@@ -184,8 +180,7 @@ void FighterUnit::SetHpTextOrder(int32_t sortingOrder) {
 
 Game::WorldText* FighterUnit::HpText() const { return _hpText.Get(); }
 
-engine::Collider* FighterUnit::GetBodyCollider() {
-    if (engine::Collider* c = m_bodyCollider.Get()) return c;
+engine::Collider* FighterUnit::FindBodyCollider() {
     Transform* node = FindChild("Collider");
     engine::Collider* collider = node ? node->GetComponent<engine::Collider>() : nullptr;
     if (!collider) {
