@@ -143,12 +143,18 @@ std::string_view FighterUnit::BehaviourOwnerName() const { return m_ownerName; }
 void FighterUnit::PrefetchForTick() const {
     __builtin_prefetch(m_behaviourData.get());
     if (m_behaviourData) m_behaviourData->PrefetchChecks();
-    __builtin_prefetch(_fighterData.get());
+    const FighterDataBase* data = _fighterData.get();
+    __builtin_prefetch(data);
+    // The hit points and the speed (the death test, the walk) sit past the record's first line.
+    if (data) __builtin_prefetch(&data->CurHp);
     // The collider's cached bounds sit past its first line.
     const char* body = reinterpret_cast<const char*>(m_bodyCollider.Raw());
     __builtin_prefetch(body);
     if (body) __builtin_prefetch(body + 64);
-    __builtin_prefetch(UnitTransform.Raw());
+    // So does the node's local position, which the walk reads and writes.
+    const char* node = reinterpret_cast<const char*>(UnitTransform.Raw());
+    __builtin_prefetch(node);
+    if (node) __builtin_prefetch(node + 64);
 }
 
 void FighterUnit::DestroyBehaviour() {
