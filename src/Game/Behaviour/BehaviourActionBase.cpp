@@ -4,6 +4,31 @@
 
 namespace Game {
 
+namespace {
+
+struct SharedHeroList {
+    std::vector<FighterUnit*> list;
+    bool lent = false;
+};
+
+SharedHeroList& Shared() {
+    static SharedHeroList shared;
+    return shared;
+}
+
+}  // namespace
+
+BehaviourActionBase::HeroListLease::HeroListLease() : m_list(&m_own) {
+    SharedHeroList& shared = Shared();
+    if (shared.lent) return;
+    shared.lent = true;
+    m_list = &shared.list;
+}
+
+BehaviourActionBase::HeroListLease::~HeroListLease() {
+    if (m_list != &m_own) Shared().lent = false;
+}
+
 void BehaviourActionBase::OnAwake() { FighterBehaviourData = SharedFighterBehaviourData::Get(Variables()); }
 
 }  // namespace Game

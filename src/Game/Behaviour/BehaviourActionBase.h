@@ -7,6 +7,8 @@
 // only within one tick.
 #pragma once
 
+#include <vector>
+
 #include "Game/Behaviour/FighterBehaviourData.h"
 #include "engine/BehaviourTree/Action.h"
 
@@ -22,6 +24,23 @@ public:
     FighterUnit* Fighter() const { return FighterBehaviourData ? FighterBehaviourData->Fighter : nullptr; }
 
 protected:
+    // A list for the heroes a body touches (BattleManager::FindColliderHeroes), lent for the length
+    // of one call: the battle's actions share one list, which keeps its room, so that neither a new
+    // monster nor a step allocates one. A lease taken while the shared list is out (not expected:
+    // trees do not tick inside a tick) gets a list of its own.
+    class HeroListLease {
+    public:
+        HeroListLease();
+        ~HeroListLease();
+        HeroListLease(const HeroListLease&) = delete;
+        HeroListLease& operator=(const HeroListLease&) = delete;
+        std::vector<FighterUnit*>& List() { return *m_list; }
+
+    private:
+        std::vector<FighterUnit*> m_own;
+        std::vector<FighterUnit*>* m_list;
+    };
+
     Game::FighterBehaviourData* FighterBehaviourData = nullptr;
 };
 

@@ -78,6 +78,12 @@ public:
     void RemoveStatus(int32_t id);
     // A stun or a freeze is on the fighter.
     bool HasControlStatus() const;
+    // Fetches what the abort checks of every tick read past the record's first line (the knock-back
+    // and the control statuses). A hint only.
+    void PrefetchChecks() const {
+        __builtin_prefetch(&HitBackVec);
+        __builtin_prefetch(&ControlStatusDict);
+    }
 
 private:
     int32_t _id = 0;

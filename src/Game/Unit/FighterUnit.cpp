@@ -46,7 +46,7 @@ FighterUnit::~FighterUnit() = default;
 
 // Read by every query and hit: the record is looked up once and then answered without copying the
 // shared pointer.
-FighterDataBase* FighterUnit::FighterData() const {
+FighterDataBase* FighterUnit::FindFighterData() const {
     if (!_fighterData && UnitData) _fighterData = std::dynamic_pointer_cast<FighterDataBase>(UnitData);
     return _fighterData.get();
 }
@@ -68,11 +68,6 @@ void FighterUnit::SetAttackTimeScale(float scale) {
 }
 
 FighterUnit* FighterUnit::SearchAttackTarget(const std::vector<FighterUnit*>* /*list*/) { return nullptr; }
-
-bool FighterUnit::IsDeath() const {
-    const FighterDataBase* data = FighterData();
-    return !data || data->CurHp <= 0;
-}
 
 Transform* FighterUnit::FindChild(std::string_view name) const {
     return BaseLib::UIExtensions::GetChildByName(UnitTransform.Get(), name);
@@ -147,12 +142,19 @@ std::string_view FighterUnit::BehaviourOwnerName() const { return m_ownerName; }
 
 void FighterUnit::PrefetchForTick() const {
     __builtin_prefetch(m_behaviourData.get());
-    __builtin_prefetch(_fighterData.get());
+    if (m_behaviourData) m_behaviourData->PrefetchChecks();
+    const FighterDataBase* data = _fighterData.get();
+    __builtin_prefetch(data);
+    // The hit points and the speed (the death test, the walk) sit past the record's first line.
+    if (data) __builtin_prefetch(&data->CurHp);
     // The collider's cached bounds sit past its first line.
     const char* body = reinterpret_cast<const char*>(m_bodyCollider.Raw());
     __builtin_prefetch(body);
     if (body) __builtin_prefetch(body + 64);
-    __builtin_prefetch(UnitTransform.Raw());
+    // So does the node's local position, which the walk reads and writes.
+    const char* node = reinterpret_cast<const char*>(UnitTransform.Raw());
+    __builtin_prefetch(node);
+    if (node) __builtin_prefetch(node + 64);
 }
 
 void FighterUnit::DestroyBehaviour() {
@@ -184,8 +186,7 @@ void FighterUnit::SetHpTextOrder(int32_t sortingOrder) {
 
 Game::WorldText* FighterUnit::HpText() const { return _hpText.Get(); }
 
-engine::Collider* FighterUnit::GetBodyCollider() {
-    if (engine::Collider* c = m_bodyCollider.Get()) return c;
+engine::Collider* FighterUnit::FindBodyCollider() {
     Transform* node = FindChild("Collider");
     engine::Collider* collider = node ? node->GetComponent<engine::Collider>() : nullptr;
     if (!collider) {

@@ -63,7 +63,9 @@ public:
     ~FighterUnit() override;
 
     // ---- record and state
-    FighterDataBase* FighterData() const;
+    // Read by every condition and action of every tick: once found, the record is kept, so the
+    // answer is a load.
+    FighterDataBase* FighterData() const { return _fighterData ? _fighterData.get() : FindFighterData(); }
     std::shared_ptr<FighterDataBase> FighterDataPtr() const;
     // The speed of the current attack animation (the behaviour data's AttackTimeScale); 1 until a
     // cast sets it. A fighter without behaviour keeps the value set here.
@@ -83,8 +85,12 @@ public:
     virtual void RemoveByDeath() {}
     // The target this fighter would attack, or nullptr; none in the base.
     virtual FighterUnit* SearchAttackTarget(const std::vector<FighterUnit*>* list);
-    // CurHp <= 0 (a fighter without record counts as dead).
-    virtual bool IsDeath() const;
+    // CurHp <= 0 (a fighter without record counts as dead). Asked many times per fighter and tick,
+    // hence inline and not virtual.
+    bool IsDeath() const {
+        const FighterDataBase* data = FighterData();
+        return !data || data->CurHp <= 0;
+    }
     virtual void DoDamage(DamageReport* report, FighterUnit* attacker);
     // World position the fighter attacks from: the child "Attack", else the model, else Pos().
     virtual engine::Vector3 GetAttackPoint();
@@ -98,8 +104,12 @@ public:
     // ---- body
     bool HasShield() const { return m_shieldCollider.Alive(); }
     // The collider of the child "Collider" (found on first use); nullptr, with the error
-    // "Collider Not Found", for a model without one.
-    engine::Collider* GetBodyCollider();
+    // "Collider Not Found", for a model without one. Every monster's tick asks it: once found, the
+    // answer is the kept reference.
+    engine::Collider* GetBodyCollider() {
+        if (engine::Collider* c = m_bodyCollider.Get()) return c;
+        return FindBodyCollider();
+    }
     // The collider found by GetBodyCollider, as a key (valid also after the collider is gone).
     const engine::Collider* BodyColliderKey() const { return m_bodyCollider.Raw(); }
     float GetBodyRadius() const { return 0.1f; }
@@ -198,6 +208,9 @@ protected:
     int32_t _attackNum = 0;
 
 private:
+    // The record from UnitData, kept from then on; nullptr while there is none.
+    FighterDataBase* FindFighterData() const;
+    engine::Collider* FindBodyCollider();
     // Makes the shared record and the (disabled) tree and starts loading its asset.
     void InitBehaviour();
     // `path` lives until the process ends (GameResPathUtils::BehaviourPathOf).

@@ -25,7 +25,7 @@ engine::Task<> RemoveDeadHeroLater(std::weak_ptr<UnitBase> hero) {
 
 }  // namespace
 
-// Every monster asks this in every tick: the touching heroes go into the task's own buffer, which
+// Every monster asks this in every tick: the touching heroes go into the actions' shared list, which
 // keeps its room, so that the tick allocates nothing.
 engine::bt::TaskStatus MonsterHitAction::OnUpdate() {
     FighterUnit* monster = Fighter();
@@ -33,9 +33,11 @@ engine::bt::TaskStatus MonsterHitAction::OnUpdate() {
     // A dying monster strikes no more.
     if (monster->IsDeath()) return engine::bt::TaskStatus::Running;
     BattleManager& battle = BattleManager::Instance();
-    if (!battle.FindColliderHeroes(monster->GetBodyCollider(), m_touching) || m_touching.empty())
+    HeroListLease lease;
+    std::vector<FighterUnit*>& touching = lease.List();
+    if (!battle.FindColliderHeroes(monster->GetBodyCollider(), touching) || touching.empty())
         return engine::bt::TaskStatus::Running;
-    if (m_touching.size() == 1 && static_cast<Hero*>(m_touching[0])->IsRoleHero()) return engine::bt::TaskStatus::Running;
+    if (touching.size() == 1 && static_cast<Hero*>(touching[0])->IsRoleHero()) return engine::bt::TaskStatus::Running;
     const float now = battle.GetBattleTime();
     // A second is up within 10 microseconds: the battle clock is a sum of float steps, and fifty
     // steps of 0.02 s fall just short of 1.
@@ -45,7 +47,7 @@ engine::bt::TaskStatus MonsterHitAction::OnUpdate() {
     if (!data) return engine::bt::TaskStatus::Running;
     const bool boss = data->IsBoss();
     const bool paused = battle.Host().IsRunPaused();
-    for (FighterUnit* hero : m_touching) {
+    for (FighterUnit* hero : touching) {
         const auto* heroData = dynamic_cast<const Game::HeroData*>(hero->FighterData());
         if (!heroData || heroData->IsInvincible() || paused) continue;
         int32_t damage = boss ? data->GetAttack(nullptr) : data->CurHp;

@@ -8,8 +8,6 @@
 // alone). Never ends.
 #pragma once
 
-#include <vector>
-
 #include "Game/Behaviour/BehaviourActionBase.h"
 
 namespace Game {
@@ -18,14 +16,11 @@ class MonsterHitAction : public BehaviourActionBase {
 public:
     static constexpr float kClockTolerance = 0.00001f;
 
-    MonsterHitAction() { m_touching.reserve(8); }
-
-    // Every monster, every step: one bounds test per hero into a kept list, no allocation.
+    // Every monster, every step: one bounds test per hero into the actions' shared list, no allocation.
     engine::bt::TaskStatus OnUpdate() override;
 
 private:
     float _hitTime = 0;  // battle time of the last contact hit
-    std::vector<FighterUnit*> m_touching;
 };
 
 }  // namespace Game

@@ -5,8 +5,9 @@
 
 namespace Game {
 
-class CastSkillCond : public BehaviourConditionBase {
-protected:
+class CastSkillCond final : public BehaviourConditionBase {
+public:
+    engine::bt::TaskStatus OnUpdate() override { return UpdateAs<CastSkillCond>(); }
     bool Test(const Game::FighterBehaviourData& data) const override { return !data.CastSkillList.empty(); }
 };
 

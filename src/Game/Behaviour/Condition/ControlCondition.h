@@ -5,8 +5,9 @@
 
 namespace Game {
 
-class ControlCondition : public BehaviourConditionBase {
-protected:
+class ControlCondition final : public BehaviourConditionBase {
+public:
+    engine::bt::TaskStatus OnUpdate() override { return UpdateAs<ControlCondition>(); }
     bool Test(const Game::FighterBehaviourData& data) const override { return data.HasControlStatus(); }
 };
 

@@ -6,8 +6,9 @@
 
 namespace Game {
 
-class DeathCondition : public BehaviourConditionBase {
-protected:
+class DeathCondition final : public BehaviourConditionBase {
+public:
+    engine::bt::TaskStatus OnUpdate() override { return UpdateAs<DeathCondition>(); }
     bool Test(const Game::FighterBehaviourData& data) const override { return data.Fighter->IsDeath(); }
 };
 

@@ -5,8 +5,9 @@
 
 namespace Game {
 
-class HasTargetCondition : public BehaviourConditionBase {
-protected:
+class HasTargetCondition final : public BehaviourConditionBase {
+public:
+    engine::bt::TaskStatus OnUpdate() override { return UpdateAs<HasTargetCondition>(); }
     bool Test(const Game::FighterBehaviourData& data) const override { return data.GetTarget() != nullptr; }
 };
 

@@ -5,8 +5,9 @@
 
 namespace Game {
 
-class HitBackCondition : public BehaviourConditionBase {
-protected:
+class HitBackCondition final : public BehaviourConditionBase {
+public:
+    engine::bt::TaskStatus OnUpdate() override { return UpdateAs<HitBackCondition>(); }
     // Asked for every fighter in every tick: the squared length is above zero exactly when the length is.
     bool Test(const Game::FighterBehaviourData& data) const override { return data.HitBackVec.SqrMagnitude() > 0; }
 };

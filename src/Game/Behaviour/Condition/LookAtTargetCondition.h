@@ -5,8 +5,9 @@
 
 namespace Game {
 
-class LookAtTargetCondition : public BehaviourConditionBase {
-protected:
+class LookAtTargetCondition final : public BehaviourConditionBase {
+public:
+    engine::bt::TaskStatus OnUpdate() override { return UpdateAs<LookAtTargetCondition>(); }
     bool Test(const Game::FighterBehaviourData& data) const override { return data.LookAtTarget; }
 };
 

@@ -5,8 +5,9 @@
 
 namespace Game {
 
-class MoveCondition : public BehaviourConditionBase {
-protected:
+class MoveCondition final : public BehaviourConditionBase {
+public:
+    engine::bt::TaskStatus OnUpdate() override { return UpdateAs<MoveCondition>(); }
     bool Test(const Game::FighterBehaviourData& data) const override { return !data.MovePosList.empty(); }
 };
 

@@ -77,8 +77,10 @@ void TranslateMoveAction::ResetGroup() {
 
 bool TranslateMoveAction::TouchesHero() {
     FighterUnit* fighter = Fighter();
-    if (!fighter || !BattleManager::Instance().FindColliderHeroes(fighter->GetBodyCollider(), m_touching)) return false;
-    return m_touching.size() > 1 || (m_touching.size() == 1 && !static_cast<Hero*>(m_touching[0])->IsRoleHero());
+    HeroListLease lease;
+    std::vector<FighterUnit*>& touching = lease.List();
+    if (!fighter || !BattleManager::Instance().FindColliderHeroes(fighter->GetBodyCollider(), touching)) return false;
+    return touching.size() > 1 || (touching.size() == 1 && !static_cast<Hero*>(touching[0])->IsRoleHero());
 }
 
 float TranslateMoveAction::GetMoveSpeed(Vector3 pos) const {

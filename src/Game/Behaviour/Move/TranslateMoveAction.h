@@ -22,7 +22,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "Game/Behaviour/Move/MoveAction.h"
 #include "engine/Math/Math.h"
@@ -37,8 +36,6 @@ class TranslateMoveAction : public MoveAction {
 public:
     static constexpr float G = 9.81f;
     static constexpr float kGroupSpacing = 1.32f;
-
-    TranslateMoveAction() { m_touching.reserve(8); }
 
     void OnStart() override;
     // Hot path (every monster, every step): group and uid look-ups only, no allocation.
@@ -75,7 +72,6 @@ private:
     int32_t _groupCnt = 1;
     bool _isHitting = false;
     bool _hasGround = false;
-    std::vector<FighterUnit*> m_touching;   // scratch of TouchesHero
     engine::CancellationScope m_routines;  // the charges and the burrow; ends with the task
 };
 
