@@ -30,9 +30,17 @@ float Vector3MathUtils::GetDistance2D(Vector3 to, Vector3 from) {
 float Vector3MathUtils::GetDistance(Vector3 to, Vector3 from) { return Vector3::Distance(to, from); }
 
 engine::Quaternion Vector3MathUtils::GetRotation(Vector3 startPos, Vector3 targetPos) {
-    Vector3 d = targetPos - startPos;
-    if (d.Magnitude() <= kEpsilon) return Quaternion::Identity();
-    return Quaternion::LookRotation(d.Normalized(), Vector3::Up());
+    Vector3 dir;
+    return GetRotation(startPos, targetPos, dir);
+}
+
+// Every bullet's birth asks this: Normalized() spelt out on the one length (its limit is kEpsilon).
+engine::Quaternion Vector3MathUtils::GetRotation(Vector3 startPos, Vector3 targetPos, Vector3& dir) {
+    const Vector3 d = targetPos - startPos;
+    const float m = d.Magnitude();
+    dir = m > kEpsilon ? Vector3{d.x / m, d.y / m, d.z / m} : Vector3::Zero();
+    if (m <= kEpsilon) return Quaternion::Identity();
+    return Quaternion::LookRotation(dir, Vector3::Up());
 }
 
 engine::Vector3 Vector3MathUtils::GetEulerAngles(Vector3 startPos, Vector3 targetPos) {

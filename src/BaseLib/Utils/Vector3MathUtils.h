@@ -27,6 +27,9 @@ public:
     // Look rotation along targetPos - startPos with the world's up; identity for points no more than
     // 0.00001 apart.
     static Quaternion GetRotation(Vector3 startPos, Vector3 targetPos);
+    // The same, also giving the direction it looks along: (targetPos - startPos).Normalized(), the
+    // length worked out once for both.
+    static Quaternion GetRotation(Vector3 startPos, Vector3 targetPos, Vector3& dir);
     // Euler angles in degrees, each in [0, 360), of GetRotation.
     static Vector3 GetEulerAngles(Vector3 startPos, Vector3 targetPos);
 

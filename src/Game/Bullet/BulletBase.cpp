@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
 
 #include "BaseLib/Utils/Logger.h"
 #include "BaseLib/Utils/Vector3MathUtils.h"
@@ -80,7 +81,13 @@ const std::string& BulletBase::GetUnitModelPath(const std::string& modelName) {
 }
 
 void BulletBase::OnUnitModelLoaded() {
-    m_bulletData = std::dynamic_pointer_cast<Game::BulletData>(UnitData);
+    // A record of the record class itself (every record a battle makes) needs no search of the class
+    // tree; any other goes through the checked cast.
+    const UnitDataBase* record = UnitData.get();
+    if (record && typeid(*record) == typeid(Game::BulletData))
+        m_bulletData = std::static_pointer_cast<Game::BulletData>(UnitData);
+    else
+        m_bulletData = std::dynamic_pointer_cast<Game::BulletData>(UnitData);
     m_attacker = m_bulletData ? m_bulletData->Attacker : std::weak_ptr<FighterUnit>();
     m_attackerRaw = m_attacker.lock().get();
     if (m_bulletData && m_modelRes != m_bulletData->ModelRes) m_modelRes = m_bulletData->ModelRes;
@@ -127,16 +134,23 @@ void BulletBase::OnInitialize() {
     if (node) node->gameObject()->SetName(NodeName(m_bulletData ? m_bulletData->UnitUid : 0));
 }
 
+// A revived bullet finds its kind's trajectory still connected to it (nothing has set its callbacks
+// since): the callbacks are not made again.
 void BulletBase::ConnectTrajectory(TrajectoryBase& trajectory) {
+    if (m_connected == &trajectory && m_connectedSets == trajectory.ActionSets()) return;
     trajectory.InitAction([this] { OnBulletMoveEnd(); }, this);
+    m_connected = &trajectory;
+    m_connectedSets = trajectory.ActionSets();
 }
 
 void BulletBase::OnAddToStage() {
     const Vector3 pos = Pos();
     const Vector3 target = GetTargetPos();
-    SetRotation(BaseLib::Vector3MathUtils::GetRotation(pos, target));
+    // The facing's direction is the one a straight flight takes: worked out once for both.
+    Vector3 dir;
+    SetRotation(BaseLib::Vector3MathUtils::GetRotation(pos, target, dir));
     const SkillDef* def = m_bulletData && m_bulletData->SkillData ? m_bulletData->SkillData->Def : nullptr;
-    if (m_trajectory) m_trajectory->StartMove(pos, target, def ? def->BulletSpeed : 0.0f);
+    if (m_trajectory) m_trajectory->StartMove(pos, target, def ? def->BulletSpeed : 0.0f, dir);
     _framePos = pos;
 }
 

@@ -207,6 +207,8 @@ private:
     std::vector<FighterUnit*> _hitBackUnits;
     std::vector<std::shared_ptr<void>> m_held;  // the hit units, kept alive while the bullet flies
     std::vector<Monster*> m_found;
+    const TrajectoryBase* m_connected = nullptr;  // the trajectory ConnectTrajectory last connected
+    uint32_t m_connectedSets = 0;                 // its ActionSets() just after
 };
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "BaseLib/Utils/Vector3MathUtils.h"
@@ -49,6 +51,29 @@ TEST(Vector3MathUtils, GetRotationLooksAlongTheDirection) {
     q = Vector3MathUtils::GetRotation({0, 0, 0}, {3, 0, 0});
     ExpectNear(q * Vector3::Forward(), Vector3::Right());
     ExpectNear(q * Vector3::Up(), Vector3::Up());
+}
+
+// The form that also gives the direction answers bit for bit what the look along the normalised
+// difference gives, at the limit, far away and for differences that are not numbers.
+TEST(Vector3MathUtils, GetRotationWithItsDirectionIsTheSameBits) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3 cases[][2] = {
+        {{0.3f, 1.1f, -2}, {7.7f, 1.1f, 4.25f}}, {{0, 0, 0}, {0.00001f, 0, 0}}, {{0, 0, 0}, {0.0000101f, 0, 0}},
+        {{1, 2, 3}, {1, 2, 3}},                  {{0, 0, 0}, {0, 5, 0}},        {{0, 0, 0}, {3e38f, 3e38f, 0}},
+        {{0, 0, 0}, {nan, 1, 0}},                {{-4.9f, 0.5f, 1e-3f}, {12, 0.5f, -1e-3f}},
+    };
+    for (const auto& c : cases) {
+        const Vector3 d = c[1] - c[0];
+        const Vector3 plainDir = d.Normalized();
+        const Quaternion plain =
+            d.Magnitude() <= 0.00001f ? Quaternion::Identity() : Quaternion::LookRotation(plainDir, Vector3::Up());
+        Vector3 dir{9, 9, 9};
+        const Quaternion q = Vector3MathUtils::GetRotation(c[0], c[1], dir);
+        const Quaternion q2 = Vector3MathUtils::GetRotation(c[0], c[1]);
+        EXPECT_EQ(std::memcmp(&dir, &plainDir, sizeof dir), 0) << d.x << "," << d.y << "," << d.z;
+        EXPECT_EQ(std::memcmp(&q, &plain, sizeof q), 0) << d.x << "," << d.y << "," << d.z;
+        EXPECT_EQ(std::memcmp(&q2, &plain, sizeof q), 0) << d.x << "," << d.y << "," << d.z;
+    }
 }
 
 TEST(Vector3MathUtils, GetEulerAnglesAreInZeroTo360) {

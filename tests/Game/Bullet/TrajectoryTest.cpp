@@ -5,6 +5,7 @@
 // the battle's clock), the nuclear missile's second leg, the cure curve stopping at its end.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "Game/Bullet/Trajectory/BoomerangTrajectory.h"
@@ -62,6 +63,33 @@ TEST_F(TrajectoryTest, LinearFlightsEndOnTheirTarget) {
         EXPECT_NEAR(f.positions.front().x, c.firstX, 1e-4f);
         EXPECT_EQ(f.positions.back(), c.to);
     }
+}
+
+// A linear flight given its start direction flies the very same bits as one that works it out, and a
+// later plain start (here a restart from inside the end, to another point) works out its own.
+TEST_F(TrajectoryTest, AGivenStartDirectionFliesTheSameBits) {
+    const Vector3 from{-4.9f, 0.3f, 1.7f}, to{7.1f, 0.3f, -2.2f}, back{-1, 0.3f, 5};
+    struct Run {
+        std::vector<Vector3> positions;
+        int ends = 0;
+    };
+    auto fly = [&](bool given) {
+        Run r;
+        Game::TargetPosLinearTrajectory t;
+        t.InitAction([&] { if (++r.ends == 1) t.StartMove(t.CurPos(), back, 7); },
+                     [&](Vector3 p) { r.positions.push_back(p); }, nullptr);
+        if (given)
+            t.StartMove(from, to, 12, (to - from).Normalized());
+        else
+            t.StartMove(from, to, 12);
+        for (int step = 0; step < 400 && t.Enabled(); ++step) t.Update(0.02f);
+        return r;
+    };
+    const Run plain = fly(false), given = fly(true);
+    EXPECT_EQ(given.ends, 2);
+    ASSERT_EQ(given.positions.size(), plain.positions.size());
+    EXPECT_EQ(std::memcmp(given.positions.data(), plain.positions.data(), plain.positions.size() * sizeof(Vector3)), 0);
+    EXPECT_EQ(given.positions.back(), back);
 }
 
 // Every sky flight takes 0.6 s, near or far; halfway it is lifted by half the maximum height along

@@ -2,7 +2,7 @@
 
 namespace Game {
 
-void TargetPosLinearTrajectory::OnStart() { _moveDir = (_targetPos - _curPos).Normalized(); }
+void TargetPosLinearTrajectory::OnStart() { _moveDir = StartDir(); }
 
 // Part of every bullet's step: arithmetic only.
 void TargetPosLinearTrajectory::OnUpdate(float deltaTime) {

@@ -10,6 +10,7 @@ void TrajectoryBase::InitAction(std::function<void()> moveEnd, std::function<voi
     UpdatePosAction = std::move(updatePos);
     UpdateRotAction = std::move(updateRotation);
     m_posUnit = nullptr;
+    ++m_actionSets;
 }
 
 void TrajectoryBase::InitAction(std::function<void()> moveEnd, UnitBase* unit) {
@@ -20,6 +21,19 @@ void TrajectoryBase::InitAction(std::function<void()> moveEnd, UnitBase* unit) {
 void TrajectoryBase::SetUnitPos(engine::Vector3 pos) { m_posUnit->SetPos(pos); }
 
 void TrajectoryBase::StartMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed) {
+    m_hasStartDir = false;
+    BeginMove(startPos, targetPos, speed);
+}
+
+void TrajectoryBase::StartMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed, engine::Vector3 dir) {
+    m_startDir = dir;
+    m_hasStartDir = true;
+    BeginMove(startPos, targetPos, speed);
+    // Only OnStart asks it.
+    m_hasStartDir = false;
+}
+
+void TrajectoryBase::BeginMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed) {
     ++m_starts;
     _curPos = startPos;
     _targetPos = targetPos;
@@ -44,6 +58,7 @@ void TrajectoryBase::OnDispose() {
     MoveEndAction = nullptr;
     UpdatePosAction = nullptr;
     m_posUnit = nullptr;
+    ++m_actionSets;
     UpdateBase::OnDispose();
 }
 

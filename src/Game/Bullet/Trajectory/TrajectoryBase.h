@@ -36,7 +36,10 @@ protected:
 
 private:
     uint32_t m_starts = 0;          // movements started, to tell a restart from inside MoveEndAction
+    uint32_t m_actionSets = 0;      // InitAction and OnDispose calls: the callbacks' version
     UnitBase* m_posUnit = nullptr;  // set by InitAction with a unit: it owns this trajectory
+    engine::Vector3 m_startDir;     // the caller's start direction, while m_hasStartDir
+    bool m_hasStartDir = false;
 
 public:
     std::function<void()> MoveEndAction;
@@ -51,6 +54,12 @@ public:
     void InitAction(std::function<void()> moveEnd, UnitBase* unit);
     // Starts a movement from startPos to targetPos at `speed` units per second: OnStart, then enabled.
     void StartMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed);
+    // The same, `dir` being (targetPos - startPos).Normalized() the caller has worked out already: a
+    // kind that flies along it takes it instead of working it out again.
+    void StartMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed, engine::Vector3 dir);
+    // Counts the callbacks' changes (InitAction, OnDispose): an owner that finds the count it left
+    // knows its callbacks are still in place.
+    uint32_t ActionSets() const { return m_actionSets; }
     void ChangeMoveSpeed(float speed) { _moveSpeed = speed; }
 
     engine::Vector3 CurPos() const { return _curPos; }
@@ -63,6 +72,9 @@ public:
 
 protected:
     virtual void OnStart() {}
+    // For OnStart: (_targetPos - _curPos).Normalized() of the movement's start (the caller's, if it
+    // gave it).
+    engine::Vector3 StartDir() const { return m_hasStartDir ? m_startDir : (_targetPos - _curPos).Normalized(); }
     // Reports `pos` as the final position, calls MoveEndAction, then disables the trajectory unless
     // the callback restarted it.
     void EndMove(engine::Vector3 pos);
@@ -81,6 +93,7 @@ protected:
 
 private:
     void SetUnitPos(engine::Vector3 pos);
+    void BeginMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed);
 };
 
 }  // namespace Game
