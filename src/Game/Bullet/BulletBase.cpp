@@ -72,6 +72,8 @@ int32_t BulletBase::KindOf(const UnitDataBase& data) {
     return bullet ? BulletKinds::Of(*bullet) : BulletKinds::None;
 }
 
+int32_t BulletBase::KindOf(const Game::BulletData& data) { return BulletKinds::Of(data); }
+
 bool BulletBase::HasFactory() { return static_cast<bool>(InstalledFactory()); }
 
 // ---- set-up

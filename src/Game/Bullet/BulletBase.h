@@ -74,6 +74,8 @@ public:
     // The class CreateBullet makes for a record (0 for none): a parked bullet of that kind and model
     // serves the record as well as a new one.
     static int32_t KindOf(const UnitDataBase& data);
+    // The same for a bullet record (every birth asks it): no cast.
+    static int32_t KindOf(const Game::BulletData& data);
     static bool HasFactory();
     // The name of a bullet's node once it is set up: "bullet_<uid>".
     static std::string NodeName(int64_t uid);
