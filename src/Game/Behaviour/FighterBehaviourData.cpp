@@ -44,16 +44,19 @@ void FighterBehaviourData::ResetHitBack() {
 }
 
 int32_t FighterBehaviourData::AddStatus(FighterStatus status) {
-    ControlStatusDict.Set(++_id, status);
+    ++_id;
+    // Ids only grow, so the entry is new; were one there, it is replaced and its count with it.
+    if (const FighterStatus* old = ControlStatusDict.Find(_id); old && IsControl(*old)) --_controlCount;
+    ControlStatusDict.Set(_id, status);
+    if (IsControl(status)) ++_controlCount;
     return _id;
 }
 
-void FighterBehaviourData::RemoveStatus(int32_t id) { ControlStatusDict.Erase(id); }
-
-bool FighterBehaviourData::HasControlStatus() const {
-    for (const auto& [id, status] : ControlStatusDict)
-        if (status == FighterStatus::Vertigo || status == FighterStatus::Frozen) return true;
-    return false;
+void FighterBehaviourData::RemoveStatus(int32_t id) {
+    const FighterStatus* status = ControlStatusDict.Find(id);
+    if (!status) return;
+    if (IsControl(*status)) --_controlCount;
+    ControlStatusDict.Erase(id);
 }
 
 }  // namespace Game

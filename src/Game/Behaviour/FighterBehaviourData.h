@@ -63,6 +63,7 @@ public:
     float AttackTimeScale = 1;
     engine::Vector3 HitBackVec;
     float HitBackTime = 0;
+    // Changed only through AddStatus and RemoveStatus, which keep the count of control statuses.
     PooledMap<int32_t, FighterStatus> ControlStatusDict;
 
     // The target while it is in play, else nullptr (a raw pointer, valid until the next step).
@@ -76,17 +77,23 @@ public:
     // The next status id (1, 2, 3 ... per fighter), stored with the status.
     int32_t AddStatus(FighterStatus status);
     void RemoveStatus(int32_t id);
-    // A stun or a freeze is on the fighter.
-    bool HasControlStatus() const;
+    // A stun or a freeze is on the fighter. Asked by every tick's abort checks: a count kept on add
+    // and remove answers it without a walk of the statuses.
+    bool HasControlStatus() const { return _controlCount > 0; }
     // Fetches what the abort checks of every tick read past the record's first line (the knock-back
     // and the control statuses). A hint only.
     void PrefetchChecks() const {
         __builtin_prefetch(&HitBackVec);
-        __builtin_prefetch(&ControlStatusDict);
+        __builtin_prefetch(&_controlCount);
     }
 
 private:
+    static bool IsControl(FighterStatus status) {
+        return status == FighterStatus::Vertigo || status == FighterStatus::Frozen;
+    }
+
     int32_t _id = 0;
+    int32_t _controlCount = 0;  // statuses in ControlStatusDict that are a stun or a freeze
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "Game/Skill/SkillFactory.h"
 #include "Game/support/RecordingAction.h"
@@ -64,6 +65,37 @@ TEST_F(BehaviourDataTest, AStunHoldsTheWalkAndItsAnimationUntilEveryControlIsGon
 
 // A knock-back of 0.5 s moves the monster by its displacement in even steps (a = 1 - 2t of the time
 // t left), then the walk goes on.
+// The answer follows the statuses through any order of adds and removes, also removes of ids
+// that are unknown or already gone, and statuses that are not a control effect.
+TEST(FighterBehaviourDataStatus, TheControlAnswerFollowsAddsAndRemoves) {
+    using S = FighterBehaviourData::FighterStatus;
+    const S other = static_cast<S>(7);  // not a stun nor a freeze
+    struct Op {
+        bool add;
+        S status;   // for an add
+        int32_t id;  // for a remove
+        bool expected;
+    };
+    const std::vector<std::vector<Op>> cases = {
+        {{true, S::Vertigo, 0, true}, {false, {}, 1, false}, {false, {}, 1, false}},
+        {{true, S::Frozen, 0, true}, {true, S::Vertigo, 0, true}, {false, {}, 2, true}, {false, {}, 1, false}},
+        {{true, other, 0, false}, {true, S::Frozen, 0, true}, {false, {}, 2, false}, {false, {}, 1, false}},
+        {{false, {}, 5, false}, {true, S::Vertigo, 0, true}, {false, {}, 0, true}, {false, {}, -1, true}},
+        {{true, S::Frozen, 0, true}, {false, {}, 1, false}, {true, S::Frozen, 0, true}, {false, {}, 1, true}},
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        FighterBehaviourData data;
+        for (size_t i = 0; i < cases[c].size(); ++i) {
+            const Op& op = cases[c][i];
+            if (op.add)
+                data.AddStatus(op.status);
+            else
+                data.RemoveStatus(op.id);
+            EXPECT_EQ(data.HasControlStatus(), op.expected) << "case " << c << ", op " << i;
+        }
+    }
+}
+
 TEST_F(BehaviourDataTest, AKnockBackPushesTheMonsterAndTheWalkGoesOn) {
     ASSERT_TRUE(Begin(Scene(kHero, kSpawn)));
     Game::Monster* m = Walking();
