@@ -147,8 +147,10 @@ void BehaviourTree::TickOnce() {
         // The watched conditionals and the running tasks are scattered objects, each reached in
         // turn: fetch them together. A hint only; nothing is called or changed.
         for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
-        for (size_t n = 0; n < m_state.size(); ++n)
-            if (m_state[n].active && m_tasks[n]) __builtin_prefetch(m_tasks[n].get());
+        // Only task nodes have a task (always one: Instantiate makes a stand-in for a type that
+        // made none), so only they are looked at.
+        for (int32_t n : m_plan->tasks)
+            if (m_state[static_cast<size_t>(n)].active) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
         CheckAborts();
     }
     if (!Abandoned()) {
