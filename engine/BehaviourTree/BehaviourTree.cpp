@@ -135,34 +135,6 @@ void BehaviourTree::ProcessStop() {
     }
 }
 
-void BehaviourTree::TickOnce() {
-    if (!m_asset || m_destroyed) return;
-    Busy busy(*this);
-    const int32_t count = m_asset->NodeCount();
-    while (m_awakeNext < count && !Abandoned()) {
-        Task* t = m_tasks[static_cast<size_t>(m_awakeNext++)].get();
-        if (t) t->OnAwake();
-    }
-    if (!Abandoned() && m_state[0].active) {
-        // The watched conditionals and the running tasks are scattered objects, each reached in
-        // turn: fetch them together. A hint only; nothing is called or changed.
-        for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
-        // Only task nodes have a task (always one: Instantiate makes a stand-in for a type that
-        // made none), so only they are looked at.
-        for (int32_t n : m_plan->tasks)
-            if (m_state[static_cast<size_t>(n)].active) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
-        CheckAborts();
-    }
-    if (!Abandoned()) {
-        TaskStatus s = Run(0);
-        if (!Abandoned()) {
-            m_lastStatus = s;
-            if (s != TaskStatus::Running && !m_restart) m_manager->DisableBehaviour(this);
-        }
-    }
-    ProcessStop();
-}
-
 // A tick reads the shared plan, m_state and m_order; the asset's nodes only on the rare paths
 // (repeater settings, aborting a branch). Nothing here allocates.
 TaskStatus BehaviourTree::Run(int32_t node) {
@@ -193,6 +165,34 @@ TaskStatus BehaviourTree::RunTask(int32_t node) {
         CallEnd(t);
     }
     return s;
+}
+
+void BehaviourTree::TickOnce() {
+    if (!m_asset || m_destroyed) return;
+    Busy busy(*this);
+    const int32_t count = m_asset->NodeCount();
+    while (m_awakeNext < count && !Abandoned()) {
+        Task* t = m_tasks[static_cast<size_t>(m_awakeNext++)].get();
+        if (t) t->OnAwake();
+    }
+    if (!Abandoned() && m_state[0].active) {
+        // The watched conditionals and the running tasks are scattered objects, each reached in
+        // turn: fetch them together. A hint only; nothing is called or changed.
+        for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
+        // Only task nodes have a task (always one: Instantiate makes a stand-in for a type that
+        // made none), so only they are looked at.
+        for (int32_t n : m_plan->tasks)
+            if (m_state[static_cast<size_t>(n)].active) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
+        CheckAborts();
+    }
+    if (!Abandoned()) {
+        TaskStatus s = Run(0);
+        if (!Abandoned()) {
+            m_lastStatus = s;
+            if (s != TaskStatus::Running && !m_restart) m_manager->DisableBehaviour(this);
+        }
+    }
+    ProcessStop();
 }
 
 void BehaviourTree::Enter(int32_t node) {
