@@ -135,32 +135,6 @@ void BehaviourTree::ProcessStop() {
     }
 }
 
-void BehaviourTree::TickOnce() {
-    if (!m_asset || m_destroyed) return;
-    Busy busy(*this);
-    const int32_t count = m_asset->NodeCount();
-    while (m_awakeNext < count && !Abandoned()) {
-        Task* t = m_tasks[static_cast<size_t>(m_awakeNext++)].get();
-        if (t) t->OnAwake();
-    }
-    if (!Abandoned() && m_state[0].active) {
-        // The watched conditionals and the running tasks are scattered objects, each reached in
-        // turn: fetch them together. A hint only; nothing is called or changed.
-        for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
-        for (size_t n = 0; n < m_state.size(); ++n)
-            if (m_state[n].active && m_tasks[n]) __builtin_prefetch(m_tasks[n].get());
-        CheckAborts();
-    }
-    if (!Abandoned()) {
-        TaskStatus s = Run(0);
-        if (!Abandoned()) {
-            m_lastStatus = s;
-            if (s != TaskStatus::Running && !m_restart) m_manager->DisableBehaviour(this);
-        }
-    }
-    ProcessStop();
-}
-
 // A tick reads the shared plan, m_state and m_order; the asset's nodes only on the rare paths
 // (repeater settings, aborting a branch). Nothing here allocates.
 TaskStatus BehaviourTree::Run(int32_t node) {
@@ -191,6 +165,34 @@ TaskStatus BehaviourTree::RunTask(int32_t node) {
         CallEnd(t);
     }
     return s;
+}
+
+void BehaviourTree::TickOnce() {
+    if (!m_asset || m_destroyed) return;
+    Busy busy(*this);
+    const int32_t count = m_asset->NodeCount();
+    while (m_awakeNext < count && !Abandoned()) {
+        Task* t = m_tasks[static_cast<size_t>(m_awakeNext++)].get();
+        if (t) t->OnAwake();
+    }
+    if (!Abandoned() && m_state[0].active) {
+        // The watched conditionals and the running tasks are scattered objects, each reached in
+        // turn: fetch them together. A hint only; nothing is called or changed.
+        for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
+        // Only task nodes have a task (always one: Instantiate makes a stand-in for a type that
+        // made none), so only they are looked at.
+        for (int32_t n : m_plan->tasks)
+            if (m_state[static_cast<size_t>(n)].active) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
+        CheckAborts();
+    }
+    if (!Abandoned()) {
+        TaskStatus s = Run(0);
+        if (!Abandoned()) {
+            m_lastStatus = s;
+            if (s != TaskStatus::Running && !m_restart) m_manager->DisableBehaviour(this);
+        }
+    }
+    ProcessStop();
 }
 
 void BehaviourTree::Enter(int32_t node) {
@@ -329,12 +331,14 @@ void BehaviourTree::AbortNode(int32_t node) {
     st.pending = kNone;
 }
 
-int8_t BehaviourTree::Reevaluate(int32_t child) {
+// Called for every watched conditional at every tick, from CheckAborts only: inlined there.
+[[gnu::always_inline]] inline int8_t BehaviourTree::Reevaluate(int32_t child) {
     const PlanNode& cd = PlanAt(child);
     const int8_t before = m_state[static_cast<size_t>(child)].recorded;
     NodeState& ts = m_state[static_cast<size_t>(cd.condTask)];
     if (ts.active) return before;
     Task* t = TaskAt(cd.condTask);
+    const bool invert = cd.condInvert;
     ts.active = true;
     CallStart(t);
     if (Abandoned()) return before;
@@ -344,24 +348,30 @@ int8_t BehaviourTree::Reevaluate(int32_t child) {
     CallEnd(t);
     if (Abandoned() || s == TaskStatus::Running) return before;  // a conditional that runs is left alone
     if (s != TaskStatus::Success) s = TaskStatus::Failure;
-    return Code(cd.condInvert ? Invert(s) : s);
+    return Code(invert ? Invert(s) : s);
 }
 
+// Every tree runs this at every tick. The plan, the states and the child orders stay where they are
+// while the tree is busy (SetAsset refuses then, and a destroyed tree is freed after its tick), so
+// they are read through pointers taken once, not reloaded after each call into a task.
 void BehaviourTree::CheckAborts() {
+    const PlanNode* const plan = m_plan->nodes.data();
+    NodeState* const state = m_state.data();
+    const int32_t* const order = m_order.data();
     for (const AbortCheck& check : m_plan->aborts) {
         const int32_t c = check.composite;
-        const PlanNode& cd = PlanAt(c);
-        NodeState& cs = m_state[static_cast<size_t>(c)];
+        const PlanNode& cd = plan[c];
+        NodeState& cs = state[c];
         if (cs.active) {
             if (!check.self) continue;
             for (int32_t pos = 0; pos < cs.current && pos < cd.childCount; ++pos) {
-                const int32_t child = ChildAtPos(cd, pos);
-                const int8_t before = m_state[static_cast<size_t>(child)].recorded;
-                if (PlanAt(child).condTask < 0 || before == kNone) continue;
+                const int32_t child = order[cd.firstChild + pos];
+                const int8_t before = state[child].recorded;
+                if (plan[child].condTask < 0 || before == kNone) continue;
                 const int8_t now = Reevaluate(child);
                 if (Abandoned()) return;
                 if (now == before) continue;
-                if (cs.current < cd.childCount) AbortNode(ChildAtPos(cd, cs.current));
+                if (cs.current < cd.childCount) AbortNode(order[cd.firstChild + cs.current]);
                 if (Abandoned()) return;
                 cs.current = pos;
                 cs.pending = now;
@@ -371,17 +381,18 @@ void BehaviourTree::CheckAborts() {
             continue;
         }
         if (!check.lower) continue;
-        const PlanNode& pd = PlanAt(check.parent);
-        NodeState& ps = m_state[static_cast<size_t>(check.parent)];
+        const PlanNode& pd = plan[check.parent];
+        NodeState& ps = state[check.parent];
         if (!ps.active || cs.pos >= ps.current) continue;
-        for (int32_t pos = 0; pos < cd.childCount; ++pos) {
-            const int32_t child = ChildAtPos(cd, pos);
-            const int8_t before = m_state[static_cast<size_t>(child)].recorded;
-            if (PlanAt(child).condTask < 0 || before == kNone) continue;
+        const int32_t childCount = cd.childCount, firstChild = cd.firstChild;
+        for (int32_t pos = 0; pos < childCount; ++pos) {
+            const int32_t child = order[firstChild + pos];
+            const int8_t before = state[child].recorded;
+            if (plan[child].condTask < 0 || before == kNone) continue;
             const int8_t now = Reevaluate(child);
             if (Abandoned()) return;
             if (now == before) continue;
-            if (ps.current < pd.childCount) AbortNode(ChildAtPos(pd, ps.current));
+            if (ps.current < pd.childCount) AbortNode(order[pd.firstChild + ps.current]);
             if (Abandoned()) return;
             ps.current = cs.pos;
             ps.pending = kNone;

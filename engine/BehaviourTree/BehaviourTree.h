@@ -106,8 +106,10 @@ private:
     void ProcessStop();
     bool Abandoned() const { return m_stopRequested; }
 
-    TaskStatus Run(int32_t node);
-    TaskStatus RunTask(int32_t node);
+    // Inlined into the composites that call them (defined in the source, used only there): a
+    // branch is run with no call for the dispatch.
+    [[gnu::always_inline]] inline TaskStatus Run(int32_t node);
+    [[gnu::always_inline]] inline TaskStatus RunTask(int32_t node);
     TaskStatus RunComposite(int32_t node, bool selector);
     TaskStatus RunParallel(int32_t node);
     TaskStatus RunDecorator(int32_t node);

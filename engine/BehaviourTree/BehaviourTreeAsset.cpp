@@ -315,6 +315,7 @@ struct BehaviourTreeAsset::Loader {
             p.condTask = node.condTask;
             if (node.orderOffset >= 0) p.firstChild = node.orderOffset;
             else if (node.kind != NodeKind::Task && node.childCount > 0) p.firstChild = a.ChildOf(node, 0);
+            if (node.kind == NodeKind::Task) plan.tasks.push_back(static_cast<int32_t>(i));
         }
         for (int32_t c : a.m_abortComposites) {
             const Node& cd = a.m_nodes[static_cast<size_t>(c)];

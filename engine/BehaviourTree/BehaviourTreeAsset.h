@@ -106,6 +106,7 @@ public:
         std::vector<PlanNode> nodes;
         std::vector<AbortCheck> aborts;
         std::vector<int32_t> watched;  // the conditional task nodes the abort checks may evaluate
+        std::vector<int32_t> tasks;    // the task nodes, in index order
     };
     const TickPlan& Plan() const { return m_plan; }
 

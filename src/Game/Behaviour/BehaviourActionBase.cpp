@@ -11,10 +11,11 @@ struct SharedHeroList {
     bool lent = false;
 };
 
-SharedHeroList& Shared() {
-    static SharedHeroList shared;
-    return shared;
-}
+// Constant-initialised (an empty list), so that the two leases each monster takes per tick test no
+// guard of a first use.
+constinit SharedHeroList s_shared;
+
+SharedHeroList& Shared() { return s_shared; }
 
 }  // namespace
 

@@ -8,13 +8,17 @@
 
 namespace Game {
 
-bool HeroContactIndex::Current(std::span<const std::shared_ptr<Hero>> heroes) const {
+bool HeroContactIndex::Current(std::span<const std::shared_ptr<Hero>> heroes) {
     if (!m_filled || m_changes != engine::Transform::WatchedChanges() || m_entries.size() != heroes.size()) return false;
+    bool anyShield = false;
     for (size_t i = 0; i < heroes.size(); ++i) {
         const Entry& e = m_entries[i];
-        const auto hits = heroes[i]->HitTransforms();
-        if (e.hero != heroes[i].get() || e.hits != hits.data() || e.hitCount != hits.size()) return false;
+        const Hero& hero = *heroes[i];
+        const auto hits = hero.HitTransforms();
+        if (e.hero != &hero || e.hits != hits.data() || e.hitCount != hits.size()) return false;
+        anyShield |= e.shielded || hero.ShieldCollider() != nullptr;  // a point read with a shield is not kept
     }
+    m_anyShield = anyShield;
     return true;
 }
 
@@ -50,6 +54,8 @@ void HeroContactIndex::Fill(std::span<const std::shared_ptr<Hero>> heroes) {
             if (engine::Transform* t = hero->UnitTransform.Get()) Watch(t);  // the point is the position
         m_entries.push_back(e);
     }
+    m_anyShield = false;
+    for (const Entry& e : m_entries) m_anyShield |= e.shielded;
     m_boxValid = !m_entries.empty();
     for (size_t i = 0; i < m_entries.size() && m_boxValid; ++i) {
         const Entry& e = m_entries[i];
@@ -77,6 +83,11 @@ bool HeroContactIndex::MayTouch(const engine::Bounds& bounds, std::span<const st
     if (!m_boxValid) return true;
     for (const auto& hero : heroes)
         if (hero->ShieldCollider()) return true;
+    return MayTouchUnshielded(bounds);
+}
+
+bool HeroContactIndex::MayTouchUnshielded(const engine::Bounds& bounds) const {
+    if (!m_boxValid) return true;
     const engine::Vector3 e = bounds.extents;
     if (!(e.x >= 0 && e.y >= 0 && e.z >= 0)) return true;
     // A point counts as touching within about 1e-5 of the box; 1e-3 apart on one axis is out for
@@ -96,6 +107,7 @@ void HeroContactIndex::Clear() {
     m_entries.clear();
     m_filled = false;
     m_boxValid = false;
+    m_anyShield = false;
 }
 
 }  // namespace Game

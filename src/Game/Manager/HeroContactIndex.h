@@ -28,7 +28,15 @@ class Hero;
 class HeroContactIndex {
 public:
     // Makes the points of `heroes` current (read again only after a change); call before Point.
+    // Also notes whether a hero has a shield now (AnyShield), in the same pass over the heroes.
     void Sync(std::span<const std::shared_ptr<Hero>> heroes);
+    // Whether one of the heroes of the last Sync had a shield then. Without one, until the heroes
+    // change, Point(i, hero) is the kept point and MayTouch needs not ask the heroes again.
+    bool AnyShield() const { return m_anyShield; }
+    // The kept point of heroes[i] of the last Sync; equal to Point(i, hero) while AnyShield() is false.
+    engine::Vector3 KeptPoint(size_t i) const { return m_entries[i].point; }
+    // MayTouch for heroes that are as of the last Sync, which found no shield (AnyShield() false).
+    bool MayTouchUnshielded(const engine::Bounds& bounds) const;
     // The touching point of heroes[i] of the last Sync, as its GetNearestHitPoint() gives it now.
     engine::Vector3 Point(size_t i, Hero& hero) const;
     // False only when no point of heroes (as of the last Sync) can lie in `bounds`: no hero has a
@@ -46,7 +54,7 @@ private:
         engine::Vector3 point;
         bool shielded = false;  // read with a shield: not kept
     };
-    bool Current(std::span<const std::shared_ptr<Hero>> heroes) const;
+    bool Current(std::span<const std::shared_ptr<Hero>> heroes);
     void Fill(std::span<const std::shared_ptr<Hero>> heroes);
     void Watch(engine::Transform* t);
 
@@ -56,6 +64,7 @@ private:
     engine::Vector3 m_pointMin;
     engine::Vector3 m_pointMax;
     bool m_boxValid = false;
+    bool m_anyShield = false;  // as of the last Sync
     uint64_t m_changes = 0;
     bool m_filled = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/SphereCollider.h"
 
 namespace {
 
@@ -152,6 +153,44 @@ TEST_F(BattleManagerQueriesTest, ColliderHeroesFollowEveryChangeOfTheHeroesNodes
         auto touched = Battle().FindColliderHeroes(m->GetBodyCollider());
         ASSERT_TRUE(touched) << s.what;
         EXPECT_EQ(*touched, expected()) << s.what;
+        EXPECT_EQ(std::find(touched->begin(), touched->end(), a) != touched->end(), s.aTouched) << s.what;
+    }
+}
+
+// A hero's shield changes its touching point (inside the shield it is the origin asked from) and
+// comes and goes without a move of any node the kept points watch: with a shield put on, with a
+// point read while it was on, and after it is gone, each answer is the one each hero gives.
+TEST_F(BattleManagerQueriesTest, ColliderHeroesFollowAShieldComingAndGoing) {
+    Game::Monster* m = AddMonster(Vector3(-5.6f, 0, 0));
+    Game::Hero* a = AddHero(101, Vector3(-5.5f, 0, 0));
+    Game::Hero* b = AddHero(102, Vector3(-5.5f, 0, 1));
+    ASSERT_TRUE(m && a && b && !a->HitTransforms().empty());
+    engine::GameObject* shield = nullptr;
+    engine::Transform* hit = a->HitTransforms().front().Get();
+    ASSERT_TRUE(hit);
+    struct Step { const char* what; std::function<void()> change; bool aTouched; };
+    const Step steps[] = {
+        {"no shield", [] {}, true},
+        {"a shield around the origin", [&] {
+             shield = engine::GameObject::Create("ShieldCollider");
+             shield->AddComponent<engine::SphereCollider>()->SetRadius(1);
+             shield->transform()->SetParent(a->UnitTransform.Get(), false);
+             shield->transform()->SetPosition(Vector3::Zero());
+             a->OnUnitModelLoaded();  // finds the shield
+             ASSERT_NE(a->ShieldCollider(), nullptr);
+         }, false},
+        {"the points read again with the shield on", [&] {
+             hit->SetLocalPosition(hit->LocalPosition() + Vector3(0, 0, 30));
+             hit->SetLocalPosition(hit->LocalPosition() - Vector3(0, 0, 30));
+         }, false},
+        {"the shield is gone", [&] { engine::DestroyImmediate(shield); }, true},
+        {"asked again", [] {}, true},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        auto touched = Battle().FindColliderHeroes(m->GetBodyCollider());
+        ASSERT_TRUE(touched) << s.what;
+        EXPECT_EQ(*touched, TouchedByAskingEachHero(m)) << s.what;
         EXPECT_EQ(std::find(touched->begin(), touched->end(), a) != touched->end(), s.aTouched) << s.what;
     }
 }
