@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "Game/Bullet/Trajectory/BoomerangTrajectory.h"
@@ -91,31 +90,6 @@ TEST_F(TrajectoryTest, AGivenStartDirectionFliesTheSameBits) {
     ASSERT_EQ(given.positions.size(), plain.positions.size());
     EXPECT_EQ(std::memcmp(given.positions.data(), plain.positions.data(), plain.positions.size() * sizeof(Vector3)), 0);
     EXPECT_EQ(given.positions.back(), back);
-}
-
-// The linear flight's end test answers std::sqrt(s) <= m to the bit: at the edge cases (zeros of
-// both signs, infinities, NaN, the largest and smallest floats, negatives) and across the floats
-// around m² of many step lengths, where the rounded root is m or the float just above it.
-TEST(LinearEndTest, TheRootTestAnswersAsTheRoot) {
-    const float inf = std::numeric_limits<float>::infinity();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float max = std::numeric_limits<float>::max();
-    const float tiny = std::numeric_limits<float>::denorm_min();
-    const float edges[] = {0.0f, -0.0f, inf, -inf, nan, max, -max, tiny, -tiny, 1e-30f, 1e30f, 0.24f, 1, -1, 2};
-    for (float s : edges)
-        for (float m : edges)
-            EXPECT_EQ(Game::TargetPosLinearTrajectory::RootAtMost(s, m), std::sqrt(s) <= m) << s << " " << m;
-    int roundedDown = 0;
-    for (float m : {0.24f, 0.2f, 1e-20f, 3.0f, 12.0f * 0.02f, 1e19f, tiny, 1e-40f}) {
-        const float sq = m * m;
-        float s = sq;
-        for (int k = 0; k < 64; ++k) s = std::nextafter(s, 0.0f);
-        for (int k = 0; k < 128; ++k, s = std::nextafter(s, inf)) {
-            ASSERT_EQ(Game::TargetPosLinearTrajectory::RootAtMost(s, m), std::sqrt(s) <= m) << s << " " << m;
-            if (s > sq && std::sqrt(s) <= m) ++roundedDown;
-        }
-    }
-    EXPECT_GT(roundedDown, 0);  // the floats just past m² whose root still rounds to m were met
 }
 
 // Every sky flight takes 0.6 s, near or far; halfway it is lifted by half the maximum height along

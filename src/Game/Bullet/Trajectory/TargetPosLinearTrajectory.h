@@ -11,8 +11,6 @@ namespace Game {
 class TargetPosLinearTrajectory : public TrajectoryBase {
 public:
     void OnUpdate(float deltaTime) override;
-    // std::sqrt(s) <= m, to the bit (the end test of every step).
-    static bool RootAtMost(float s, float m);
 
 protected:
     void OnStart() override;
