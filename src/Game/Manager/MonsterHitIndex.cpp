@@ -101,7 +101,10 @@ void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
         (spans.empty() || std::memcmp(filled.data(), spans.data(), spans.size() * sizeof(Slot)) == 0))
         return;
     valid = false;
-    filled = spans;
+    // The copy keeps room for a battle's worth of monsters, grown by doubling: not a new block each
+    // time the list is longer than ever before.
+    if (filled.capacity() < spans.size()) filled.reserve(std::max<size_t>(spans.size() * 2, kMinFilled));
+    filled.assign(spans.begin(), spans.end());
     used = 0;
     slots.clear();
     float lo = kFarAway, hi = -kFarAway;

@@ -109,6 +109,7 @@ private:
         // The spans of the last Fill: the same spans again (monsters that stood still) leave the
         // lanes as they are.
         std::vector<Slot> filled;
+        static constexpr size_t kMinFilled = 256;
         bool valid = false;
         void Fill(const std::vector<Slot>& spans);
         size_t LaneOf(float z) const;
