@@ -181,13 +181,14 @@ void BulletBase::OnUpdate(float deltaTime) {
     if (quiet >= 0 && n >= 1) {
         // Most samples fly through empty lanes: when no monster is within reach of any of this
         // step's samples, none of them could hit, and they move on together (the same sums).
-        Vector3 p = _framePos;
-        Vector3 lo = p + dir * spacing, hi = lo;
-        for (int32_t i = 1; i <= n; ++i) {
-            p += dir * spacing;
-            lo = Vector3(std::min(lo.x, p.x), lo.y, std::min(lo.z, p.z));
-            hi = Vector3(std::max(hi.x, p.x), hi.y, std::max(hi.z, p.z));
-        }
+        // Adding the same step again and again moves each coordinate one way only (rounding keeps
+        // the order), so the first and the last sample bound them all: the box of every sample.
+        const Vector3 step = dir * spacing;
+        const Vector3 first = _framePos + step;
+        Vector3 p = first;
+        for (int32_t i = 2; i <= n; ++i) p += step;
+        const Vector3 lo(std::min(first.x, p.x), first.y, std::min(first.z, p.z));
+        const Vector3 hi(std::max(first.x, p.x), first.y, std::max(first.z, p.z));
         if (!battle.MonstersMayReach(lo, hi, quiet)) {
             _framePos = p;
             return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "Game/Unit/Monster.h"
@@ -95,6 +96,15 @@ void MonsterHitIndex::ReadReach(Entry& e) {
 // Lanes of one unit over the finite heights the spans cover (wider where they would be more than
 // kMaxLanes); a span that reaches beyond on either side is filed up to the first or last lane.
 void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
+    // What follows depends on the spans alone (their bits, in their order).
+    if (valid && filled.size() == spans.size() &&
+        (spans.empty() || std::memcmp(filled.data(), spans.data(), spans.size() * sizeof(Slot)) == 0))
+        return;
+    valid = false;
+    // The copy keeps room for a battle's worth of monsters, grown by doubling: not a new block each
+    // time the list is longer than ever before.
+    if (filled.capacity() < spans.size()) filled.reserve(std::max<size_t>(spans.size() * 2, kMinFilled));
+    filled.assign(spans.begin(), spans.end());
     used = 0;
     slots.clear();
     float lo = kFarAway, hi = -kFarAway;
@@ -109,6 +119,7 @@ void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
     zBase = lo;
     width = kLaneWidth;
     while ((hi - lo) / width + 1 > static_cast<float>(kMaxLanes)) width *= 2;
+    perWidth = std::isinf(width) ? 0.0f : 1.0f / width;
     used = static_cast<size_t>((hi - lo) / width) + 1;
     if (lanes.size() < used) lanes.resize(used);
     // Counted, then placed: each lane's slots lie together, in the order of the spans.
@@ -134,6 +145,7 @@ void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
         float most = -kFarAway;
         for (Slot* span = first; span != last; ++span) span->xMaxSoFar = most = std::max(most, span->xMax);
     }
+    valid = true;
 }
 
 bool MonsterHitIndex::InBody(const Entry& e, Vector3 pos) const {

@@ -100,9 +100,17 @@ private:
     struct Lanes {
         float zBase = 0;
         float width = kLaneWidth;
+        // 1 / width: the width is a power of two (kLaneWidth doubled), so a multiplication by it
+        // gives the bits of the division; 0 for an infinite width, the same as dividing by it.
+        float perWidth = 1.0f / kLaneWidth;
         std::vector<Lane> lanes;
         std::vector<Slot> slots;
         size_t used = 0;
+        // The spans of the last Fill: the same spans again (monsters that stood still) leave the
+        // lanes as they are.
+        std::vector<Slot> filled;
+        static constexpr size_t kMinFilled = 256;
+        bool valid = false;
         void Fill(const std::vector<Slot>& spans);
         size_t LaneOf(float z) const;
         // Each slot whose reach meets [x0, x1] x [z0, z1], in the lanes that box covers (a slot
@@ -146,7 +154,7 @@ inline float MonsterHitIndex::MarginOf(float range, bool& touching) {
 
 inline size_t MonsterHitIndex::Lanes::LaneOf(float z) const {
     if (!(z > zBase) || used == 0) return 0;
-    const float lane = (z - zBase) / width;
+    const float lane = (z - zBase) * perWidth;
     if (!(lane < static_cast<float>(used - 1))) return used - 1;
     return static_cast<size_t>(lane);
 }

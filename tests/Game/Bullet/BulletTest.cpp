@@ -3,7 +3,9 @@
 // the fly-time bonus; the axe's return; a point bullet landing without a target; the knock-back once per unit and
 // none for a unit without behaviour; the doors' effects on a bullet; a removal that comes twice; a
 // removed bullet serving the next one.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -69,6 +71,34 @@ public:
         return out;
     }
 };
+
+// A bullet's quiet box of a step is bounded by its first and last sample: adding the same step
+// again and again moves each coordinate one way only. Over starts and steps of every sign, zeros of
+// both signs, tiny and huge values and infinities, the bounds of every sample are the first's and
+// the last's.
+TEST(BulletSampleBoxTest, TheFirstAndLastSampleBoundThemAll) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float starts[] = {0.0f, -0.0f, 1.0f, -3.7f, 1e-40f, -1e-40f, 3e38f, -3e38f, 16777216.0f, 0.1f, inf, -inf};
+    const float steps[] = {0.0f, -0.0f, 0.2f, -0.2f, 1e-45f, -1e-45f, 1e-8f, 3e38f, -3e38f, 0.07f, -0.13f, inf};
+    for (float start : starts)
+        for (float step : steps)
+            for (int n = 1; n <= 7; ++n) {
+                float p = start + step, lo = p, hi = p;
+                const float first = p;
+                for (int i = 1; i <= n; ++i) {
+                    if (i > 1) p += step;
+                    lo = std::min(lo, p);
+                    hi = std::max(hi, p);
+                }
+                const float boundLo = std::min(first, p), boundHi = std::max(first, p);
+                if (std::isnan(lo)) {
+                    EXPECT_TRUE(std::isnan(boundLo)) << start << " " << step << " " << n;
+                    continue;
+                }
+                EXPECT_EQ(boundLo, lo) << start << " " << step << " " << n;
+                EXPECT_EQ(boundHi, hi) << start << " " << step << " " << n;
+            }
+}
 
 // Samples lie 0.2 apart on the travelled path whatever the speed; the remainder waits for the next
 // step; a true answer ends the step's sampling, the next step goes on from the last sample.

@@ -1,6 +1,7 @@
 // The lane index of the bullet phase answers what the walk of every monster answers, in its order.
 #include "Game/Manager/MonsterHitIndex.h"
 
+#include <functional>
 #include <limits>
 
 #include "Game/Manager/BattleManager.h"
@@ -80,6 +81,57 @@ TEST_F(MonsterHitIndexTest, ABodyAtAnInfiniteHeightAnswersAsTheWalk) {
                 index.FindRange(battle.AllMonsters(), pos, range, RangeType::Circle, {}, indexed);
                 ASSERT_EQ(indexed, walked) << x << "," << z << " range " << range;
             }
+}
+
+// The index of one phase after another: between them monsters stand still (the lanes of the last
+// phase serve again), move a little or across a lane, stand at -0 instead of 0 or leave the list;
+// and a spread of heights that doubles the lane width. Every phase answers as the walk.
+TEST_F(MonsterHitIndexTest, EveryPhaseAnswersAsTheWalkWhateverMovedSinceTheLast) {
+    const Vector3 places[] = {{1, 0, 0}, {1.4f, 0, 0.3f}, {3, 0, 0}, {-2, 0, 1}, {2, 0, 2.5f}, {0, 0, -3}};
+    for (const Vector3& p : places) ASSERT_TRUE(AddMonster(p));
+    Game::BattleManager& battle = Battle();
+    Game::MonsterHitIndex index;
+    std::vector<Game::Monster*> walked, indexed;
+    auto check = [&](const char* what) {
+        index.Close();
+        index.Open();
+        int taken = 0;
+        for (float x = -4; x <= 6; x += 0.3f)
+            for (float z = -4; z <= 4; z += 0.25f)
+                for (float range : {0.2f, 1.5f}) {
+                    const Vector3 pos(x, 0.1f, z);
+                    ASSERT_TRUE(battle.FindRangeMonsters(pos, range, RangeType::Circle, {}, walked));
+                    index.FindRange(battle.AllMonsters(), pos, range, RangeType::Circle, {}, indexed);
+                    ASSERT_EQ(indexed, walked) << what << " at " << x << "," << z << " range " << range;
+                    const bool may = index.MayReach(battle.AllMonsters(), pos, pos, range);
+                    if (!walked.empty()) ASSERT_TRUE(may) << what << " at " << x << "," << z;
+                    taken += static_cast<int>(walked.size());
+                }
+        EXPECT_GT(taken, 0) << what;
+    };
+    auto move = [&](size_t k, Vector3 to) { battle.AllMonsters()[k]->SetPos(to); };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"first phase", [] {}},
+        {"nothing moved", [] {}},
+        {"one moved along x", [&] { move(0, Vector3(1.3f, 0, 0)); }},
+        {"one moved across a lane", [&] { move(2, Vector3(3, 0, 1.6f)); }},
+        {"one back where it was", [&] { move(2, Vector3(3, 0, 0)); }},
+        {"one at -0", [&] { move(0, Vector3(-0.0f, 0, -0.0f)); }},
+        {"one at +0", [&] { move(0, Vector3(0, 0, 0)); }},
+        {"one left the list", [&] { battle.RemoveMonster(battle.AllMonsters()[1]->FighterData()->UnitUid, false); }},
+        {"heights 600 apart", [&] { move(3, Vector3(-2, 0, 600)); }},
+        {"heights 600 apart again", [] {}},
+        {"heights close again", [&] { move(3, Vector3(-2, 0, 1)); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        check(change.what);
+        if (HasFatalFailure()) return;
+    }
 }
 
 // A box of sample points that it says no monster reaches gets no answer at any of its points (it
