@@ -104,7 +104,9 @@ TEST_F(MonsterHitIndexTest, EveryPhaseAnswersAsTheWalkWhateverMovedSinceTheLast)
                     index.FindRange(battle.AllMonsters(), pos, range, RangeType::Circle, {}, indexed);
                     ASSERT_EQ(indexed, walked) << what << " at " << x << "," << z << " range " << range;
                     const bool may = index.MayReach(battle.AllMonsters(), pos, pos, range);
-                    if (!walked.empty()) ASSERT_TRUE(may) << what << " at " << x << "," << z;
+                    if (!walked.empty()) {
+                        ASSERT_TRUE(may) << what << " at " << x << "," << z;
+                    }
                     taken += static_cast<int>(walked.size());
                 }
         EXPECT_GT(taken, 0) << what;
