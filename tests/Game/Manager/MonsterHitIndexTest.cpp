@@ -20,6 +20,25 @@ protected:
         BattleFixture::SetUp();
         InitBattle();
     }
+    // Circle queries over a grid of points, touching and wide: the index finds what the walk finds,
+    // in its order, and never says no monster may reach a point where the walk found one. `taken`
+    // adds up what was found.
+    void ExpectCircleQueriesAsTheWalk(Game::MonsterHitIndex& index, float xStep, float zStep, const char* what, int& taken) {
+        Game::BattleManager& battle = Battle();
+        std::vector<Game::Monster*> walked, indexed;
+        for (float x = -4; x <= 6; x += xStep)
+            for (float z = -4; z <= 4; z += zStep)
+                for (float range : {0.2f, 1.5f}) {
+                    const Vector3 pos(x, 0.1f, z);
+                    ASSERT_TRUE(battle.FindRangeMonsters(pos, range, RangeType::Circle, {}, walked));
+                    index.FindRange(battle.AllMonsters(), pos, range, RangeType::Circle, {}, indexed);
+                    ASSERT_EQ(indexed, walked) << what << " at " << x << "," << z << " range " << range;
+                    if (!walked.empty()) {
+                        ASSERT_TRUE(index.MayReach(battle.AllMonsters(), pos, pos, range)) << what << " at " << x << "," << z;
+                    }
+                    taken += static_cast<int>(walked.size());
+                }
+    }
 };
 
 // Monsters on several lanes, close together along x, one across two lanes, a boss and a dead one;
@@ -69,18 +88,11 @@ TEST_F(MonsterHitIndexTest, ABodyAtAnInfiniteHeightAnswersAsTheWalk) {
     ASSERT_TRUE(AddMonster(Vector3(-1, 0, -2)));
     ASSERT_TRUE(huge->GetBodyCollider());
     huge->GetBodyCollider()->transform()->SetLocalPosition(Vector3(0, 0, std::numeric_limits<float>::infinity()));
-    Game::BattleManager& battle = Battle();
     Game::MonsterHitIndex index;
     index.Open();
-    std::vector<Game::Monster*> walked, indexed;
-    for (float x = -4; x <= 6; x += 0.5f)
-        for (float z = -4; z <= 4; z += 0.5f)
-            for (float range : {0.2f, 1.5f}) {
-                const Vector3 pos(x, 0.1f, z);
-                ASSERT_TRUE(battle.FindRangeMonsters(pos, range, RangeType::Circle, {}, walked));
-                index.FindRange(battle.AllMonsters(), pos, range, RangeType::Circle, {}, indexed);
-                ASSERT_EQ(indexed, walked) << x << "," << z << " range " << range;
-            }
+    int taken = 0;
+    ExpectCircleQueriesAsTheWalk(index, 0.5f, 0.5f, "a body at an infinite height", taken);
+    EXPECT_GT(taken, 0);
 }
 
 // The index of one phase after another: between them monsters stand still (the lanes of the last
@@ -91,24 +103,11 @@ TEST_F(MonsterHitIndexTest, EveryPhaseAnswersAsTheWalkWhateverMovedSinceTheLast)
     for (const Vector3& p : places) ASSERT_TRUE(AddMonster(p));
     Game::BattleManager& battle = Battle();
     Game::MonsterHitIndex index;
-    std::vector<Game::Monster*> walked, indexed;
     auto check = [&](const char* what) {
         index.Close();
         index.Open();
         int taken = 0;
-        for (float x = -4; x <= 6; x += 0.3f)
-            for (float z = -4; z <= 4; z += 0.25f)
-                for (float range : {0.2f, 1.5f}) {
-                    const Vector3 pos(x, 0.1f, z);
-                    ASSERT_TRUE(battle.FindRangeMonsters(pos, range, RangeType::Circle, {}, walked));
-                    index.FindRange(battle.AllMonsters(), pos, range, RangeType::Circle, {}, indexed);
-                    ASSERT_EQ(indexed, walked) << what << " at " << x << "," << z << " range " << range;
-                    const bool may = index.MayReach(battle.AllMonsters(), pos, pos, range);
-                    if (!walked.empty()) {
-                        ASSERT_TRUE(may) << what << " at " << x << "," << z;
-                    }
-                    taken += static_cast<int>(walked.size());
-                }
+        ExpectCircleQueriesAsTheWalk(index, 0.3f, 0.25f, what, taken);
         EXPECT_GT(taken, 0) << what;
     };
     auto move = [&](size_t k, Vector3 to) { battle.AllMonsters()[k]->SetPos(to); };
