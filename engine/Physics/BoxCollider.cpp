@@ -1,10 +1,18 @@
 #include "engine/Physics/BoxCollider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/Core/Transform.h"
 
 namespace engine {
+
+namespace {
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 OrientedBox BoxCollider::WorldBox() const { return WorldBoxOf(transform()); }
 
@@ -21,12 +29,24 @@ OrientedBox BoxCollider::WorldBoxOf(const Transform* t) const {
 engine::Bounds BoxCollider::Bounds() const {
     const Transform* t = transform();
     const uint64_t version = t->WorldVersion();
-    if (version != m_boundsVersion || Center() != m_boundsCenter || m_size != m_boundsSize) {
+    if (version == m_boundsVersion && Center() == m_boundsCenter && m_size == m_boundsSize) return m_bounds;
+    const Vector3 s = t->LossyScale();
+    const Quaternion r = t->Rotation();
+    // A unit that only moved keeps its rotation and scale: the offset of the box from the position and
+    // its extents are the same bits as before, and only the sum with the new position is made again
+    // (the same addition WorldBoxOf makes). The bits are compared, so -0 and NaN count as changes.
+    if (m_boundsVersion != 0 && SameBits(r, m_boundsRotation) && SameBits(s, m_boundsScale) &&
+        SameBits(Center(), m_boundsCenter) && SameBits(m_size, m_boundsSize)) {
+        m_bounds.center = t->Position() + m_boundsOffset;
+    } else {
+        m_boundsOffset = r * Vector3::Scale(Center(), s);
         m_bounds = WorldBoxOf(t).AxisAlignedBounds();
-        m_boundsVersion = version;
+        m_boundsRotation = r;
+        m_boundsScale = s;
         m_boundsCenter = Center();
         m_boundsSize = m_size;
     }
+    m_boundsVersion = version;
     return m_bounds;
 }
 

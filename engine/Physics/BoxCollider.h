@@ -31,11 +31,16 @@ private:
 
     Vector3 m_size = Vector3::One();
     // The world bounds as last computed, for the transform version, centre and size they came from:
-    // the battle asks a unit's bounds several times a step while it has not moved.
+    // the battle asks a unit's bounds several times a step while it has not moved. With them the
+    // world rotation and lossy scale they came from and the box centre's offset from the position:
+    // a unit that only moved gets its bounds by one addition.
     mutable engine::Bounds m_bounds;
     mutable uint64_t m_boundsVersion = 0;
     mutable Vector3 m_boundsCenter;
     mutable Vector3 m_boundsSize;
+    mutable Quaternion m_boundsRotation;
+    mutable Vector3 m_boundsScale;
+    mutable Vector3 m_boundsOffset;
 };
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Physics/BoxCollider.h"
@@ -235,3 +240,58 @@ TEST_F(ColliderTest, CopiesKeepTheShape) {
 }
 
 }  // namespace
+
+// The kept bounds of a box that moved, turned or was scaled are the same bits as the box worked out
+// from nothing, whatever came before: a move alone reuses the box's offset and extents, and a change
+// of any other input, down to the sign of a zero, works them out again.
+TEST_F(ColliderTest, KeptBoxBoundsHaveTheBitsOfAFreshBox) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Step {
+        Vector3 pos, euler, scale = {1, 1, 1};
+        Vector3 centre = {0.3f, -0.7f, 1.1f};
+        const char* what;
+    };
+    struct Case {
+        Vector3 size;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {{1, 2, 3},
+         {{{1.5f, 0, -2}, {0, 33, 0}, {1, 1, 1}, {0.3f, -0.7f, 1.1f}, "first read"},
+          {{-0.0f, 0, 0}, {0, 33, 0}, {1, 1, 1}, {0.3f, -0.7f, 1.1f}, "moved to -0"},
+          {{0.0f, 0, 0}, {0, 33, 0}, {1, 1, 1}, {0.3f, -0.7f, 1.1f}, "moved to +0"},
+          {{1e30f, -1e-30f, 7}, {0, 33, 0}, {1, 1, 1}, {0.3f, -0.7f, 1.1f}, "moved far"},
+          {{inf, 0, -inf}, {0, 33, 0}, {1, 1, 1}, {0.3f, -0.7f, 1.1f}, "moved to infinity"},
+          {{2, 0, 2}, {0, 34, 0}, {1, 1, 1}, {0.3f, -0.7f, 1.1f}, "turned"},
+          {{2, 0, 3}, {0, 34, 0}, {1, 1, 1}, {0.3f, -0.7f, 1.1f}, "moved after the turn"}}},
+        {{2, 2, 2},
+         {{{0, 0, 0}, {10, 20, 30}, {-1, 1, 1}, {0.3f, -0.7f, 1.1f}, "mirrored"},
+          {{4, 0, 0}, {10, 20, 30}, {-1, 1, 1}, {0.3f, -0.7f, 1.1f}, "mirrored, moved"},
+          {{4, 0, 0}, {10, 20, 30}, {1, 1, 1}, {0.3f, -0.7f, 1.1f}, "mirror undone"},
+          {{5, 0, 0}, {10, 20, 30}, {0, 0, 0}, {0.3f, -0.7f, 1.1f}, "scaled to nothing"},
+          {{6, 0, 0}, {10, 20, 30}, {-0.0f, 1, 1}, {0.3f, -0.7f, 1.1f}, "scale of -0"},
+          {{6, 1, 0}, {10, 20, 30}, {-0.0f, 1, 1}, {-0.0f, 0, 0}, "centre of -0"},
+          {{6, 2, 0}, {10, 20, 30}, {-0.0f, 1, 1}, {0.0f, 0, 0}, "centre of +0"},
+          {{6, 3, 0}, {10, 20, 30}, {-0.0f, 1, 1}, {0.0f, 0, 0}, "moved again"}}},
+    };
+    auto bits = [](const Bounds& b) {
+        std::array<uint32_t, 6> out{};
+        std::memcpy(out.data(), &b, sizeof(out));
+        return out;
+    };
+    for (const Case& c : cases) {
+        GameObject* parent = Place("Parent", {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}});
+        auto* box = Place("Body", {}, parent->transform())->AddComponent<BoxCollider>();
+        box->SetSize(c.size);
+        for (const Step& s : c.steps) {
+            // The parent turns and scales, the child moves: both reach the box through the chain.
+            parent->transform()->SetLocalEulerAngles(s.euler);
+            parent->transform()->SetLocalScale(s.scale);
+            box->transform()->SetLocalPosition(s.pos);
+            box->SetCenter(s.centre);
+            const Bounds kept = box->Bounds();
+            EXPECT_EQ(bits(kept), bits(box->WorldBox().AxisAlignedBounds())) << s.what;
+            EXPECT_EQ(bits(box->Bounds()), bits(kept)) << s.what << " (read twice)";
+        }
+    }
+}
