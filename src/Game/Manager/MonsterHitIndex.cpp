@@ -121,6 +121,7 @@ void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
     while ((hi - lo) / width + 1 > static_cast<float>(kMaxLanes)) width *= 2;
     perWidth = std::isinf(width) ? 0.0f : 1.0f / width;
     used = static_cast<size_t>((hi - lo) / width) + 1;
+    lastLane = static_cast<float>(used - 1);
     if (lanes.size() < used) lanes.resize(used);
     // Counted, then placed: each lane's slots lie together, in the order of the spans.
     for (size_t k = 0; k < used; ++k) lanes[k] = Lane{};

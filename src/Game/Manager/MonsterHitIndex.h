@@ -106,6 +106,7 @@ private:
         std::vector<Lane> lanes;
         std::vector<Slot> slots;
         size_t used = 0;
+        float lastLane = 0;  // used - 1, as a float (the bound LaneOf compares with)
         // The spans of the last Fill: the same spans again (monsters that stood still) leave the
         // lanes as they are.
         std::vector<Slot> filled;
@@ -152,11 +153,13 @@ inline float MonsterHitIndex::MarginOf(float range, bool& touching) {
     return (touching ? 0.0f : range + 0.1f) + kSlack;
 }
 
+// Below the last lane the quotient lies in [0, kMaxLanes - 1): its truncation to int32 is the same
+// whole number as to size_t, without the unsigned conversion's range test.
 inline size_t MonsterHitIndex::Lanes::LaneOf(float z) const {
     if (!(z > zBase) || used == 0) return 0;
     const float lane = (z - zBase) * perWidth;
-    if (!(lane < static_cast<float>(used - 1))) return used - 1;
-    return static_cast<size_t>(lane);
+    if (!(lane < lastLane)) return used - 1;
+    return static_cast<size_t>(static_cast<int32_t>(lane));
 }
 
 template <typename Take>
