@@ -177,18 +177,11 @@ bool BattleManager::FindColliderHeroes(const engine::Collider* collider, std::ve
     if (!collider) return true;
     // Every monster asks this every step: the collider's bounds are built once per question, the
     // heroes' touching points come from the contact index (read again only when a hero's nodes
-    // change), and only a hero inside the bounds is asked whether it lives.
+    // change; without a shield among the heroes no hero is asked for its point), and only a hero
+    // inside the bounds is asked whether it lives.
     const engine::Bounds bounds = collider->Bounds();
     m_heroContacts.Sync(_allHeroes);
-    if (!m_heroContacts.AnyShield()) {
-        // Sync has just asked every hero for its shield: without one the kept points answer, and
-        // the heroes are read again only for the death test of one inside the bounds.
-        if (!m_heroContacts.MayTouchUnshielded(bounds)) return true;  // far from every hero
-        for (size_t i = 0; i < _allHeroes.size(); ++i)
-            if (InBounds(bounds, m_heroContacts.KeptPoint(i)) && !_allHeroes[i]->IsDeath()) out.push_back(_allHeroes[i].get());
-        return true;
-    }
-    if (!m_heroContacts.MayTouch(bounds, _allHeroes)) return true;  // far from every hero
+    if (!m_heroContacts.MayTouch(bounds)) return true;  // far from every hero
     for (size_t i = 0; i < _allHeroes.size(); ++i) {
         Hero& hero = *_allHeroes[i];
         if (InBounds(bounds, m_heroContacts.Point(i, hero)) && !hero.IsDeath()) out.push_back(&hero);

@@ -73,21 +73,14 @@ void HeroContactIndex::Fill(std::span<const std::shared_ptr<Hero>> heroes) {
     m_filled = true;
 }
 
-engine::Vector3 HeroContactIndex::Point(size_t i, Hero& hero) const {
+engine::Vector3 HeroContactIndex::ShieldedPoint(size_t i, Hero& hero) const {
     const Entry& e = m_entries[i];
     if (e.shielded || hero.ShieldCollider()) return hero.GetNearestHitPoint();
     return e.point;
 }
 
-bool HeroContactIndex::MayTouch(const engine::Bounds& bounds, std::span<const std::shared_ptr<Hero>> heroes) const {
-    if (!m_boxValid) return true;
-    for (const auto& hero : heroes)
-        if (hero->ShieldCollider()) return true;
-    return MayTouchUnshielded(bounds);
-}
-
-bool HeroContactIndex::MayTouchUnshielded(const engine::Bounds& bounds) const {
-    if (!m_boxValid) return true;
+bool HeroContactIndex::MayTouch(const engine::Bounds& bounds) const {
+    if (!m_boxValid || m_anyShield) return true;
     const engine::Vector3 e = bounds.extents;
     if (!(e.x >= 0 && e.y >= 0 && e.z >= 0)) return true;
     // A point counts as touching within about 1e-5 of the box; 1e-3 apart on one axis is out for

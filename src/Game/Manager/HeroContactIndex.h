@@ -27,22 +27,19 @@ class Hero;
 
 class HeroContactIndex {
 public:
-    // Makes the points of `heroes` current (read again only after a change); call before Point.
-    // Also notes whether a hero has a shield now (AnyShield), in the same pass over the heroes.
+    // Makes the points of `heroes` current (read again only after a change); call before Point and
+    // MayTouch. Also notes, in the same pass over the heroes, whether one has a shield now or had one
+    // when its point was read: without, Point and MayTouch answer from the kept points alone.
     void Sync(std::span<const std::shared_ptr<Hero>> heroes);
-    // Whether one of the heroes of the last Sync had a shield then. Without one, until the heroes
-    // change, Point(i, hero) is the kept point and MayTouch needs not ask the heroes again.
-    bool AnyShield() const { return m_anyShield; }
-    // The kept point of heroes[i] of the last Sync; equal to Point(i, hero) while AnyShield() is false.
-    engine::Vector3 KeptPoint(size_t i) const { return m_entries[i].point; }
-    // MayTouch for heroes that are as of the last Sync, which found no shield (AnyShield() false).
-    bool MayTouchUnshielded(const engine::Bounds& bounds) const;
-    // The touching point of heroes[i] of the last Sync, as its GetNearestHitPoint() gives it now.
-    engine::Vector3 Point(size_t i, Hero& hero) const;
-    // False only when no point of heroes (as of the last Sync) can lie in `bounds`: no hero has a
+    // The touching point of heroes[i] of the last Sync, as its GetNearestHitPoint() gives it now
+    // (for heroes unchanged since that Sync).
+    engine::Vector3 Point(size_t i, Hero& hero) const {
+        return m_anyShield ? ShieldedPoint(i, hero) : m_entries[i].point;
+    }
+    // False only when no point of the heroes of the last Sync can lie in `bounds`: no hero had a
     // shield, and every kept point is clearly outside the box on one axis (by far more than the
     // contact test's tolerance). True otherwise, when each hero must be asked. Reads nothing else.
-    bool MayTouch(const engine::Bounds& bounds, std::span<const std::shared_ptr<Hero>> heroes) const;
+    bool MayTouch(const engine::Bounds& bounds) const;
     // Forgets every point and stops watching.
     void Clear();
 
@@ -56,6 +53,8 @@ private:
     };
     bool Current(std::span<const std::shared_ptr<Hero>> heroes);
     void Fill(std::span<const std::shared_ptr<Hero>> heroes);
+    // Point while a hero has or had a shield: a hero with one, or whose point was read with one, is asked.
+    engine::Vector3 ShieldedPoint(size_t i, Hero& hero) const;
     void Watch(engine::Transform* t);
 
     std::vector<Entry> m_entries;
@@ -64,7 +63,7 @@ private:
     engine::Vector3 m_pointMin;
     engine::Vector3 m_pointMax;
     bool m_boxValid = false;
-    bool m_anyShield = false;  // as of the last Sync
+    bool m_anyShield = false;  // as of the last Sync: a hero had a shield, or a point was read with one
     uint64_t m_changes = 0;
     bool m_filled = false;
 };
