@@ -12,6 +12,7 @@ GameObject::~GameObject() {
     // Only a destroyed subtree is freed, and it is freed whole.
     if (m_transform)
         for (Transform* c : m_transform->m_children) delete c->gameObject();
+    SceneWorld::Get().KeepName(std::move(m_name));
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {

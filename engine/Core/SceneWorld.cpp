@@ -711,6 +711,37 @@ GameObject* SceneWorld::CopyTree(const GameObject* src, CloneMap& map, std::vect
     return go;
 }
 
+void SceneWorld::KeepName(std::string&& name) {
+    // Only a name with a heap block is worth keeping; the stock reserves its room once.
+    if (name.capacity() <= std::string().capacity() || m_spareNames.size() >= kMaxSpareNames) return;
+    if (m_spareNames.capacity() == 0) m_spareNames.reserve(kMaxSpareNames);
+    name.clear();
+    m_spareNames.push_back(std::move(name));
+}
+
+// "<name>(Clone)", written into a kept string that has the room when there is one.
+void SceneWorld::NameClone(std::string& name) {
+    static constexpr std::string_view kSuffix = "(Clone)";
+    const size_t length = name.size() + kSuffix.size();
+    if (length > name.capacity()) {
+        for (size_t i = m_spareNames.size(); i-- > 0;) {
+            std::string& spare = m_spareNames[i];
+            if (spare.capacity() < length) continue;
+            spare.assign(name).append(kSuffix);
+            name.swap(spare);
+            // The old name stays in the stock if it has a block of its own.
+            if (spare.capacity() > std::string().capacity()) {
+                spare.clear();
+            } else {
+                spare.swap(m_spareNames.back());
+                m_spareNames.pop_back();
+            }
+            return;
+        }
+    }
+    name.append(kSuffix);
+}
+
 GameObject* SceneWorld::Instantiate(const GameObject* original, Transform* parent, bool stays,
                                     const Vector3* position, const Quaternion* rotation, CloneMap* mapOut) {
     if (!original || original->IsDestroyed()) {
@@ -729,7 +760,7 @@ GameObject* SceneWorld::Instantiate(const GameObject* original, Transform* paren
         CloneMap& map = mapOut ? *mapOut : localMap;
         Scratch copies;
         GameObject* root = CopyTree(original, map, *copies);
-        root->m_name += "(Clone)";
+        NameClone(root->m_name);
         alive = Ref<GameObject>(root);
         for (GameObject* o : *copies)
             for (auto& c : o->m_components)

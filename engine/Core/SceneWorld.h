@@ -53,6 +53,12 @@ public:
     GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,
                             const Vector3* position, const Quaternion* rotation, CloneMap* mapOut);
 
+    // ---- names ----
+    // A freed object's name that did not fit inside its string is kept here (a few dozen at most)
+    // and given to the next clone's root: a model made again and again, whose "<name>(Clone)" is too
+    // long to sit inside the string, then costs no heap block for its name.
+    void KeepName(std::string&& name);
+
     // ---- destruction ----
     void Destroy(Object* obj, float delaySeconds);
     void DestroyImmediate(Object* obj);
@@ -129,6 +135,7 @@ private:
     void RefreshDestroying(GameObject* go, bool parentDestroying, std::vector<GameObject*>& revived);
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
     GameObject* CopyTree(const GameObject* src, CloneMap& map, std::vector<GameObject*>& copies);
+    void NameClone(std::string& name);
     int CreateScene(std::string name);
     template <class F>
     void Walk(std::vector<Entry>& list, F&& call);
@@ -146,6 +153,8 @@ private:
     std::vector<Delayed> m_delayed;
     std::vector<GameObject*> m_deadObjects;  // roots of destroyed subtrees, freed by Flush
     std::vector<std::unique_ptr<Component>> m_deadComponents;
+    std::vector<std::string> m_spareNames;  // KeepName's stock: empty strings with heap room
+    static constexpr size_t kMaxSpareNames = 64;
     std::vector<GameObject*> m_holey;  // objects whose component list has removed slots
     std::vector<std::unique_ptr<std::vector<GameObject*>>> m_scratchPool;
     size_t m_scratchUsed = 0;

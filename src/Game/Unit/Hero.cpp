@@ -78,6 +78,9 @@ void Hero::OnInitialize() {
         if (engine::MeshRenderer* mesh = _skeletonMesh.Get()) mesh->SetSortingOrder(29999);
         SetHpTextOrder(30000);
     }
+    // The hit flash writes the fill phase of the renderers' own materials: they are made now, at the
+    // resting value, as a monster's are, so that the first hit in the fight costs no heap work.
+    SetFillPhase(0);
     PlayAction("idle", 1);
 }
 

@@ -177,6 +177,28 @@ TEST_F(GameObjectTest, InstantiatePlacement) {
     }
 }
 
+// A freed object's long name is kept and given to a later clone's root: every clone must still get
+// exactly "<its original's name>(Clone)", whatever kept names there are (longer, shorter, none), and
+// no live object's name may change.
+TEST_F(GameObjectTest, ClonesAreNamedAfterTheirOriginalWhateverNamesWereFreedBefore) {
+    GameObject* live = GameObject::Create("a_live_object_with_a_long_name");
+    const std::string freed[] = {"a_freed_object_with_a_long_name", "short", "monster_model_1001(Clone)"};
+    for (const std::string& name : freed) Destroy(GameObject::Create(name));
+    Application::RunFrame(0.01f);
+    const char* originals[] = {"monster_1001", "T", "", "an_original_whose_clone_is_longer_than_any_freed_name",
+                               "monster_1001", "monster_1001", "monster_1001", "hero_1001"};
+    std::vector<GameObject*> copies;
+    for (const char* name : originals) {
+        GameObject* tpl = GameObject::Create(name);
+        copies.push_back(Instantiate(tpl));
+        // A copy freed at once gives its name back: the next clones take it again.
+        Destroy(Instantiate(tpl));
+        Application::RunFrame(0.01f);
+    }
+    for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i]->Name(), std::string(originals[i]) + "(Clone)") << i;
+    EXPECT_EQ(live->Name(), "a_live_object_with_a_long_name");
+}
+
 TEST_F(GameObjectTest, InstantiateOfInactiveTemplateAwakesAtActivation) {
     GameObject* tpl = GameObject::Create("T");
     tpl->SetActive(false);
