@@ -3,7 +3,8 @@
 // for five minutes of battle time (15000 steps of 0.02 s: the battle step and the engine frame
 // after it, as the host runs them). RunFightStress reports battle seconds per second of real time
 // (xRealTime), the per-step time at the median, the 99th percentile and the worst step, heap
-// allocations per step after the first 30 s of battle (steady state), and the mean numbers of live
+// allocations per step after the first 30 s of battle (steady state) and the number of those steps
+// that allocated at all (the events of a fight: a hero's death, a first load), and the mean numbers of live
 // monsters and bullets; it prints the split of a step after the warm-up into its phases
 // (microseconds per step: the battle manager's phase timer, and the engine frame).
 //
@@ -158,6 +159,7 @@ inline void RunFightStress(benchmark::State& state, const char* program, int her
     std::vector<double> stepUs(kSteps);
     double monsters = 0, bullets = 0;
     uint64_t allocs = 0;
+    int allocSteps = 0;
     double seconds = 0;
     std::chrono::steady_clock::duration frameTime{};
     Game::StepPhaseTimer& phases = Game::BattleManager::Instance().PhaseTimer();
@@ -165,6 +167,7 @@ inline void RunFightStress(benchmark::State& state, const char* program, int her
         SetUpBattle(program, heroes, skillOf, options.heroHp);
         Waves waves(heroes, 6 * heroes, 10 * heroes, options.monsterEndX);
         monsters = bullets = 0;
+        allocSteps = 0;
         uint64_t before = 0;
         phases.SetEnabled(false);
         const auto start = std::chrono::steady_clock::now();
@@ -175,10 +178,12 @@ inline void RunFightStress(benchmark::State& state, const char* program, int her
                 phases.SetEnabled(true);
                 frameTime = {};
             }
+            const uint64_t stepAllocs = g_allocs.load(std::memory_order_relaxed);
             const auto t0 = std::chrono::steady_clock::now();
             waves.Step();
             StepBattle(frameTime);
             const auto t1 = std::chrono::steady_clock::now();
+            if (i >= kWarmUpSteps && g_allocs.load(std::memory_order_relaxed) != stepAllocs) ++allocSteps;
             stepUs[static_cast<size_t>(i)] = std::chrono::duration<double, std::micro>(t1 - t0).count();
             if (i >= kWarmUpSteps) {
                 monsters += Game::BattleManager::Instance().GetMonsterNum();
@@ -198,6 +203,7 @@ inline void RunFightStress(benchmark::State& state, const char* program, int her
     state.counters["max_us"] = stepUs.back();
     state.counters["us/step"] = seconds * 1e6 / kSteps;
     state.counters["allocs/step"] = static_cast<double>(allocs) / measured;
+    state.counters["allocSteps"] = allocSteps;
     state.counters["monsters"] = monsters / measured;
     state.counters["bullets"] = bullets / measured;
     state.counters["heroes"] = static_cast<double>(Game::BattleManager::Instance().AllHeroes().size());
