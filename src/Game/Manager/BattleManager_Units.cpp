@@ -248,8 +248,11 @@ void BattleManager::RemoveHero(int64_t uid) {
 void BattleManager::AddRemoveDamage(int32_t cid, int64_t value) { _removeDamage[cid] += value; }
 
 engine::Task<> BattleManager::RemoveHeroEffect() {
-    Host().PlaySound("battle/hero_death", false, false);
-    std::shared_ptr<BaseLib::Effect> effect = AddEffect("FightEffect/FX_LoseEffect", Vector3(-5, 0, 0), Vector3::One(), 1);
+    // Names too long to sit inside a string: made once, not at every death.
+    static const std::string kSound = "battle/hero_death";
+    static const std::string kEffect = "FightEffect/FX_LoseEffect";
+    Host().PlaySound(kSound, false, false);
+    std::shared_ptr<BaseLib::Effect> effect = AddEffect(kEffect, Vector3(-5, 0, 0), Vector3::One(), 1);
     co_await Delay(3);
     if (effect) effect->Dispose();
 }
