@@ -8,24 +8,6 @@
 
 namespace Game {
 
-bool HeroContactIndex::Current(std::span<const std::shared_ptr<Hero>> heroes) {
-    if (!m_filled || m_changes != engine::Transform::WatchedChanges() || m_entries.size() != heroes.size()) return false;
-    bool anyShield = false;
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        const Entry& e = m_entries[i];
-        const Hero& hero = *heroes[i];
-        const auto hits = hero.HitTransforms();
-        if (e.hero != &hero || e.hits != hits.data() || e.hitCount != hits.size()) return false;
-        anyShield |= e.shielded || hero.ShieldCollider() != nullptr;  // a point read with a shield is not kept
-    }
-    m_anyShield = anyShield;
-    return true;
-}
-
-void HeroContactIndex::Sync(std::span<const std::shared_ptr<Hero>> heroes) {
-    if (!Current(heroes)) Fill(heroes);
-}
-
 void HeroContactIndex::Watch(engine::Transform* t) {
     // Read once, so that it is clean: its next change then counts.
     t->Position();
@@ -37,10 +19,7 @@ void HeroContactIndex::Fill(std::span<const std::shared_ptr<Hero>> heroes) {
     Clear();
     for (const auto& hero : heroes) {
         Entry e;
-        e.hero = hero.get();
         const auto hits = hero->HitTransforms();
-        e.hits = hits.data();
-        e.hitCount = hits.size();
         e.shielded = hero->ShieldCollider() != nullptr;
         e.point = hero->GetNearestHitPoint();
         bool anyHit = false;
@@ -70,6 +49,7 @@ void HeroContactIndex::Fill(std::span<const std::shared_ptr<Hero>> heroes) {
         }
     }
     m_changes = engine::Transform::WatchedChanges();
+    m_noted = s_noted;
     m_filled = true;
 }
 

@@ -93,6 +93,8 @@ void FighterUnit::OnUnitModelLoaded() {
         }
     }
     if (Transform* shield = FindChild("ShieldCollider")) m_shieldCollider = shield->GetComponent<engine::SphereCollider>();
+    // The heroes' touching points are kept by the battle: new hit points or a new shield count.
+    if (UnitType == Game::UnitType::Hero) HeroContactIndex::NoteChange();
 }
 
 void FighterUnit::OnInitialize() {
@@ -508,6 +510,7 @@ void FighterUnit::OnDispose() {
     _hpText.Reset();
     _attackTransform.Reset();
     _hitsTransform.clear();
+    if (UnitType == Game::UnitType::Hero) HeroContactIndex::NoteChange();
     m_skeleton.Reset();
     RemoveAllSkill();
     RemoveAllEffect();
