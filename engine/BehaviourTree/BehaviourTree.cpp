@@ -139,16 +139,15 @@ void BehaviourTree::ProcessStop() {
 
 // A tick reads the shared plan, m_state and m_order; the asset's nodes only on the rare paths
 // (repeater settings, aborting a branch). Nothing here allocates.
+// Tested in the order of how often a tick meets them (a task, a sequence or selector), not through
+// a jump table.
 TaskStatus BehaviourTree::Run(int32_t node) {
-    switch (PlanAt(node).kind) {
-        case NodeKind::Task: return RunTask(node);
-        case NodeKind::Sequence:
-        case NodeKind::RandomSequence: return RunComposite(node, false);
-        case NodeKind::Selector:
-        case NodeKind::RandomSelector: return RunComposite(node, true);
-        case NodeKind::Parallel: return RunParallel(node);
-        default: return RunDecorator(node);
-    }
+    const NodeKind kind = PlanAt(node).kind;
+    if (kind == NodeKind::Task) return RunTask(node);
+    if (kind == NodeKind::Sequence || kind == NodeKind::RandomSequence) return RunComposite(node, false);
+    if (kind == NodeKind::Selector || kind == NodeKind::RandomSelector) return RunComposite(node, true);
+    if (kind == NodeKind::Parallel) return RunParallel(node);
+    return RunDecorator(node);
 }
 
 TaskStatus BehaviourTree::RunTask(int32_t node) {

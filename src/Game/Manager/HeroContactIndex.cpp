@@ -59,20 +59,6 @@ engine::Vector3 HeroContactIndex::ShieldedPoint(size_t i, Hero& hero) const {
     return e.point;
 }
 
-bool HeroContactIndex::MayTouch(const engine::Bounds& bounds) const {
-    if (!m_boxValid || m_anyShield) return true;
-    const engine::Vector3 e = bounds.extents;
-    if (!(e.x >= 0 && e.y >= 0 && e.z >= 0)) return true;
-    // A point counts as touching within about 1e-5 of the box; 1e-3 apart on one axis is out for
-    // sure, whatever the rounding of the box's corners. A NaN corner compares false: asked.
-    constexpr float kMargin = 1e-3f;
-    const engine::Vector3 lo = bounds.Min(), hi = bounds.Max();
-    const bool apart = m_pointMax.x < lo.x - kMargin || m_pointMin.x > hi.x + kMargin ||  //
-                       m_pointMax.y < lo.y - kMargin || m_pointMin.y > hi.y + kMargin ||  //
-                       m_pointMax.z < lo.z - kMargin || m_pointMin.z > hi.z + kMargin;
-    return !apart;
-}
-
 void HeroContactIndex::Clear() {
     for (const auto& ref : m_watched)
         if (engine::Transform* t = ref.Get()) t->SetWatched(false);
