@@ -279,6 +279,39 @@ TEST_F(BattleManagerQueriesTest, ColliderHeroesAtTheEdgeOfTheBody) {
     EXPECT_GT(apart, 0u);
 }
 
+// With one hero inside the body (the heroes' box reaches it), each other hero's point is still
+// decided alone: a point just outside a face, by less and by more than the margin that spares the
+// exact test, near the origin and far out where a float step is wider than that margin.
+TEST_F(BattleManagerQueriesTest, ColliderHeroesNextToAHeroInsideTheBody) {
+    Game::Monster* m = AddMonster(Vector3(-5.5f, 0, 0));
+    Game::Hero* inside = AddHero(101, Vector3(-5.5f, 0, 0));
+    Game::Hero* a = AddHero(102, Vector3(-5.5f, 0, 3));
+    ASSERT_TRUE(m && inside && a);
+    // Moves the hero so that its touching point comes to `target` (as near as the floats allow).
+    auto placePoint = [](Game::Hero* hero, Vector3 target) {
+        for (int k = 0; k < 3; ++k) hero->SetPos(hero->Pos() + (target - hero->GetNearestHitPoint()));
+    };
+    size_t touching = 0, apart = 0;
+    for (const float base : {0.0f, 7.25f, -40.0f, 1e5f}) {
+        m->SetPos(Vector3(base, 0, base));
+        const engine::Bounds body = m->GetBodyCollider()->Bounds();
+        placePoint(inside, body.center);
+        for (const float off : {0.0f, 1e-6f, 1e-5f, 2e-4f, 9.9e-4f, 1e-3f, 1.01e-3f, 2e-3f, 0.05f}) {
+            for (const Vector3 face : {body.Max() + Vector3(off, 0, 0), body.Min() - Vector3(0, off, 0),
+                                       body.Max() + Vector3(0, 0, off), body.Min() - Vector3(off, off, 0)}) {
+                placePoint(a, face);
+                std::vector<Game::FighterUnit*> touched;
+                Battle().FindColliderHeroes(m->GetBodyCollider(), touched);
+                const auto expected = TouchedByAskingEachHero(m);
+                EXPECT_EQ(touched, expected) << "base " << base << " offset " << off;
+                (std::find(expected.begin(), expected.end(), a) != expected.end() ? touching : apart) += 1;
+            }
+        }
+    }
+    EXPECT_GT(touching, 0u);
+    EXPECT_GT(apart, 0u);
+}
+
 TEST_F(BattleManagerQueriesTest, BoosterGuideWatchesTheHeadOfEachGroup) {
     struct Case { float x; int32_t bossType; bool guide; };
     const Case cases[] = {{2.9f, 2, true}, {3.1f, 2, false}, {-0.9f, 0, false}, {-1.1f, 0, true}, {-1.1f, 1, true}};
