@@ -43,8 +43,9 @@ public:
         m_lo = Vector3(lo.x - kMargin, lo.y - kMargin, lo.z - kMargin);
         m_hi = Vector3(hi.x + kMargin, hi.y + kMargin, hi.z + kMargin);
     }
+    // z first: the heroes stand one to a lane, across z, so most are apart in z.
     bool operator()(Vector3 p) const {
-        return p.x < m_lo.x || p.x > m_hi.x || p.y < m_lo.y || p.y > m_hi.y || p.z < m_lo.z || p.z > m_hi.z;
+        return p.z < m_lo.z || p.z > m_hi.z || p.x < m_lo.x || p.x > m_hi.x || p.y < m_lo.y || p.y > m_hi.y;
     }
 
 private:
