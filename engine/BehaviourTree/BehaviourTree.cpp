@@ -181,8 +181,9 @@ void BehaviourTree::TickOnce() {
         // turn: fetch them together. A hint only; nothing is called or changed.
         for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
         // Only task nodes have a task (always one: Instantiate makes a stand-in for a type that
-        // made none), so only they are looked at.
-        for (int32_t n : m_plan->tasks)
+        // made none), so only they are looked at; and of them the actions, as a conditional
+        // answers at once and does not run from one tick to the next.
+        for (int32_t n : m_plan->actions)
             if (m_state[static_cast<size_t>(n)].active) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
         CheckAborts();
     }

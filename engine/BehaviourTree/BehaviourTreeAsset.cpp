@@ -316,6 +316,7 @@ struct BehaviourTreeAsset::Loader {
             if (node.orderOffset >= 0) p.firstChild = node.orderOffset;
             else if (node.kind != NodeKind::Task && node.childCount > 0) p.firstChild = a.ChildOf(node, 0);
             if (node.kind == NodeKind::Task) plan.tasks.push_back(static_cast<int32_t>(i));
+            if (node.kind == NodeKind::Task && !node.conditional) plan.actions.push_back(static_cast<int32_t>(i));
         }
         for (int32_t c : a.m_abortComposites) {
             const Node& cd = a.m_nodes[static_cast<size_t>(c)];
