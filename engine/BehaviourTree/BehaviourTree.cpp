@@ -1,5 +1,7 @@
 #include "engine/BehaviourTree/BehaviourTree.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/BehaviourTree/BehaviourManager.h"
@@ -137,16 +139,15 @@ void BehaviourTree::ProcessStop() {
 
 // A tick reads the shared plan, m_state and m_order; the asset's nodes only on the rare paths
 // (repeater settings, aborting a branch). Nothing here allocates.
+// Tested in the order of how often a tick meets them (a task, a sequence or selector), not through
+// a jump table.
 TaskStatus BehaviourTree::Run(int32_t node) {
-    switch (PlanAt(node).kind) {
-        case NodeKind::Task: return RunTask(node);
-        case NodeKind::Sequence:
-        case NodeKind::RandomSequence: return RunComposite(node, false);
-        case NodeKind::Selector:
-        case NodeKind::RandomSelector: return RunComposite(node, true);
-        case NodeKind::Parallel: return RunParallel(node);
-        default: return RunDecorator(node);
-    }
+    const NodeKind kind = PlanAt(node).kind;
+    if (kind == NodeKind::Task) return RunTask(node);
+    if (kind == NodeKind::Sequence || kind == NodeKind::RandomSequence) return RunComposite(node, false);
+    if (kind == NodeKind::Selector || kind == NodeKind::RandomSelector) return RunComposite(node, true);
+    if (kind == NodeKind::Parallel) return RunParallel(node);
+    return RunDecorator(node);
 }
 
 TaskStatus BehaviourTree::RunTask(int32_t node) {
@@ -180,8 +181,9 @@ void BehaviourTree::TickOnce() {
         // turn: fetch them together. A hint only; nothing is called or changed.
         for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
         // Only task nodes have a task (always one: Instantiate makes a stand-in for a type that
-        // made none), so only they are looked at.
-        for (int32_t n : m_plan->tasks)
+        // made none), so only they are looked at; and of them the actions, as a conditional
+        // answers at once and does not run from one tick to the next.
+        for (int32_t n : m_plan->actions)
             if (m_state[static_cast<size_t>(n)].active) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
         CheckAborts();
     }
@@ -331,75 +333,102 @@ void BehaviourTree::AbortNode(int32_t node) {
     st.pending = kNone;
 }
 
-// Called for every watched conditional at every tick, from CheckAborts only: inlined there.
-[[gnu::always_inline]] inline int8_t BehaviourTree::Reevaluate(int32_t child) {
-    const PlanNode& cd = PlanAt(child);
-    const int8_t before = m_state[static_cast<size_t>(child)].recorded;
-    NodeState& ts = m_state[static_cast<size_t>(cd.condTask)];
+// Called for every watched conditional at every tick, from the abort checks only: inlined there.
+// A hook the task's type does not have is not called, and the tree is then not asked whether it
+// was abandoned by it.
+[[gnu::always_inline]] inline int8_t BehaviourTree::Reevaluate(int32_t task, bool invert, int8_t before) {
+    NodeState& ts = m_state[static_cast<size_t>(task)];
     if (ts.active) return before;
-    Task* t = TaskAt(cd.condTask);
-    const bool invert = cd.condInvert;
+    Task* const t = TaskAt(task);
     ts.active = true;
-    CallStart(t);
-    if (Abandoned()) return before;
+    if (t->m_hookCalls & Task::kCallsOnStart) {
+        t->OnStart();
+        if (Abandoned()) return before;
+    }
     TaskStatus s = t->OnUpdate();
     if (Abandoned()) return before;
     ts.active = false;
-    CallEnd(t);
-    if (Abandoned() || s == TaskStatus::Running) return before;  // a conditional that runs is left alone
+    if (t->m_hookCalls & Task::kCallsOnEnd) {
+        t->OnEnd();
+        if (Abandoned()) return before;
+    }
+    if (s == TaskStatus::Running) return before;  // a conditional that runs is left alone
     if (s != TaskStatus::Success) s = TaskStatus::Failure;
     return Code(invert ? Invert(s) : s);
 }
 
+void BehaviourTree::AbortLower(const AbortCheck& check, int32_t pos, int8_t now) {
+    const int32_t c = check.composite;
+    const PlanNode& pd = PlanAt(check.parent);
+    NodeState& ps = m_state[static_cast<size_t>(check.parent)];
+    if (ps.current < pd.childCount) AbortNode(ChildAtPos(pd, ps.current));
+    if (Abandoned()) return;
+    NodeState& cs = m_state[static_cast<size_t>(c)];
+    ps.current = cs.pos;
+    ps.pending = kNone;
+    cs.active = true;
+    cs.current = pos;
+    cs.pending = now;
+    ClearRecordsFrom(c, pos + 1);
+}
+
+bool BehaviourTree::CheckInTreeOrder(const AbortCheck& check, bool self) {
+    const int32_t c = check.composite;
+    const PlanNode& cd = PlanAt(c);
+    const int32_t end = self ? std::min(m_state[static_cast<size_t>(c)].current, cd.childCount) : cd.childCount;
+    for (int32_t pos = 0; pos < end; ++pos) {
+        const int32_t child = ChildAtPos(cd, pos);
+        const PlanNode& chd = PlanAt(child);
+        const int8_t before = m_state[static_cast<size_t>(child)].recorded;
+        if (chd.condTask < 0 || before == kNone) continue;
+        const int8_t now = Reevaluate(chd.condTask, chd.condInvert, before);
+        if (Abandoned()) return true;
+        if (now == before) continue;
+        if (!self) {
+            AbortLower(check, pos, now);
+            return true;
+        }
+        NodeState& cs = m_state[static_cast<size_t>(c)];
+        if (cs.current < cd.childCount) AbortNode(ChildAtPos(cd, cs.current));
+        if (Abandoned()) return true;
+        cs.current = pos;
+        cs.pending = now;
+        ClearRecordsFrom(c, pos + 1);
+        return true;
+    }
+    return false;
+}
+
 // Every tree runs this at every tick. The plan, the states and the child orders stay where they are
 // while the tree is busy (SetAsset refuses then, and a destroyed tree is freed after its tick), so
-// they are read through pointers taken once, not reloaded after each call into a task.
+// they are read through pointers taken once, not reloaded after each call into a task. The usual
+// check, a lower-priority watch of a plain composite, walks the plan's watches of the composite:
+// they are its conditional children in the order the tree keeps for it.
 void BehaviourTree::CheckAborts() {
-    const PlanNode* const plan = m_plan->nodes.data();
+    const BehaviourTreeAsset::TickPlan& plan = *m_plan;
     NodeState* const state = m_state.data();
-    const int32_t* const order = m_order.data();
-    for (const AbortCheck& check : m_plan->aborts) {
-        const int32_t c = check.composite;
-        const PlanNode& cd = plan[c];
-        NodeState& cs = state[c];
+    const Watch* const watches = plan.watches.data();
+    for (const AbortCheck& check : plan.aborts) {
+        const NodeState& cs = state[check.composite];
         if (cs.active) {
-            if (!check.self) continue;
-            for (int32_t pos = 0; pos < cs.current && pos < cd.childCount; ++pos) {
-                const int32_t child = order[cd.firstChild + pos];
-                const int8_t before = state[child].recorded;
-                if (plan[child].condTask < 0 || before == kNone) continue;
-                const int8_t now = Reevaluate(child);
-                if (Abandoned()) return;
-                if (now == before) continue;
-                if (cs.current < cd.childCount) AbortNode(order[cd.firstChild + cs.current]);
-                if (Abandoned()) return;
-                cs.current = pos;
-                cs.pending = now;
-                ClearRecordsFrom(c, pos + 1);
-                return;
-            }
+            if (check.self && CheckInTreeOrder(check, true)) return;
             continue;
         }
         if (!check.lower) continue;
-        const PlanNode& pd = plan[check.parent];
-        NodeState& ps = state[check.parent];
+        const NodeState& ps = state[check.parent];
         if (!ps.active || cs.pos >= ps.current) continue;
-        const int32_t childCount = cd.childCount, firstChild = cd.firstChild;
-        for (int32_t pos = 0; pos < childCount; ++pos) {
-            const int32_t child = order[firstChild + pos];
-            const int8_t before = state[child].recorded;
-            if (plan[child].condTask < 0 || before == kNone) continue;
-            const int8_t now = Reevaluate(child);
+        if (check.shuffled) {
+            if (CheckInTreeOrder(check, false)) return;
+            continue;
+        }
+        const Watch* w = watches + check.firstWatch;
+        for (const Watch* const last = w + check.watchCount; w != last; ++w) {
+            const int8_t before = state[w->child].recorded;
+            if (before == kNone) continue;
+            const int8_t now = Reevaluate(w->task, w->invert, before);
             if (Abandoned()) return;
             if (now == before) continue;
-            if (ps.current < pd.childCount) AbortNode(order[pd.firstChild + ps.current]);
-            if (Abandoned()) return;
-            ps.current = cs.pos;
-            ps.pending = kNone;
-            cs.active = true;
-            cs.current = pos;
-            cs.pending = now;
-            ClearRecordsFrom(c, pos + 1);
+            AbortLower(check, w->pos, now);
             return;
         }
     }

@@ -91,6 +91,7 @@ private:
     };
     using PlanNode = BehaviourTreeAsset::PlanNode;
     using AbortCheck = BehaviourTreeAsset::AbortCheck;
+    using Watch = BehaviourTreeAsset::Watch;
 
     BehaviourTree(BehaviourManager& manager, IBehaviourOwner* owner);
 
@@ -117,7 +118,14 @@ private:
     void ClearRecordsFrom(int32_t composite, int32_t firstPos);
     void AbortNode(int32_t node);
     void CheckAborts();
-    int8_t Reevaluate(int32_t child);
+    // One check through the tree's own child order: a composite's own branch (self), or a random
+    // composite's lower-priority watch. True when the tick's checks end (an abort, or abandoned).
+    bool CheckInTreeOrder(const AbortCheck& check, bool self);
+    // The lower-priority abort by the composite's child at `pos`, which now answers `now`.
+    void AbortLower(const AbortCheck& check, int32_t pos, int8_t now);
+    // The conditional task node's result now (inverted when asked), or `before` when it is left
+    // alone (it runs) or the tree was abandoned meanwhile.
+    int8_t Reevaluate(int32_t task, bool invert, int8_t before);
     const PlanNode& PlanAt(int32_t node) const { return m_plan->nodes[static_cast<size_t>(node)]; }
     int32_t ChildAtPos(const PlanNode& composite, int32_t pos) const {
         return m_order[static_cast<size_t>(composite.firstChild + pos)];

@@ -316,6 +316,7 @@ struct BehaviourTreeAsset::Loader {
             if (node.orderOffset >= 0) p.firstChild = node.orderOffset;
             else if (node.kind != NodeKind::Task && node.childCount > 0) p.firstChild = a.ChildOf(node, 0);
             if (node.kind == NodeKind::Task) plan.tasks.push_back(static_cast<int32_t>(i));
+            if (node.kind == NodeKind::Task && !node.conditional) plan.actions.push_back(static_cast<int32_t>(i));
         }
         for (int32_t c : a.m_abortComposites) {
             const Node& cd = a.m_nodes[static_cast<size_t>(c)];
@@ -325,11 +326,17 @@ struct BehaviourTreeAsset::Loader {
             check.self = AbortsSelf(cd.abortType);
             check.lower = AbortsLower(cd.abortType) && cd.parent >= 0 && IsSequential(a.m_nodes[static_cast<size_t>(cd.parent)].kind);
             if (!check.self && !check.lower) continue;
-            plan.aborts.push_back(check);
+            check.shuffled = cd.kind == NodeKind::RandomSequence || cd.kind == NodeKind::RandomSelector;
+            check.firstWatch = static_cast<int32_t>(plan.watches.size());
             for (int32_t k = 0; k < cd.childCount; ++k) {
-                const int32_t cond = a.m_nodes[static_cast<size_t>(a.ChildOf(cd, k))].condTask;
-                if (cond >= 0) plan.watched.push_back(cond);
+                const int32_t child = a.ChildOf(cd, k);
+                const Node& cn = a.m_nodes[static_cast<size_t>(child)];
+                if (cn.condTask < 0) continue;
+                plan.watched.push_back(cn.condTask);
+                plan.watches.push_back(Watch{child, cn.condTask, k, cn.condInvert});
             }
+            check.watchCount = static_cast<int32_t>(plan.watches.size()) - check.firstWatch;
+            plan.aborts.push_back(check);
         }
     }
 };

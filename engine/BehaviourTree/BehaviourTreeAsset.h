@@ -94,19 +94,34 @@ public:
         int32_t firstChild = -1;  // composites: first slot in a tree's child order; decorators: the child node
         int32_t condTask = -1;    // see Node::condTask
     };
+    // A child of an aborting composite that an abort check re-evaluates: the child node, at `pos` in
+    // the asset's order, and its conditional task node (see Node::condTask).
+    struct Watch {
+        int32_t child = 0;
+        int32_t task = 0;
+        int32_t pos = 0;
+        bool invert = false;
+    };
     // A composite whose abort type can act, in priority order. `lower`: it aborts lower-priority
-    // branches of its parent, a sequence or selector.
+    // branches of its parent, a sequence or selector. Its watched children are the `watchCount`
+    // watches from `firstWatch`, in the asset's order; `shuffled`: a random composite, whose
+    // children a tree orders anew at each entry (the watches do not give that order).
     struct AbortCheck {
         int32_t composite = 0;
         int32_t parent = -1;
         bool self = false;
         bool lower = false;
+        bool shuffled = false;
+        int32_t firstWatch = 0;
+        int32_t watchCount = 0;
     };
     struct TickPlan {
         std::vector<PlanNode> nodes;
         std::vector<AbortCheck> aborts;
+        std::vector<Watch> watches;  // by abort check, see AbortCheck
         std::vector<int32_t> watched;  // the conditional task nodes the abort checks may evaluate
         std::vector<int32_t> tasks;    // the task nodes, in index order
+        std::vector<int32_t> actions;  // the task nodes that are not conditionals, in index order
     };
     const TickPlan& Plan() const { return m_plan; }
 

@@ -216,6 +216,7 @@ engine::Task<bool> BattleManager::AddHero(std::shared_ptr<HeroData> data) {
                                        "steps at the plain speed",
                                        data->CfgId, data->UnitUid));
     _allHeroes.push_back(unit);
+    HeroContactIndex::NoteChange();
     _colliderHeroes.emplace(collider, unit.get());
     m_heroByUid[data->UnitUid] = unit.get();
     m_scope.Run(AddHeroEffect(data->Pos));
@@ -240,6 +241,7 @@ void BattleManager::RemoveHero(int64_t uid) {
     _colliderHeroes.erase(hero->BodyColliderKey());
     m_heroByUid.erase(uid);
     EraseUnit(_allHeroes, hero.get());
+    HeroContactIndex::NoteChange();
     _heroDeathAction.Invoke(uid);
     DisposeUnit(hero);
     m_scope.Run(RemoveHeroEffect());
@@ -300,6 +302,7 @@ void BattleManager::ClearMonster() {
 
 void BattleManager::ClearHero() {
     DisposeAll(_allHeroes);
+    HeroContactIndex::NoteChange();
     DisposeAll(m_loadingHeroes);
     _heroesAttr.Clear();
     _colliderHeroes.clear();

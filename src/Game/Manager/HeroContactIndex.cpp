@@ -8,24 +8,6 @@
 
 namespace Game {
 
-bool HeroContactIndex::Current(std::span<const std::shared_ptr<Hero>> heroes) {
-    if (!m_filled || m_changes != engine::Transform::WatchedChanges() || m_entries.size() != heroes.size()) return false;
-    bool anyShield = false;
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        const Entry& e = m_entries[i];
-        const Hero& hero = *heroes[i];
-        const auto hits = hero.HitTransforms();
-        if (e.hero != &hero || e.hits != hits.data() || e.hitCount != hits.size()) return false;
-        anyShield |= e.shielded || hero.ShieldCollider() != nullptr;  // a point read with a shield is not kept
-    }
-    m_anyShield = anyShield;
-    return true;
-}
-
-void HeroContactIndex::Sync(std::span<const std::shared_ptr<Hero>> heroes) {
-    if (!Current(heroes)) Fill(heroes);
-}
-
 void HeroContactIndex::Watch(engine::Transform* t) {
     // Read once, so that it is clean: its next change then counts.
     t->Position();
@@ -37,10 +19,7 @@ void HeroContactIndex::Fill(std::span<const std::shared_ptr<Hero>> heroes) {
     Clear();
     for (const auto& hero : heroes) {
         Entry e;
-        e.hero = hero.get();
         const auto hits = hero->HitTransforms();
-        e.hits = hits.data();
-        e.hitCount = hits.size();
         e.shielded = hero->ShieldCollider() != nullptr;
         e.point = hero->GetNearestHitPoint();
         bool anyHit = false;
@@ -70,6 +49,7 @@ void HeroContactIndex::Fill(std::span<const std::shared_ptr<Hero>> heroes) {
         }
     }
     m_changes = engine::Transform::WatchedChanges();
+    m_noted = s_noted;
     m_filled = true;
 }
 
@@ -77,20 +57,6 @@ engine::Vector3 HeroContactIndex::ShieldedPoint(size_t i, Hero& hero) const {
     const Entry& e = m_entries[i];
     if (e.shielded || hero.ShieldCollider()) return hero.GetNearestHitPoint();
     return e.point;
-}
-
-bool HeroContactIndex::MayTouch(const engine::Bounds& bounds) const {
-    if (!m_boxValid || m_anyShield) return true;
-    const engine::Vector3 e = bounds.extents;
-    if (!(e.x >= 0 && e.y >= 0 && e.z >= 0)) return true;
-    // A point counts as touching within about 1e-5 of the box; 1e-3 apart on one axis is out for
-    // sure, whatever the rounding of the box's corners. A NaN corner compares false: asked.
-    constexpr float kMargin = 1e-3f;
-    const engine::Vector3 lo = bounds.Min(), hi = bounds.Max();
-    const bool apart = m_pointMax.x < lo.x - kMargin || m_pointMin.x > hi.x + kMargin ||  //
-                       m_pointMax.y < lo.y - kMargin || m_pointMin.y > hi.y + kMargin ||  //
-                       m_pointMax.z < lo.z - kMargin || m_pointMin.z > hi.z + kMargin;
-    return !apart;
 }
 
 void HeroContactIndex::Clear() {

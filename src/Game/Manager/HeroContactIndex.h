@@ -1,10 +1,12 @@
 // The point of each listed hero that a monster's body touches (its nearest hit point from the
 // origin), for the contact question every monster asks in every tick. The points are read once and
 // kept while nothing they were read from changes: the hit point nodes and the unit node are watched
-// transforms (a move, a new parent or a destruction there or above counts a change), the list of
-// heroes and each hero's list of hit point nodes are compared at every question, and a hero with a
-// shield is always asked directly (its shield's bounds may answer instead). A point it gives is
-// therefore the one the hero would compute, bit for bit.
+// transforms (a move, a new parent or a destruction there or above counts a change); the list of
+// heroes, a hero's list of hit point nodes and a hero's shield count their changes in NoteChange
+// (the battle notes each change of its list, a hero each new model and its dispose); and a hero with
+// a shield is always asked directly (its shield's bounds may answer instead). A point it gives is
+// therefore the one the hero would compute, bit for bit, and the usual question finds the points
+// current with a few compares.
 //
 // Main thread only. Allocates nothing once its buffers have grown to the battle's heroes.
 #pragma once
@@ -15,11 +17,8 @@
 #include <vector>
 
 #include "engine/Core/Object.h"
+#include "engine/Core/Transform.h"
 #include "engine/Math/Math.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Game {
 
@@ -28,9 +27,15 @@ class Hero;
 class HeroContactIndex {
 public:
     // Makes the points of `heroes` current (read again only after a change); call before Point and
-    // MayTouch. Also notes, in the same pass over the heroes, whether one has a shield now or had one
-    // when its point was read: without, Point and MayTouch answer from the kept points alone.
-    void Sync(std::span<const std::shared_ptr<Hero>> heroes);
+    // MayTouch. Whether a hero had a shield when its point was read is noted then (a shield that
+    // comes later comes with a new model, a noted change): without, Point and MayTouch answer from
+    // the kept points alone.
+    void Sync(std::span<const std::shared_ptr<Hero>> heroes) {
+        if (!Current(heroes)) Fill(heroes);
+    }
+    // Counts a change of the battle's list of heroes, of a hero's list of hit point nodes or of a
+    // hero's shield, for every index: each place that makes one calls this.
+    static void NoteChange() { ++s_noted; }
     // The touching point of heroes[i] of the last Sync, as its GetNearestHitPoint() gives it now
     // (for heroes unchanged since that Sync).
     engine::Vector3 Point(size_t i, Hero& hero) const {
@@ -39,19 +44,34 @@ public:
     // False only when no point of the heroes of the last Sync can lie in `bounds`: no hero had a
     // shield, and every kept point is clearly outside the box on one axis (by far more than the
     // contact test's tolerance). True otherwise, when each hero must be asked. Reads nothing else.
-    bool MayTouch(const engine::Bounds& bounds) const;
+    // Every monster asks this every step: inline.
+    bool MayTouch(const engine::Bounds& bounds) const {
+        if (!m_boxValid || m_anyShield) return true;
+        const engine::Vector3 e = bounds.extents;
+        if (!(e.x >= 0 && e.y >= 0 && e.z >= 0)) return true;
+        // A point counts as touching within about 1e-5 of the box; 1e-3 apart on one axis is out for
+        // sure, whatever the rounding of the box's corners. A NaN corner compares false: asked.
+        constexpr float kMargin = 1e-3f;
+        const engine::Vector3 lo = bounds.Min(), hi = bounds.Max();
+        const bool apart = m_pointMax.x < lo.x - kMargin || m_pointMin.x > hi.x + kMargin ||  //
+                           m_pointMax.y < lo.y - kMargin || m_pointMin.y > hi.y + kMargin ||  //
+                           m_pointMax.z < lo.z - kMargin || m_pointMin.z > hi.z + kMargin;
+        return !apart;
+    }
     // Forgets every point and stops watching.
     void Clear();
 
 private:
     struct Entry {
-        const Hero* hero = nullptr;
-        const void* hits = nullptr;  // the hero's list of hit point nodes when read
-        size_t hitCount = 0;
         engine::Vector3 point;
         bool shielded = false;  // read with a shield: not kept
     };
-    bool Current(std::span<const std::shared_ptr<Hero>> heroes);
+    // Nothing read changed since the last Fill: no noted change, no change of a watched node, and
+    // the same number of heroes (a list that changed without a note still shows in most cases).
+    bool Current(std::span<const std::shared_ptr<Hero>> heroes) const {
+        return m_filled && m_noted == s_noted && m_changes == engine::Transform::WatchedChanges() &&
+               m_entries.size() == heroes.size();
+    }
     void Fill(std::span<const std::shared_ptr<Hero>> heroes);
     // Point while a hero has or had a shield: a hero with one, or whose point was read with one, is asked.
     engine::Vector3 ShieldedPoint(size_t i, Hero& hero) const;
@@ -65,7 +85,10 @@ private:
     bool m_boxValid = false;
     bool m_anyShield = false;  // as of the last Sync: a hero had a shield, or a point was read with one
     uint64_t m_changes = 0;
+    uint64_t m_noted = 0;
     bool m_filled = false;
+
+    static inline uint64_t s_noted = 0;
 };
 
 }  // namespace Game

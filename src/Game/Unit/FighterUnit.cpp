@@ -93,6 +93,8 @@ void FighterUnit::OnUnitModelLoaded() {
         }
     }
     if (Transform* shield = FindChild("ShieldCollider")) m_shieldCollider = shield->GetComponent<engine::SphereCollider>();
+    // The heroes' touching points are kept by the battle: new hit points or a new shield count.
+    if (UnitType == Game::UnitType::Hero) HeroContactIndex::NoteChange();
 }
 
 void FighterUnit::OnInitialize() {
@@ -166,12 +168,14 @@ void FighterUnit::DestroyBehaviour() {
 
 // ---- hit-point text
 
+// Every fighter, every step: the value is compared first, so that an unchanged one costs no look at
+// the text's object.
 void FighterUnit::UpdateHpText() {
-    Game::WorldText* text = _hpText.Get();
-    if (!text) return;
     const FighterDataBase* data = FighterData();
     const int64_t hp = data && data->CurHp > 0 ? data->CurHp : 0;
     if (hp == m_shownHp) return;
+    Game::WorldText* text = _hpText.Get();
+    if (!text) return;
     m_shownHp = hp;
     text->SetText(hp > 0 ? BattleManager::Instance().Host().NormalizeInteger(hp) : std::string("0"));
 }
@@ -508,6 +512,7 @@ void FighterUnit::OnDispose() {
     _hpText.Reset();
     _attackTransform.Reset();
     _hitsTransform.clear();
+    if (UnitType == Game::UnitType::Hero) HeroContactIndex::NoteChange();
     m_skeleton.Reset();
     RemoveAllSkill();
     RemoveAllEffect();

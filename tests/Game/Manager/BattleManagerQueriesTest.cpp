@@ -157,6 +157,57 @@ TEST_F(BattleManagerQueriesTest, ColliderHeroesFollowEveryChangeOfTheHeroesNodes
     }
 }
 
+// The kept points also follow what moves no watched node: heroes joining and leaving the list (also
+// one for another, the list keeping its length) and a hero's list of hit points read again with a
+// node that was not there before. After each change the answer is the one each hero gives.
+TEST_F(BattleManagerQueriesTest, ColliderHeroesFollowTheListAndEachHerosHitPoints) {
+    Game::Monster* m = AddMonster(Vector3(-5.6f, 0, 0));
+    Game::Hero* a = AddHero(101, Vector3(-5.5f, 0, 0));
+    Game::Hero* b = AddHero(102, Vector3(-5.5f, 0, 3));
+    ASSERT_TRUE(m && a && b);
+    Game::Hero* joined = nullptr;
+    engine::GameObject* extra = nullptr;
+    auto leave = [](Game::Hero*& hero) {
+        Battle().RemoveHero(hero->FighterData()->UnitUid);
+        hero = nullptr;
+    };
+    struct Step { const char* what; std::function<void()> change; size_t touched; };
+    const Step steps[] = {
+        {"as placed", [] {}, 1},
+        {"a touching hero joins", [&] { joined = AddHero(103, Vector3(-5.5f, 0, 0)); }, 2},
+        {"it leaves", [&] { leave(joined); }, 1},
+        {"a far hero leaves and a touching one takes its place", [&] {
+             leave(b);
+             b = AddHero(104, Vector3(-5.5f, 0, 0));
+         }, 2},
+        {"and the other way round", [&] {
+             leave(b);
+             b = AddHero(105, Vector3(-5.5f, 0, 3));
+         }, 1},
+        {"a new hit point node inside the body, then the hero's hit points read again", [&] {
+             engine::Transform* hit = b->HitTransforms().front().Get();
+             ASSERT_NE(hit, nullptr);
+             extra = engine::GameObject::Create("extra");
+             extra->transform()->SetParent(hit, false);
+             extra->transform()->SetPosition(m->GetBodyCollider()->Bounds().center);
+             b->OnUnitModelLoaded();
+         }, 2},
+        {"the node goes and the hit points are read again", [&] {
+             engine::DestroyImmediate(extra);
+             b->OnUnitModelLoaded();
+         }, 1},
+        {"the heroes are cleared", [] { Battle().ClearHero(); }, 0},
+        {"a touching hero joins the empty list", [&] { a = AddHero(106, Vector3(-5.5f, 0, 0)); }, 1},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        std::vector<Game::FighterUnit*> touched;
+        Battle().FindColliderHeroes(m->GetBodyCollider(), touched);
+        EXPECT_EQ(touched, TouchedByAskingEachHero(m)) << s.what;
+        EXPECT_EQ(touched.size(), s.touched) << s.what;
+    }
+}
+
 // A hero's shield changes its touching point (inside the shield it is the origin asked from) and
 // comes and goes without a move of any node the kept points watch: with a shield put on, with a
 // point read while it was on, and after it is gone, each answer is the one each hero gives.
@@ -221,6 +272,39 @@ TEST_F(BattleManagerQueriesTest, ColliderHeroesAtTheEdgeOfTheBody) {
                 const auto expected = TouchedByAskingEachHero(m);
                 EXPECT_EQ(*touched, expected) << "axis " << axis.x << axis.y << axis.z << " offset " << off;
                 (expected.empty() ? apart : touching) += 1;
+            }
+        }
+    }
+    EXPECT_GT(touching, 0u);
+    EXPECT_GT(apart, 0u);
+}
+
+// With one hero inside the body (the heroes' box reaches it), each other hero's point is still
+// decided alone: a point just outside a face, by less and by more than the margin that spares the
+// exact test, near the origin and far out where a float step is wider than that margin.
+TEST_F(BattleManagerQueriesTest, ColliderHeroesNextToAHeroInsideTheBody) {
+    Game::Monster* m = AddMonster(Vector3(-5.5f, 0, 0));
+    Game::Hero* inside = AddHero(101, Vector3(-5.5f, 0, 0));
+    Game::Hero* a = AddHero(102, Vector3(-5.5f, 0, 3));
+    ASSERT_TRUE(m && inside && a);
+    // Moves the hero so that its touching point comes to `target` (as near as the floats allow).
+    auto placePoint = [](Game::Hero* hero, Vector3 target) {
+        for (int k = 0; k < 3; ++k) hero->SetPos(hero->Pos() + (target - hero->GetNearestHitPoint()));
+    };
+    size_t touching = 0, apart = 0;
+    for (const float base : {0.0f, 7.25f, -40.0f, 1e5f}) {
+        m->SetPos(Vector3(base, 0, base));
+        const engine::Bounds body = m->GetBodyCollider()->Bounds();
+        placePoint(inside, body.center);
+        for (const float off : {0.0f, 1e-6f, 1e-5f, 2e-4f, 9.9e-4f, 1e-3f, 1.01e-3f, 2e-3f, 0.05f}) {
+            for (const Vector3 face : {body.Max() + Vector3(off, 0, 0), body.Min() - Vector3(0, off, 0),
+                                       body.Max() + Vector3(0, 0, off), body.Min() - Vector3(off, off, 0)}) {
+                placePoint(a, face);
+                std::vector<Game::FighterUnit*> touched;
+                Battle().FindColliderHeroes(m->GetBodyCollider(), touched);
+                const auto expected = TouchedByAskingEachHero(m);
+                EXPECT_EQ(touched, expected) << "base " << base << " offset " << off;
+                (std::find(expected.begin(), expected.end(), a) != expected.end() ? touching : apart) += 1;
             }
         }
     }

@@ -197,6 +197,101 @@ TEST_F(BehaviourTreeTest, ConditionalAbortsReevaluateAndAbortTheRunningBranch) {
     }
 }
 
+// Several watched conditionals in one composite: they are re-evaluated in the composite's order
+// and the first whose result changed aborts (the later ones are not asked); an action between them
+// is not a watched child.
+// Selector[ Sequence(abortType)[ c1?, Inverter(c2?), d (S), a (R) ], b (R) ]; c3 in a Self case
+// sits behind a, so that it is never reached.
+TEST_F(BehaviourTreeTest, WatchedConditionalsAreAskedInOrderUntilOneChanged) {
+    struct Case {
+        const char* abortType;
+        bool f1, f2;        // flags during the first tick
+        bool g1, g2;        // during the second
+        const char* first;  // first tick, without the awakes
+        const char* second;
+    };
+    const Case cases[] = {
+        // the sequence failed at the inverted c2; b runs and both are watched
+        {"LowerPriority", true, true, true, true, "c1:yes c2:yes b:start b:update", "c1:yes c2:yes b:update"},
+        {"LowerPriority", true, true, true, false, "c1:yes c2:yes b:start b:update",
+         "c1:yes c2:no b:end d:start d:update d:end a:start a:update"},
+        {"LowerPriority", true, true, false, false, "c1:yes c2:yes b:start b:update", "c1:no b:end b:start b:update"},
+        // the sequence failed at c1: c2 has no result to compare with and is not asked
+        {"LowerPriority", false, false, false, true, "c1:no b:start b:update", "c1:no b:update"},
+        {"LowerPriority", false, false, true, false,
+         "c1:no b:start b:update", "c1:yes b:end c2:no d:start d:update d:end a:start a:update"},
+        // the sequence's own branch runs: both are watched by Self, neither by LowerPriority
+        {"Self", true, false, true, false, "c1:yes c2:no d:start d:update d:end a:start a:update",
+         "c1:yes c2:no a:update"},
+        {"Self", true, false, true, true, "c1:yes c2:no d:start d:update d:end a:start a:update",
+         "c1:yes c2:yes a:end b:start b:update"},
+        {"Both", true, false, false, true, "c1:yes c2:no d:start d:update d:end a:start a:update",
+         "c1:no a:end b:start b:update"},
+        {"LowerPriority", true, false, false, true, "c1:yes c2:no d:start d:update d:end a:start a:update",
+         "a:update"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.abortType) + " " + std::to_string(k.f1) + std::to_string(k.f2) + "->" +
+                     std::to_string(k.g1) + std::to_string(k.g2));
+        Json doc = Doc(Comp("Selector", {Comp("Sequence", {Cond("c1", "f1"), Deco("Inverter", Cond("c2", "f2")), Act("d", "S"),
+                                                           Act("a", "R"), Cond("c3", "f1")},
+                                              k.abortType),
+                                         Act("b", "R")}),
+                       {Var("f1", "Bool", k.f1), Var("f2", "Bool", k.f2)});
+        BehaviourTree* t = Make(doc);
+        ASSERT_TRUE(t);
+        manager.Tick();
+        std::string first;
+        for (const auto& e : log)
+            if (e.find(":awake") == std::string::npos) first += (first.empty() ? "" : " ") + e;
+        log.clear();
+        EXPECT_EQ(first, k.first);
+        t->Variables().SetBool("f1", k.g1);
+        t->Variables().SetBool("f2", k.g2);
+        manager.Tick();
+        EXPECT_EQ(Take(), k.second);
+        manager.Destroy(t);
+        log.clear();
+    }
+}
+
+// A random composite's watched conditionals are re-evaluated in the order the tree drew for it at
+// its entry, which differs between draws.
+TEST_F(BehaviourTreeTest, ARandomCompositesConditionalsAreWatchedInItsDrawnOrder) {
+    for (const char* type : {"RandomSelector", "RandomSequence"}) {
+        SCOPED_TRACE(type);
+        // A selector of failing conditions fails after asking them all; a sequence of holding ones
+        // fails at the inverted last, wherever it was drawn (then only those before it are watched).
+        const bool selector = std::string(type) == "RandomSelector";
+        std::vector<Json> conds;
+        for (const char* id : {"p", "q", "r", "s"}) conds.push_back(Cond(id, "flag"));
+        if (!selector) conds.push_back(Deco("Inverter", Cond("z", "flag")));
+        const Json doc = Doc(Comp("Selector", {Comp(type, conds, "LowerPriority"), Act("b", "R")}),
+                             {Var("flag", "Bool", !selector)});
+        std::set<std::string> drawn;
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            engine::Random::InitState(seed);
+            BehaviourTree* t = Make(doc);
+            ASSERT_TRUE(t);
+            manager.Tick();
+            std::string entered;
+            for (const auto& e : log)
+                if (e[0] != 'b' && e.find(":awake") == std::string::npos) entered += e[0];  // the conditions asked
+            log.clear();
+            manager.Tick();
+            std::string watched;
+            for (const auto& e : log)
+                if (e[0] != 'b') watched += e[0];
+            log.clear();
+            EXPECT_EQ(watched, entered) << "seed " << seed;
+            drawn.insert(entered);
+            manager.Destroy(t);
+            log.clear();
+        }
+        EXPECT_GT(drawn.size(), 1u);
+    }
+}
+
 // Conditionals whose OnStart / OnEnd come from a base class, are not public, or are not there at
 // all: the tree skips only the hooks Task's own empty ones stand for.
 class LoggedHooks : public Conditional {
