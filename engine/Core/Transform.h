@@ -127,6 +127,9 @@ private:
         if (m_dirty) ComputeWorld();
     }
     void ComputeWorld() const;
+    // ComputeWorld for a transform whose rotation, scale and parent's world rotation and scale are
+    // as at its last full computation: only the translation column is made again.
+    void ComputeTranslation() const;
     void MarkDirtyWalk();  // for a clean transform: marks it and its clean descendants
     // Destroyed (gone for its watchers from now on): counts a change once when watched.
     void NoteKilled();
@@ -137,6 +140,8 @@ private:
     mutable bool m_dirty = true;
     mutable bool m_inverseDirty = true;
     bool m_watched = false;
+    // The local rotation or scale changed since the last full computation (or there was none).
+    mutable bool m_linearDirty = true;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
@@ -144,6 +149,11 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale = Vector3::One();
     mutable uint64_t m_worldVersion = 0;
+    // A number unique over all transforms that changes whenever a full computation may have changed
+    // the world rotation, the lossy scale or the matrix apart from its translation column (never 0);
+    // with the parent's number seen at the last full computation (0: no parent).
+    mutable uint64_t m_linearVersion = 0;
+    mutable uint64_t m_parentLinearVersion = 0;
     PoolVector<Transform*> m_children;  // pooled: objects come and go in bursts
     mutable Matrix4x4 m_worldToLocal;
 
