@@ -350,6 +350,15 @@ void SceneWorld::SetActive(GameObject* go, bool active) {
     if (go->m_activeSelf == active) return;
     go->m_activeSelf = active;
     if (go->m_killing) return;
+    // Under an inactive parent (a model hidden in its parked node) the object stays as inactive in
+    // the hierarchy as it was: nothing below it changes and no component hears of it. What the
+    // refresh's scope would do on leaving is all there is to do.
+    const Transform* parent = go->m_transform->m_parent;
+    const bool parentActive = parent ? parent->gameObject()->m_activeInHierarchy : true;
+    if ((parentActive && active) == go->m_activeInHierarchy) {
+        if (m_dispatchDepth == 0) Flush();
+        return;
+    }
     RefreshActive(go);
 }
 
