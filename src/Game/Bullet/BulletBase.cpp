@@ -160,13 +160,20 @@ Vector3 BulletBase::GetTargetPos() { return m_bulletData ? m_bulletData->TargetP
 
 // ---- the step
 
+// Asked at every sample: an unexpired weak reference vouches for the kept pointer, so no lock (and
+// no reference count traffic) per question.
+inline bool BulletBase::AttackerLives() const {
+    if (!m_bulletData || !m_attackerRaw || m_attacker.expired()) return false;
+    return !m_attackerRaw->IsDeath();
+}
+
 // The hot path of the battle: bullets x samples x monsters. Samples only where the path has moved
 // on by a whole sample spacing; no allocation (it runs for every bullet in every step).
 void BulletBase::OnUpdate(float deltaTime) {
     if (!m_bulletData) return;
     if (m_showPending && BattleManager::Instance().GetBattleTime() > m_bornAt) ShowRevivedModel();
     if (m_trajectory) m_trajectory->Update(deltaTime);
-    if (!Enabled() || !m_bulletData || !AttackerValid()) return;
+    if (!Enabled() || !m_bulletData || !AttackerLives()) return;
     BattleManager& battle = BattleManager::Instance();
     Vector3 pos = Pos();
     if (battle.HasEntryAttackDoor(pos)) EntryAttackDoor();
@@ -269,12 +276,7 @@ void BulletBase::AddAttackIgnoredTarget(FighterUnit* unit) {
 
 float BulletBase::GetBulletTime() const { return G(AttributeType::BulletTime) * (1 + G(AttributeType::BulletTimeRate)); }
 
-// Asked at every sample: an unexpired weak reference vouches for the kept pointer, so no lock (and
-// no reference count traffic) per question.
-bool BulletBase::AttackerValid() const {
-    if (!m_bulletData || !m_attackerRaw || m_attacker.expired()) return false;
-    return !m_attackerRaw->IsDeath();
-}
+bool BulletBase::AttackerValid() const { return AttackerLives(); }
 
 // ---- removal
 

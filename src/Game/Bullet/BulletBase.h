@@ -196,6 +196,8 @@ private:
     void Hold(FighterUnit* unit);
 
     void ShowRevivedModel();
+    // AttackerValid, inline for the step of every bullet.
+    bool AttackerLives() const;
 
     TrajectoryBase* m_trajectory = nullptr;
     const void* m_nodeLifeHint = nullptr;  // UnitTransform's life block, for PrefetchNode only
