@@ -355,11 +355,28 @@ void SceneWorld::SetActive(GameObject* go, bool active) {
     // refresh's scope would do on leaving is all there is to do.
     const Transform* parent = go->m_transform->m_parent;
     const bool parentActive = parent ? parent->gameObject()->m_activeInHierarchy : true;
-    if ((parentActive && active) == go->m_activeInHierarchy) {
+    const bool now = parentActive && active;
+    if (now == go->m_activeInHierarchy) {
+        if (m_dispatchDepth == 0) Flush();
+        return;
+    }
+    // An object with nothing but its transform whose children all keep their state (a parked node
+    // shown again with its model still hidden): only its own state changes, and no component hears
+    // of it. The refresh would come to the same.
+    if (go->m_components.size() == 1 && ChildrenKeepActive(go, now)) {
+        go->m_activeInHierarchy = now;
         if (m_dispatchDepth == 0) Flush();
         return;
     }
     RefreshActive(go);
+}
+
+bool SceneWorld::ChildrenKeepActive(const GameObject* go, bool active) {
+    for (const Transform* c : go->m_transform->m_children) {
+        const GameObject* child = c->gameObject();
+        if ((active && child->m_activeSelf) != child->m_activeInHierarchy) return false;
+    }
+    return true;
 }
 
 void SceneWorld::SetEnabled(Component* c, bool enabled) {

@@ -102,7 +102,7 @@ TEST_F(LifecycleTest, OrderOfCallsThroughActivationChanges) {
 
 // A node hidden and shown again with its model (a pooled unit parked and revived): the model's own
 // flag set while the node is hidden is kept and calls nothing, and it decides what the model does
-// when the node comes back.
+// when the node comes back; the node itself, with nothing but its transform, follows its own flag.
 TEST_F(LifecycleTest, OwnFlagUnderAnInactiveParentIsKeptForItsReturn) {
     GameObject* node = GameObject::Create("N");
     GameObject* model = GameObject::Create("M", node->transform());
@@ -134,6 +134,7 @@ TEST_F(LifecycleTest, OwnFlagUnderAnInactiveParentIsKeptForItsReturn) {
     for (const Step& s : steps) {
         s.act();
         EXPECT_THAT(Take(), ElementsAreArray(s.expected)) << s.what;
+        EXPECT_EQ(node->ActiveInHierarchy(), node->ActiveSelf()) << s.what;
         EXPECT_EQ(model->ActiveInHierarchy(), s.modelActive) << s.what;
         EXPECT_EQ(part->ActiveInHierarchy(), s.modelActive) << s.what;
     }
