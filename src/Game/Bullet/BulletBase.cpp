@@ -35,6 +35,21 @@ BulletBase::Factory& InstalledFactory() {
     return factory;
 }
 
+// The attributes read by the births of the volley being fired: by attacker, skill and attribute.
+struct VolleyMemo {
+    struct Item {
+        const FighterDataBase* data;
+        const Game::SkillData* skill;
+        AttributeType type;
+        float value;
+    };
+    static constexpr int kItems = 4;
+    bool open = false;
+    int count = 0;
+    Item items[kItems];
+};
+VolleyMemo s_volley;
+
 }  // namespace
 
 std::string BulletBase::NodeName(int64_t uid) {
@@ -221,6 +236,34 @@ float BulletBase::G(AttributeType type) const {
     if (!data) return 0;
     const DamageEntry entry(m_bulletData ? m_bulletData->SkillData.get() : nullptr);
     return data->GetAttribute(type, &entry);
+}
+
+BulletBase::VolleyScope::VolleyScope() : m_outer(s_volley.open) {
+    s_volley.open = true;
+    s_volley.count = 0;
+}
+
+BulletBase::VolleyScope::~VolleyScope() {
+    s_volley.count = 0;
+    s_volley.open = m_outer;
+}
+
+// The same reads as G; within a volley a value read before for the same attacker, skill and
+// attribute stands for it.
+float BulletBase::VolleyG(AttributeType type) const {
+    if (!s_volley.open) return G(type);
+    const FighterUnit* attacker = m_attackerRaw && !m_attacker.expired() ? m_attackerRaw : nullptr;
+    const FighterDataBase* data = attacker ? attacker->FighterData() : nullptr;
+    if (!data) return 0;
+    Game::SkillData* skill = m_bulletData ? m_bulletData->SkillData.get() : nullptr;
+    for (int i = 0; i < s_volley.count; ++i) {
+        const VolleyMemo::Item& item = s_volley.items[i];
+        if (item.data == data && item.skill == skill && item.type == type) return item.value;
+    }
+    const DamageEntry entry(skill);
+    const float value = data->GetAttribute(type, &entry);
+    if (s_volley.count < VolleyMemo::kItems) s_volley.items[s_volley.count++] = {data, skill, type, value};
+    return value;
 }
 
 void BulletBase::Hold(FighterUnit* unit) { m_held.push_back(unit->shared_from_this()); }
