@@ -79,7 +79,7 @@ void Transform::SetLocalPositionRaw(Vector3 p) {
     MarkDirty();
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
+void Transform::SetLocalPositionSlow(Vector3 p) {
     // Setting the very same bits again (an idle unit each step) changes nothing the world values
     // could show, so a clean transform stays clean and its watchers current. Only plain transforms
     // skip: a RectTransform's hook derives its anchored values from every set.

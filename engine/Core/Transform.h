@@ -42,7 +42,15 @@ public:
 
     // ---- local values ----
     Vector3 LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p);
+    // A plain transform already dirty (a flying bullet, whose world values nobody reads) only takes
+    // the value: inline, without a call.
+    void SetLocalPosition(Vector3 p) {
+        if (!m_isRect && m_dirty) {
+            m_localPosition = p;
+            return;
+        }
+        SetLocalPositionSlow(p);
+    }
     Quaternion LocalRotation() const { return m_localRotation; }
     void SetLocalRotation(Quaternion q);
     Vector3 LocalScale() const { return m_localScale; }
@@ -127,6 +135,7 @@ private:
         if (m_dirty) ComputeWorld();
     }
     void ComputeWorld() const;
+    void SetLocalPositionSlow(Vector3 p);
     // ComputeWorld for a transform whose rotation, scale and parent's world rotation and scale are
     // as at its last full computation: only the translation column is made again.
     void ComputeTranslation() const;
