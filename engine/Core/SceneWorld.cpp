@@ -229,6 +229,7 @@ void SceneWorld::SetParent(Transform* t, Transform* parent, bool stays) {
         s->roots.push_back(t);
     }
     t->m_dirty = false;  // force the walk: the cached values belong to the old parent
+    t->m_linearDirty = true;
     t->MarkDirty();
     t->ParentWasChanged();
     if (stays) {
@@ -546,6 +547,7 @@ RectTransform* SceneWorld::UpgradeToRect(GameObject* go) {
     for (Transform* c : r->m_children) {
         c->m_parent = r;
         c->m_dirty = false;
+        c->m_linearDirty = true;
         c->MarkDirty();
     }
     go->m_transform = r;

@@ -133,9 +133,8 @@ void MultiplyUnrotated(const Matrix4x4& p, const Matrix4x4& local, Matrix4x4& ou
 }
 
 // Unique over all transforms (main thread only), so that a cache copied with its component never
-// matches the copy's transform, and a new parent never passes for the old one.
+// matches the copy's transform.
 uint64_t s_worldVersions = 0;
-uint64_t s_linearVersions = 0;
 
 }  // namespace
 
@@ -144,13 +143,15 @@ uint64_t s_linearVersions = 0;
 // the translation, exactly what TRS makes of an identity rotation, without the three rotations.
 //
 // A unit that walks changes the position of its node only: the node and every transform below it
-// keep their rotation and scale, and so does each parent (its number unchanged). Their matrices then
-// differ from the last ones in the translation column alone (the product's other columns read no
-// translation), and that column is the very sum the product makes: the rest is kept.
+// keep their rotation and scale, and so does each parent (a full computation marks its children).
+// Their matrices then differ from the last ones in the translation column alone (the product's
+// other columns read no translation), and that column is the very sum the product makes: the rest
+// is kept.
 void Transform::ComputeWorld() const {
     if (!m_linearDirty) {
+        // The parent first: a full computation there marks this one.
         if (m_parent) m_parent->UpdateWorld();
-        if ((m_parent ? m_parent->m_linearVersion : 0) == m_parentLinearVersion) {
+        if (!m_linearDirty) {
             ComputeTranslation();
             return;
         }
@@ -186,8 +187,7 @@ void Transform::ComputeWorld() const {
         m_lossyScale = m_localScale;
     }
     m_linearDirty = false;
-    m_parentLinearVersion = m_parent ? m_parent->m_linearVersion : 0;
-    m_linearVersion = ++s_linearVersions;
+    for (Transform* c : m_children) c->m_linearDirty = true;
     m_dirty = false;
     m_inverseDirty = true;
     m_worldVersion = ++s_worldVersions;

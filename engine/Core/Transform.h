@@ -149,7 +149,9 @@ private:
     mutable bool m_dirty = true;
     mutable bool m_inverseDirty = true;
     bool m_watched = false;
-    // The local rotation or scale changed since the last full computation (or there was none).
+    // The world rotation, the lossy scale or the matrix apart from its translation column may differ
+    // from the last full computation: the local rotation or scale changed, the parent is another or
+    // made a full computation itself since (or there was none).
     mutable bool m_linearDirty = true;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
@@ -158,11 +160,6 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale = Vector3::One();
     mutable uint64_t m_worldVersion = 0;
-    // A number unique over all transforms that changes whenever a full computation may have changed
-    // the world rotation, the lossy scale or the matrix apart from its translation column (never 0);
-    // with the parent's number seen at the last full computation (0: no parent).
-    mutable uint64_t m_linearVersion = 0;
-    mutable uint64_t m_parentLinearVersion = 0;
     PoolVector<Transform*> m_children;  // pooled: objects come and go in bursts
     mutable Matrix4x4 m_worldToLocal;
 

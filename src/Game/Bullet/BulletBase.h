@@ -172,7 +172,7 @@ public:
         __builtin_prefetch(m_nodeLifeHint);
         if (const char* node = reinterpret_cast<const char*>(UnitTransform.Raw())) {
             __builtin_prefetch(node + 48);   // the flags and local values a move writes
-            __builtin_prefetch(node + 208);  // the children the dirty walk visits
+            __builtin_prefetch(node + 192);  // the children the dirty walk visits
         }
     }
 
