@@ -7,8 +7,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
-
 void Component::SetEnabled(bool enabled) { SceneWorld::Get().SetEnabled(this, enabled); }
 
 bool Component::IsActiveAndEnabled() const {

@@ -215,6 +215,7 @@ T* Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
 }
 
 // Component shortcuts.
+inline Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
 template <class T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
 template <class T> std::vector<T*> Component::GetComponents() const { return m_gameObject->GetComponents<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {

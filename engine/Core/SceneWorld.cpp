@@ -229,6 +229,7 @@ void SceneWorld::SetParent(Transform* t, Transform* parent, bool stays) {
         s->roots.push_back(t);
     }
     t->m_dirty = false;  // force the walk: the cached values belong to the old parent
+    t->m_linearDirty = true;
     t->MarkDirty();
     t->ParentWasChanged();
     if (stays) {
@@ -350,7 +351,33 @@ void SceneWorld::SetActive(GameObject* go, bool active) {
     if (go->m_activeSelf == active) return;
     go->m_activeSelf = active;
     if (go->m_killing) return;
+    // Under an inactive parent (a model hidden in its parked node) the object stays as inactive in
+    // the hierarchy as it was: nothing below it changes and no component hears of it. What the
+    // refresh's scope would do on leaving is all there is to do.
+    const Transform* parent = go->m_transform->m_parent;
+    const bool parentActive = parent ? parent->gameObject()->m_activeInHierarchy : true;
+    const bool now = parentActive && active;
+    if (now == go->m_activeInHierarchy) {
+        if (m_dispatchDepth == 0) Flush();
+        return;
+    }
+    // An object with nothing but its transform whose children all keep their state (a parked node
+    // shown again with its model still hidden): only its own state changes, and no component hears
+    // of it. The refresh would come to the same.
+    if (go->m_components.size() == 1 && ChildrenKeepActive(go, now)) {
+        go->m_activeInHierarchy = now;
+        if (m_dispatchDepth == 0) Flush();
+        return;
+    }
     RefreshActive(go);
+}
+
+bool SceneWorld::ChildrenKeepActive(const GameObject* go, bool active) {
+    for (const Transform* c : go->m_transform->m_children) {
+        const GameObject* child = c->gameObject();
+        if ((active && child->m_activeSelf) != child->m_activeInHierarchy) return false;
+    }
+    return true;
 }
 
 void SceneWorld::SetEnabled(Component* c, bool enabled) {
@@ -520,6 +547,7 @@ RectTransform* SceneWorld::UpgradeToRect(GameObject* go) {
     for (Transform* c : r->m_children) {
         c->m_parent = r;
         c->m_dirty = false;
+        c->m_linearDirty = true;
         c->MarkDirty();
     }
     go->m_transform = r;

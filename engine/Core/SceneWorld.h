@@ -131,6 +131,8 @@ private:
     void Kill(Object* obj);
     void KillSceneRoots(int handle);
     void RefreshActive(GameObject* go);
+    // Whether every child of `go` keeps its active state in the hierarchy when `go` takes `active`.
+    static bool ChildrenKeepActive(const GameObject* go, bool active);
     void PropagateActive(GameObject* go, bool parentActive, std::vector<GameObject*>& changed);
     void RefreshDestroying(GameObject* go, bool parentDestroying, std::vector<GameObject*>& revived);
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);

@@ -79,7 +79,7 @@ void Transform::SetLocalPositionRaw(Vector3 p) {
     MarkDirty();
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
+void Transform::SetLocalPositionSlow(Vector3 p) {
     // Setting the very same bits again (an idle unit each step) changes nothing the world values
     // could show, so a clean transform stays clean and its watchers current. Only plain transforms
     // skip: a RectTransform's hook derives its anchored values from every set.
@@ -96,11 +96,13 @@ void Transform::SetLocalPosition(Vector3 p) {
 
 void Transform::SetLocalRotation(Quaternion q) {
     m_localRotation = q.Normalized();
+    m_linearDirty = true;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     m_localScale = s;
+    m_linearDirty = true;
     MarkDirty();
 }
 
@@ -108,6 +110,7 @@ void Transform::CopyLocalFrom(const Transform& src) {
     m_localPosition = src.m_localPosition;
     m_localRotation = src.m_localRotation;
     m_localScale = src.m_localScale;
+    m_linearDirty = true;
     m_dirty = true;
 }
 
@@ -129,12 +132,30 @@ void MultiplyUnrotated(const Matrix4x4& p, const Matrix4x4& local, Matrix4x4& ou
     }
 }
 
+// Unique over all transforms (main thread only), so that a cache copied with its component never
+// matches the copy's transform.
+uint64_t s_worldVersions = 0;
+
 }  // namespace
 
 // Every unit that moved is updated again at its next read (battle step: a few hundred per step), so
 // this stays free of allocation. Most children are not rotated: their local matrix is the scale and
 // the translation, exactly what TRS makes of an identity rotation, without the three rotations.
+//
+// A unit that walks changes the position of its node only: the node and every transform below it
+// keep their rotation and scale, and so does each parent (a full computation marks its children).
+// Their matrices then differ from the last ones in the translation column alone (the product's
+// other columns read no translation), and that column is the very sum the product makes: the rest
+// is kept.
 void Transform::ComputeWorld() const {
+    if (!m_linearDirty) {
+        // The parent first: a full computation there marks this one.
+        if (m_parent) m_parent->UpdateWorld();
+        if (!m_linearDirty) {
+            ComputeTranslation();
+            return;
+        }
+    }
     Matrix4x4 local;
     const bool unrotated = m_localRotation == Quaternion::Identity();
     if (unrotated) {
@@ -165,11 +186,30 @@ void Transform::ComputeWorld() const {
         m_worldRotation = m_localRotation;
         m_lossyScale = m_localScale;
     }
+    m_linearDirty = false;
+    for (Transform* c : m_children) c->m_linearDirty = true;
     m_dirty = false;
     m_inverseDirty = true;
-    // Unique over all transforms (main thread only), so that a cache copied with its component
-    // never matches the copy's transform.
-    static uint64_t s_worldVersions = 0;
+    m_worldVersion = ++s_worldVersions;
+}
+
+// The translation column as the full computation makes it: the parent's row times the local
+// translation (the local matrix's column 3, the position for TRS and the unrotated matrix alike),
+// plus the parent's translation, in the product's order; a root's is its position.
+void Transform::ComputeTranslation() const {
+    const float pos[3] = {m_localPosition.x, m_localPosition.y, m_localPosition.z};
+    if (m_parent) {
+        const Matrix4x4& p = m_parent->m_localToWorld;
+        for (int r = 0; r < 3; ++r) {
+            float v = p.m[r][0] * pos[0] + p.m[r][1] * pos[1] + p.m[r][2] * pos[2];
+            v += p.m[r][3];
+            m_localToWorld.m[r][3] = v;
+        }
+    } else {
+        for (int r = 0; r < 3; ++r) m_localToWorld.m[r][3] = pos[r];
+    }
+    m_dirty = false;
+    m_inverseDirty = true;
     m_worldVersion = ++s_worldVersions;
 }
 

@@ -42,7 +42,15 @@ public:
 
     // ---- local values ----
     Vector3 LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p);
+    // A plain transform already dirty (a flying bullet, whose world values nobody reads) only takes
+    // the value: inline, without a call.
+    void SetLocalPosition(Vector3 p) {
+        if (!m_isRect && m_dirty) {
+            m_localPosition = p;
+            return;
+        }
+        SetLocalPositionSlow(p);
+    }
     Quaternion LocalRotation() const { return m_localRotation; }
     void SetLocalRotation(Quaternion q);
     Vector3 LocalScale() const { return m_localScale; }
@@ -127,6 +135,10 @@ private:
         if (m_dirty) ComputeWorld();
     }
     void ComputeWorld() const;
+    void SetLocalPositionSlow(Vector3 p);
+    // ComputeWorld for a transform whose rotation, scale and parent's world rotation and scale are
+    // as at its last full computation: only the translation column is made again.
+    void ComputeTranslation() const;
     void MarkDirtyWalk();  // for a clean transform: marks it and its clean descendants
     // Destroyed (gone for its watchers from now on): counts a change once when watched.
     void NoteKilled();
@@ -137,6 +149,10 @@ private:
     mutable bool m_dirty = true;
     mutable bool m_inverseDirty = true;
     bool m_watched = false;
+    // The world rotation, the lossy scale or the matrix apart from its translation column may differ
+    // from the last full computation: the local rotation or scale changed, the parent is another or
+    // made a full computation itself since (or there was none).
+    mutable bool m_linearDirty = true;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();

@@ -35,6 +35,21 @@ BulletBase::Factory& InstalledFactory() {
     return factory;
 }
 
+// The attributes read by the births of the volley being fired: by attacker, skill and attribute.
+struct VolleyMemo {
+    struct Item {
+        const FighterDataBase* data;
+        const Game::SkillData* skill;
+        AttributeType type;
+        float value;
+    };
+    static constexpr int kItems = 4;
+    bool open = false;
+    int count = 0;
+    Item items[kItems];
+};
+VolleyMemo s_volley;
+
 }  // namespace
 
 std::string BulletBase::NodeName(int64_t uid) {
@@ -160,13 +175,20 @@ Vector3 BulletBase::GetTargetPos() { return m_bulletData ? m_bulletData->TargetP
 
 // ---- the step
 
+// Asked at every sample: an unexpired weak reference vouches for the kept pointer, so no lock (and
+// no reference count traffic) per question.
+inline bool BulletBase::AttackerLives() const {
+    if (!m_bulletData || !m_attackerRaw || m_attacker.expired()) return false;
+    return !m_attackerRaw->IsDeath();
+}
+
 // The hot path of the battle: bullets x samples x monsters. Samples only where the path has moved
 // on by a whole sample spacing; no allocation (it runs for every bullet in every step).
 void BulletBase::OnUpdate(float deltaTime) {
     if (!m_bulletData) return;
     if (m_showPending && BattleManager::Instance().GetBattleTime() > m_bornAt) ShowRevivedModel();
     if (m_trajectory) m_trajectory->Update(deltaTime);
-    if (!Enabled() || !m_bulletData || !AttackerValid()) return;
+    if (!Enabled() || !m_bulletData || !AttackerLives()) return;
     BattleManager& battle = BattleManager::Instance();
     Vector3 pos = Pos();
     if (battle.HasEntryAttackDoor(pos)) EntryAttackDoor();
@@ -214,6 +236,34 @@ float BulletBase::G(AttributeType type) const {
     if (!data) return 0;
     const DamageEntry entry(m_bulletData ? m_bulletData->SkillData.get() : nullptr);
     return data->GetAttribute(type, &entry);
+}
+
+BulletBase::VolleyScope::VolleyScope() : m_outer(s_volley.open) {
+    s_volley.open = true;
+    s_volley.count = 0;
+}
+
+BulletBase::VolleyScope::~VolleyScope() {
+    s_volley.count = 0;
+    s_volley.open = m_outer;
+}
+
+// The same reads as G; within a volley a value read before for the same attacker, skill and
+// attribute stands for it.
+float BulletBase::VolleyG(AttributeType type) const {
+    if (!s_volley.open) return G(type);
+    const FighterUnit* attacker = m_attackerRaw && !m_attacker.expired() ? m_attackerRaw : nullptr;
+    const FighterDataBase* data = attacker ? attacker->FighterData() : nullptr;
+    if (!data) return 0;
+    Game::SkillData* skill = m_bulletData ? m_bulletData->SkillData.get() : nullptr;
+    for (int i = 0; i < s_volley.count; ++i) {
+        const VolleyMemo::Item& item = s_volley.items[i];
+        if (item.data == data && item.skill == skill && item.type == type) return item.value;
+    }
+    const DamageEntry entry(skill);
+    const float value = data->GetAttribute(type, &entry);
+    if (s_volley.count < VolleyMemo::kItems) s_volley.items[s_volley.count++] = {data, skill, type, value};
+    return value;
 }
 
 void BulletBase::Hold(FighterUnit* unit) { m_held.push_back(unit->shared_from_this()); }
@@ -269,12 +319,7 @@ void BulletBase::AddAttackIgnoredTarget(FighterUnit* unit) {
 
 float BulletBase::GetBulletTime() const { return G(AttributeType::BulletTime) * (1 + G(AttributeType::BulletTimeRate)); }
 
-// Asked at every sample: an unexpired weak reference vouches for the kept pointer, so no lock (and
-// no reference count traffic) per question.
-bool BulletBase::AttackerValid() const {
-    if (!m_bulletData || !m_attackerRaw || m_attacker.expired()) return false;
-    return !m_attackerRaw->IsDeath();
-}
+bool BulletBase::AttackerValid() const { return AttackerLives(); }
 
 // ---- removal
 

@@ -138,6 +138,23 @@ public:
     // The attacker's attribute for this bullet's skill; 0 without an attacker.
     float G(AttributeType type) const;
 
+    // While one lives, the births of a volley (an action firing several bullets of one skill from one
+    // attacker at once, nothing between them changing an attribute) read each attribute VolleyG asks
+    // for once: the first birth reads it, the others of the volley take its value. A scope made
+    // inside another starts a volley of its own.
+    class VolleyScope {
+    public:
+        VolleyScope();
+        ~VolleyScope();
+        VolleyScope(const VolleyScope&) = delete;
+        VolleyScope& operator=(const VolleyScope&) = delete;
+
+    private:
+        bool m_outer;
+    };
+    // G, read once for the volley being fired (see VolleyScope); G outside one.
+    float VolleyG(AttributeType type) const;
+
     // Hints for the battle's walk, in two stages so that no hint waits for a line still on its way.
     // PrefetchStep, two bullets ahead: the lines this one's step reads first (its header, its own
     // fields, the kind's trajectory right after them) start coming from memory. PrefetchNode, one
@@ -196,6 +213,8 @@ private:
     void Hold(FighterUnit* unit);
 
     void ShowRevivedModel();
+    // AttackerValid, inline for the step of every bullet.
+    bool AttackerLives() const;
 
     TrajectoryBase* m_trajectory = nullptr;
     const void* m_nodeLifeHint = nullptr;  // UnitTransform's life block, for PrefetchNode only

@@ -18,8 +18,8 @@ void BulletNormal::OnAddToStage() {
     ConnectTrajectory(m_linear);
     SetTrajectory(&m_linear);
     BulletBase::OnAddToStage();
-    _bulletJumpNum = static_cast<int32_t>(G(AttributeType::BulletJumpNum));
-    _bulletThroughNum = static_cast<int32_t>(G(AttributeType::BulletThroughCount));
+    _bulletJumpNum = static_cast<int32_t>(VolleyG(AttributeType::BulletJumpNum));
+    _bulletThroughNum = static_cast<int32_t>(VolleyG(AttributeType::BulletThroughCount));
     _flyTime = 0;
     _hasAxeBack = false;
     _startPos = Pos();

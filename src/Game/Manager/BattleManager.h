@@ -91,6 +91,9 @@ public:
     static constexpr float RoadOffset = 2.5f;
     // Out of reach in the distance queries.
     static constexpr float kFarAway = 3.4028235e38f;
+    // Beyond this range a query walks every monster (a boss reaches that far); below it the bullet
+    // phase's hit index answers.
+    static constexpr float kBossRange = 20.0f;
 
     using GroupList = std::vector<int64_t>;
     using SkillDamageList = std::vector<std::pair<int32_t, int64_t>>;
@@ -462,5 +465,12 @@ private:
     mutable std::vector<Monster*> m_scratchMonsters;
     mutable std::vector<const GroupList*> m_scratchGroups;
 };
+
+// Every bullet asks it in every step: inline.
+inline bool BattleManager::MonstersMayReach(engine::Vector3 lo, engine::Vector3 hi, float range) const {
+    if (_allMonsters.empty()) return false;
+    if (!m_hitIndex.IsOpen() || range > kBossRange) return true;
+    return m_hitIndex.MayReach(_allMonsters, lo, hi, range);
+}
 
 }  // namespace Game

@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kAxisBand = 0.6f;
 constexpr float kTouchRange = 0.2f;
-constexpr float kBossRange = 20.0f;
 
 bool Excluded(std::span<FighterUnit* const> excludes, const FighterUnit* unit) {
     return std::find(excludes.begin(), excludes.end(), unit) != excludes.end();
@@ -103,7 +102,7 @@ bool BattleManager::FindRangeMonsters(Vector3 pos, float range, RangeType rangeT
                                       std::span<FighterUnit* const> excludes, std::vector<Monster*>& out) const {
     out.clear();
     if (_allMonsters.empty()) return false;
-    if (m_hitIndex.IsOpen() && range <= kBossRange) {
+    if (m_hitIndex.IsOpen() && range <= BattleManager::kBossRange) {
         m_hitIndex.FindRange(_allMonsters, pos, range, rangeType, excludes, out);
         return true;
     }
@@ -114,7 +113,7 @@ bool BattleManager::FindRangeMonsters(Vector3 pos, float range, RangeType rangeT
         if (!data || data->CurHp <= 0 || (!excludes.empty() && Excluded(excludes, monster))) continue;
         const bool boss = data->IsBoss();
         bool taken;
-        if (boss && range > kBossRange)
+        if (boss && range > BattleManager::kBossRange)
             taken = true;
         else if (boss || touching)
             taken = monster->IsInBody(pos);
@@ -132,12 +131,6 @@ std::optional<std::vector<Monster*>> BattleManager::FindRangeMonsters(Vector3 po
     return out;
 }
 
-bool BattleManager::MonstersMayReach(Vector3 lo, Vector3 hi, float range) const {
-    if (_allMonsters.empty()) return false;
-    if (!m_hitIndex.IsOpen() || range > kBossRange) return true;
-    return m_hitIndex.MayReach(_allMonsters, lo, hi, range);
-}
-
 Monster* BattleManager::FindRandomMonster(Vector3 pos, float range, RangeType rangeType,
                                           std::span<FighterUnit* const> excludes) {
     std::vector<Monster*>& found = m_scratchMonsters;
@@ -150,7 +143,7 @@ Monster* BattleManager::FindNearestMonster(Vector3 pos, float range, RangeType r
     std::vector<Monster*>& candidates = m_scratchMonsters;
     if (!FindRangeMonsters(pos, range, rangeType, {}, candidates) || candidates.empty()) return nullptr;
     // The index knows the bounds and points of what it found.
-    const bool indexed = m_hitIndex.IsOpen() && range <= kBossRange;
+    const bool indexed = m_hitIndex.IsOpen() && range <= BattleManager::kBossRange;
     Monster* best = nullptr;
     float bestDistance = range > kTouchRange ? range : kFarAway;
     // From the earliest-listed to the latest; a tie replaces, so the latest-listed wins.

@@ -20,15 +20,17 @@ using engine::Vector3;
 namespace {
 
 // Drops the empty slots of `list` and their uids beside them, keeping the order; no allocation.
+// Up to the first empty slot nothing moves; from there every slot between the kept ones and the
+// one looked at is empty, so a swap moves an entry down as a move would.
 template <class T>
 void CloseUpSlots(std::vector<std::shared_ptr<T>>& list, std::vector<int64_t>& uids) {
+    const size_t n = list.size();
     size_t kept = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
+    while (kept < n && list[kept]) ++kept;
+    for (size_t i = kept + 1; i < n; ++i) {
         if (!list[i]) continue;
-        if (kept != i) {
-            list[kept] = std::move(list[i]);
-            uids[kept] = uids[i];
-        }
+        list[kept].swap(list[i]);
+        uids[kept] = uids[i];
         ++kept;
     }
     list.resize(kept);

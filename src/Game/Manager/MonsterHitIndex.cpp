@@ -26,7 +26,11 @@ bool Holds(const engine::Bounds& bounds, Vector3 pos) { return (bounds.ClosestPo
 void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monsters) {
     m_entries.clear();
     m_points.clear();
-    m_spans.clear();
+    // At most one span a monster, written in place (the list keeps its room, grown by doubling) and
+    // cut to the count.
+    if (m_spans.capacity() < monsters.size()) m_spans.reserve(std::max(monsters.size(), 2 * m_spans.capacity()));
+    m_spans.resize(monsters.size());
+    size_t spans = 0;
     m_reachBuilt = false;
     for (const auto& ptr : monsters) {
         Monster* m = ptr.get();
@@ -46,14 +50,16 @@ void MonsterHitIndex::Build(const std::vector<std::shared_ptr<Monster>>& monster
         // A touching query holds its point to the shield where there is one, else to the body.
         if (!e.hasShield && !e.hasBody) continue;
         const engine::Bounds& held = e.hasShield ? e.shield : e.body;
-        Slot& span = m_spans.emplace_back();
-        span.entry = static_cast<uint32_t>(m_entries.size() - 1);
         const Vector3 lo = held.Min(), hi = held.Max();
+        Slot& span = m_spans[spans++];
+        span = Slot{};
+        span.entry = static_cast<uint32_t>(m_entries.size() - 1);
         span.xMin = lo.x;
         span.xMax = hi.x;
         span.zMin = lo.z;
         span.zMax = hi.z;
     }
+    m_spans.resize(spans);
     m_stamps.assign(m_entries.size(), 0);
     m_touchLanes.Fill(m_spans);
     m_built = true;

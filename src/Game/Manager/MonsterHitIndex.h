@@ -117,7 +117,7 @@ private:
         // Each slot whose reach meets [x0, x1] x [z0, z1], in the lanes that box covers (a slot
         // filed in several lanes comes once for each); stops when `take` answers true.
         template <typename Take>
-        void Visit(float x0, float x1, float z0, float z1, Take&& take) const;
+        [[gnu::always_inline]] void Visit(float x0, float x1, float z0, float z1, Take&& take) const;
     };
     void Build(const std::vector<std::shared_ptr<Monster>>& monsters);
     void BuildReach();
@@ -162,8 +162,9 @@ inline size_t MonsterHitIndex::Lanes::LaneOf(float z) const {
     return static_cast<size_t>(static_cast<int32_t>(lane));
 }
 
+// Inline into its two callers: each bullet's step asks it once.
 template <typename Take>
-inline void MonsterHitIndex::Lanes::Visit(float x0, float x1, float z0, float z1, Take&& take) const {
+[[gnu::always_inline]] inline void MonsterHitIndex::Lanes::Visit(float x0, float x1, float z0, float z1, Take&& take) const {
     if (used == 0 || z1 < zBase) return;
     for (size_t k = LaneOf(z0), last = LaneOf(z1); k <= last; ++k) {
         const Lane& lane = lanes[k];

@@ -1,6 +1,7 @@
 #include "Game/Skill/BulletSalvoAction.h"
 
 #include "BaseLib/Utils/Vector3MathUtils.h"
+#include "Game/Bullet/BulletBase.h"
 #include "Game/Data/HeroData.h"
 #include "Game/Manager/BattleManager.h"
 #include "Game/Unit/FighterUnit.h"
@@ -31,6 +32,8 @@ void BulletSalvoAction::AddBullet(Vector3 targetPos) {
     const Quaternion facing = target ? BaseLib::Vector3MathUtils::GetRotation(from, target->Pos()) : attacker->Rotation();
     const Vector3 side = facing * Vector3::Left();
     BattleManager& battle = BattleManager::Instance();
+    // Nothing between the births changes an attribute: they read them once.
+    const BulletBase::VolleyScope volley;
     for (int32_t i = 0; static_cast<float>(i) < n; ++i) {
         const float h = spacing * (static_cast<float>(i) - m);
         battle.AddBullet(SkillData, attacker, from + side * h, target, targetPos + side * h);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game/Bullet/BulletData.h"
+#include "Game/Bullet/BulletNormal.h"
 #include "Game/Manager/SkillAttributesManager.h"
 #include "Game/Skill/BulletSkillActionBase.h"
 #include "Game/Skill/SkillFactory.h"
@@ -259,6 +260,57 @@ TEST_F(BulletSkillActionTest, FollowUpVolleysEndWithTheirCastOrAttacker) {
         EXPECT_EQ(CountOf("attack-double-effect"), c.doubleEffects);
         EndScenario();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The bullets of a salvo take their attacker's jump and pierce counts as they stand when their
+// volley is fired: all of one volley alike, and a change between two volleys reaches the second.
+TEST_F(BulletSkillActionTest, EachVolleyTakesTheCountsOfItsMoment) {
+    Game::SkillDef row = BulletRow(9480, 2);
+    row.DamageCount = 2;
+    row.DamageTime = 0.2f;
+    AddSkill(row);
+    Game::Hero* hero = Begun(Scene(Hero(9480, ", \"BulletSalvoNum\": 2, \"BulletJumpNum\": 2, \"BulletThroughCount\": 1.5")));
+    ASSERT_TRUE(hero);
+    int64_t uid = Battle().LastUid();
+    auto action = Cast(hero);
+    ASSERT_TRUE(action);
+    struct Counts {
+        int32_t jumps, pierces;
+        bool operator==(const Counts&) const = default;
+    };
+    std::vector<std::vector<Counts>> volleys;
+    for (int i = 0; i < 60 && volleys.size() < 2; ++i) {
+        Steps(1);
+        if (Battle().LastUid() == uid) continue;
+        std::vector<Counts> volley;
+        for (Game::BulletBase* b : BulletsAfter(uid)) {
+            auto* normal = dynamic_cast<Game::BulletNormal*>(b);
+            ASSERT_TRUE(normal);
+            volley.push_back({normal->JumpsLeft(), normal->PiercesLeft()});
+        }
+        uid = Battle().LastUid();
+        volleys.push_back(volley);
+        // Between the volleys: one more jump, one pierce less.
+        Battle().AddHeroAttribute(101, Game::AttributeType::BulletJumpNum, 1);
+        Battle().AddHeroAttribute(101, Game::AttributeType::BulletThroughCount, -1);
+    }
+    ASSERT_EQ(volleys.size(), 2u);
+    EXPECT_EQ(volleys[0], std::vector<Counts>(3, Counts{2, 1}));
+    EXPECT_EQ(volleys[1], std::vector<Counts>(3, Counts{3, 0}));
+    // A bullet of the skill born on its own afterwards reads the counts afresh.
+    const Vector3 from = hero->GetAttackPoint();
+    Battle().AddBullet(hero->FighterData()->SkillDataList.at(0), Shared(hero), from, nullptr, from + Vector3(12, 0, 0));
+    Steps(1);
+    const std::vector<Game::BulletBase*> alone = BulletsAfter(uid);
+    ASSERT_EQ(alone.size(), 1u);
+    auto* normal = dynamic_cast<Game::BulletNormal*>(alone[0]);
+    ASSERT_TRUE(normal);
+    EXPECT_EQ((Counts{normal->JumpsLeft(), normal->PiercesLeft()}), (Counts{4, 0}));
+    EndScenario();
 }
 
 }  // namespace

@@ -100,6 +100,47 @@ TEST_F(LifecycleTest, OrderOfCallsThroughActivationChanges) {
     }
 }
 
+// A node hidden and shown again with its model (a pooled unit parked and revived): the model's own
+// flag set while the node is hidden is kept and calls nothing, and it decides what the model does
+// when the node comes back; the node itself, with nothing but its transform, follows its own flag.
+TEST_F(LifecycleTest, OwnFlagUnderAnInactiveParentIsKeptForItsReturn) {
+    GameObject* node = GameObject::Create("N");
+    GameObject* model = GameObject::Create("M", node->transform());
+    GameObject* part = GameObject::Create("P", model->transform());
+    model->AddComponent<Probe>();
+    part->AddComponent<Probe>();
+    Take();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+        bool modelActive;
+    };
+    const Step steps[] = {
+        {"node hidden", [&] { node->SetActive(false); }, {"M:OnDisable", "P:OnDisable"}, false},
+        {"model hidden inside it: nothing", [&] { model->SetActive(false); }, {}, false},
+        {"node shown: the model stays hidden", [&] { node->SetActive(true); }, {}, false},
+        {"model shown", [&] { model->SetActive(true); }, {"M:OnEnable", "P:OnEnable"}, true},
+        {"node hidden again", [&] { node->SetActive(false); }, {"M:OnDisable", "P:OnDisable"}, false},
+        {"model off and on inside it: nothing",
+         [&] {
+             model->SetActive(false);
+             model->SetActive(true);
+         },
+         {},
+         false},
+        {"node shown: the model comes with it", [&] { node->SetActive(true); }, {"M:OnEnable", "P:OnEnable"}, true},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_THAT(Take(), ElementsAreArray(s.expected)) << s.what;
+        EXPECT_EQ(node->ActiveInHierarchy(), node->ActiveSelf()) << s.what;
+        EXPECT_EQ(model->ActiveInHierarchy(), s.modelActive) << s.what;
+        EXPECT_EQ(part->ActiveInHierarchy(), s.modelActive) << s.what;
+    }
+    DestroyImmediate(node);
+}
+
 TEST_F(LifecycleTest, InactiveObjectAwakesAtFirstActivationAndDisabledComponentStartsWhenEnabled) {
     GameObject* go = GameObject::Create("G");
     go->SetActive(false);

@@ -325,3 +325,109 @@ TEST_F(TransformTest, SettingTheSameLocalPositionIsNoChange) {
     EXPECT_EQ(tip->transform()->Position(), Vector3(5, 1, 7));
     EXPECT_EQ(t->Position(), Vector3(5, 0, 7));
 }
+
+namespace {
+
+struct Pose {
+    Vector3 pos;
+    Vector3 euler;
+    Vector3 scale{1, 1, 1};
+};
+
+// One change of a chain root -> mid -> leaf: a local value of one node, or the leaf moving under
+// the root.
+struct Change {
+    enum Field { Pos, Euler, Scale, LeafUnderRoot } field;
+    int node;
+    Vector3 value;
+};
+
+struct Chain {
+    Transform* t[3];
+};
+
+Chain MakeChain(const Pose (&poses)[3]) {
+    Chain c{};
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    c.t[0] = root->transform();
+    c.t[1] = mid->transform();
+    c.t[2] = leaf->transform();
+    for (int i = 0; i < 3; ++i) {
+        c.t[i]->SetLocalPosition(poses[i].pos);
+        c.t[i]->SetLocalEulerAngles(poses[i].euler);
+        c.t[i]->SetLocalScale(poses[i].scale);
+    }
+    return c;
+}
+
+void Apply(Chain& c, const Change& change) {
+    Transform* t = c.t[change.node];
+    switch (change.field) {
+        case Change::Pos: t->SetLocalPosition(change.value); break;
+        case Change::Euler: t->SetLocalEulerAngles(change.value); break;
+        case Change::Scale: t->SetLocalScale(change.value); break;
+        case Change::LeafUnderRoot: c.t[2]->SetParent(c.t[0], false); break;
+    }
+}
+
+}  // namespace
+
+// A chain read after every change (so that moves take the kept rotation and scale) ends with the
+// bits of a chain made with the same changes and read once: walks above, moves of the leaf, signed
+// zeros, infinities and NaNs in the way, and changes of scale, rotation or parent between them.
+TEST_F(TransformTest, MovedTransformsKeepTheBitsOfAFullComputation) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Pose poses[3];
+        std::vector<Change> changes;
+    };
+    const Pose plain[3] = {};
+    const Case cases[] = {
+        {"the root walks", {plain[0], plain[1], plain[2]},
+         {{Change::Pos, 0, {5, 0, -2}}, {Change::Pos, 0, {5.5f, 0, -2}}}},
+        {"the root walks above a turned, mirrored mid",
+         {{{1, 2, 3}, {}, {1, 1, 1}}, {{0.5f, 0, 1}, {0, 180, 0}, {-1, 1, 2}}, {{0, 1, 0}, {0, 0, 0}, {2, 2, 2}}},
+         {{Change::Pos, 0, {-3, 0.25f, 7}}, {Change::Pos, 0, {-3.1f, 0.25f, 7}}}},
+        {"the leaf moves below a scale of -0",
+         {{{1, 0, 0}, {}, {1, 1, 1}}, {{0, 0, 0}, {}, {-0.0f, 1, 0}}, {{1, 2, 3}, {}, {1, 1, 1}}},
+         {{Change::Pos, 2, {-1, 0, 2}}, {Change::Pos, 0, {-0.0f, 0, 0}}}},
+        {"the root walks above an infinite scale",
+         {{{0, 0, 0}, {}, {1, 1, 1}}, {{0, 0, 0}, {0, 45, 0}, {inf, 1, 1}}, {{1, 0, 0}, {}, {1, 0, 1}}},
+         {{Change::Pos, 0, {1, -0.0f, 3}}, {Change::Pos, 2, {0, 0, 0}}}},
+        {"a NaN position comes and goes", {plain[0], plain[1], plain[2]},
+         {{Change::Pos, 0, {nan, 0, 0}}, {Change::Pos, 1, {0, 2, 0}}, {Change::Pos, 0, {1, 2, 3}}}},
+        {"the mid scales after a walk", {plain[0], plain[1], {{1, 1, 1}, {}, {1, 1, 1}}},
+         {{Change::Pos, 0, {2, 0, 0}}, {Change::Scale, 1, {3, -1, 0.5f}}, {Change::Pos, 0, {2.5f, 0, 0}}}},
+        {"the leaf turns after a walk", {plain[0], {{0, 1, 0}, {}, {2, 2, 2}}, {{1, 0, 0}, {}, {1, 1, 1}}},
+         {{Change::Pos, 0, {0, 0, 4}}, {Change::Euler, 2, {0, 30, 0}}, {Change::Pos, 0, {0, 0, 4.5f}}}},
+        {"the root turns after a walk", {plain[0], {{0, 1, 0}, {}, {2, 2, 2}}, {{1, 0, 0}, {}, {1, 1, 1}}},
+         {{Change::Pos, 0, {0, 0, 4}}, {Change::Euler, 0, {10, 0, 20}}, {Change::Pos, 2, {1, 1, 0}}}},
+        {"the leaf moves under the root, which then walks",
+         {plain[0], {{0, 1, 0}, {0, 90, 0}, {2, 3, 4}}, {{1, 0, 0}, {}, {1, 1, 1}}},
+         {{Change::Pos, 0, {1, 0, 0}}, {Change::LeafUnderRoot, 2, {}}, {Change::Pos, 0, {1, 0, 2}}}},
+    };
+    auto expectSame = [](const Transform* a, const Transform* b, const std::string& what) {
+        EXPECT_TRUE(SameBits(a->LocalToWorldMatrix(), b->LocalToWorldMatrix())) << what;
+        const Quaternion ra = a->Rotation(), rb = b->Rotation();
+        EXPECT_EQ(std::memcmp(&ra, &rb, sizeof ra), 0) << what;
+        const Vector3 sa = a->LossyScale(), sb = b->LossyScale();
+        EXPECT_EQ(std::memcmp(&sa, &sb, sizeof sa), 0) << what;
+    };
+    for (const Case& c : cases) {
+        Chain stepped = MakeChain(c.poses);
+        for (Transform* t : stepped.t) t->Position();
+        for (const Change& change : c.changes) {
+            Apply(stepped, change);
+            for (Transform* t : stepped.t) t->Position();
+        }
+        Chain fresh = MakeChain(c.poses);
+        for (const Change& change : c.changes) Apply(fresh, change);
+        for (int i = 0; i < 3; ++i) expectSame(stepped.t[i], fresh.t[i], std::string(c.what) + ", node " + std::to_string(i));
+        DestroyImmediate(stepped.t[0]->gameObject());
+        DestroyImmediate(fresh.t[0]->gameObject());
+    }
+}

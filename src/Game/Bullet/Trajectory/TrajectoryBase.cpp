@@ -18,8 +18,6 @@ void TrajectoryBase::InitAction(std::function<void()> moveEnd, UnitBase* unit) {
     m_posUnit = unit;
 }
 
-void TrajectoryBase::SetUnitPos(engine::Vector3 pos) { m_posUnit->SetPos(pos); }
-
 void TrajectoryBase::StartMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed) {
     m_hasStartDir = false;
     BeginMove(startPos, targetPos, speed);

@@ -19,11 +19,10 @@
 #include <functional>
 
 #include "BaseLib/Module/UpdateBase.h"
+#include "Game/Unit/UnitBase.h"
 #include "engine/Math/Math.h"
 
 namespace Game {
-
-class UnitBase;
 
 class TrajectoryBase : public BaseLib::UpdateBase {
 protected:
@@ -81,9 +80,10 @@ protected:
     // Calls MoveEndAction, then disables the trajectory unless the callback restarted it; for the
     // kinds that have reported their last position themselves.
     void FinishMove();
+    // Every step of every bullet: the unit's SetPos straight from here.
     void ReportPos(engine::Vector3 pos) {
         if (m_posUnit)
-            SetUnitPos(pos);
+            m_posUnit->SetPos(pos);
         else if (UpdatePosAction)
             UpdatePosAction(pos);
     }
@@ -92,7 +92,6 @@ protected:
     }
 
 private:
-    void SetUnitPos(engine::Vector3 pos);
     void BeginMove(engine::Vector3 startPos, engine::Vector3 targetPos, float speed);
 };
 
