@@ -28,6 +28,24 @@ protected:
         for (size_t i = 0; i < scripts.size(); ++i) v.push_back(Act(std::string(1, char('a' + i)), scripts[i]));
         return v;
     }
+    // Makes the tree of `doc`, ticks it, sets the bool variables of `after`, ticks again, and checks
+    // both ticks' logs (the first without the awakes); the tree is destroyed at the end.
+    void ExpectTwoTicks(const Json& doc, const std::vector<std::pair<const char*, bool>>& after, const char* first,
+                        const char* second) {
+        BehaviourTree* t = Make(doc);
+        ASSERT_TRUE(t);
+        manager.Tick();
+        std::string got;
+        for (const auto& e : log)
+            if (e.find(":awake") == std::string::npos) got += (got.empty() ? "" : " ") + e;
+        log.clear();
+        EXPECT_EQ(got, first);
+        for (const auto& [name, value] : after) t->Variables().SetBool(name, value);
+        manager.Tick();
+        EXPECT_EQ(Take(), second);
+        manager.Destroy(t);
+        log.clear();
+    }
 };
 
 struct CompositeCase {
@@ -181,19 +199,7 @@ TEST_F(BehaviourTreeTest, ConditionalAbortsReevaluateAndAbortTheRunningBranch) {
         if (k.inverted) cond = Deco("Inverter", cond);
         Json doc = Doc(Comp("Selector", {Comp("Sequence", {cond, Act("a", "R")}, k.abortType), Act("b", "R")}),
                        {Var("flag", "Bool", k.before)});
-        BehaviourTree* t = Make(doc);
-        ASSERT_TRUE(t);
-        manager.Tick();
-        std::string first;
-        for (const auto& e : log)
-            if (e.find(":awake") == std::string::npos) first += (first.empty() ? "" : " ") + e;
-        log.clear();
-        EXPECT_EQ(first, k.first);
-        t->Variables().SetBool("flag", k.after);
-        manager.Tick();
-        EXPECT_EQ(Take(), k.second);
-        manager.Destroy(t);
-        log.clear();
+        ExpectTwoTicks(doc, {{"flag", k.after}}, k.first, k.second);
     }
 }
 
@@ -238,20 +244,7 @@ TEST_F(BehaviourTreeTest, WatchedConditionalsAreAskedInOrderUntilOneChanged) {
                                               k.abortType),
                                          Act("b", "R")}),
                        {Var("f1", "Bool", k.f1), Var("f2", "Bool", k.f2)});
-        BehaviourTree* t = Make(doc);
-        ASSERT_TRUE(t);
-        manager.Tick();
-        std::string first;
-        for (const auto& e : log)
-            if (e.find(":awake") == std::string::npos) first += (first.empty() ? "" : " ") + e;
-        log.clear();
-        EXPECT_EQ(first, k.first);
-        t->Variables().SetBool("f1", k.g1);
-        t->Variables().SetBool("f2", k.g2);
-        manager.Tick();
-        EXPECT_EQ(Take(), k.second);
-        manager.Destroy(t);
-        log.clear();
+        ExpectTwoTicks(doc, {{"f1", k.g1}, {"f2", k.g2}}, k.first, k.second);
     }
 }
 
