@@ -179,7 +179,7 @@ void BehaviourTree::TickOnce() {
     if (!Abandoned() && m_state[0].active) {
         // The watched conditionals and the running tasks are scattered objects, each reached in
         // turn: fetch them together. A hint only; nothing is called or changed.
-        for (int32_t n : m_plan->watched) __builtin_prefetch(m_tasks[static_cast<size_t>(n)].get());
+        for (const Watch& w : m_plan->watches) __builtin_prefetch(m_tasks[static_cast<size_t>(w.task)].get());
         // Only task nodes have a task (always one: Instantiate makes a stand-in for a type that
         // made none), so only they are looked at; and of them the actions, as a conditional
         // answers at once and does not run from one tick to the next.

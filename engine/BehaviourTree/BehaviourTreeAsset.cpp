@@ -332,7 +332,6 @@ struct BehaviourTreeAsset::Loader {
                 const int32_t child = a.ChildOf(cd, k);
                 const Node& cn = a.m_nodes[static_cast<size_t>(child)];
                 if (cn.condTask < 0) continue;
-                plan.watched.push_back(cn.condTask);
                 plan.watches.push_back(Watch{child, cn.condTask, k, cn.condInvert});
             }
             check.watchCount = static_cast<int32_t>(plan.watches.size()) - check.firstWatch;

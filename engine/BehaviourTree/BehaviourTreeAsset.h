@@ -118,8 +118,7 @@ public:
     struct TickPlan {
         std::vector<PlanNode> nodes;
         std::vector<AbortCheck> aborts;
-        std::vector<Watch> watches;  // by abort check, see AbortCheck
-        std::vector<int32_t> watched;  // the conditional task nodes the abort checks may evaluate
+        std::vector<Watch> watches;  // by abort check, see AbortCheck: the conditionals they may evaluate
         std::vector<int32_t> tasks;    // the task nodes, in index order
         std::vector<int32_t> actions;  // the task nodes that are not conditionals, in index order
     };

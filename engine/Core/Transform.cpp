@@ -195,19 +195,13 @@ void Transform::ComputeWorld() const {
 
 // The translation column as the full computation makes it: the parent's row times the local
 // translation (the local matrix's column 3, the position for TRS and the unrotated matrix alike),
-// plus the parent's translation, in the product's order; a root's is its position.
+// plus the parent's translation, in the product's order - the parent's MultiplyPoint of the
+// position; a root's is its position.
 void Transform::ComputeTranslation() const {
-    const float pos[3] = {m_localPosition.x, m_localPosition.y, m_localPosition.z};
-    if (m_parent) {
-        const Matrix4x4& p = m_parent->m_localToWorld;
-        for (int r = 0; r < 3; ++r) {
-            float v = p.m[r][0] * pos[0] + p.m[r][1] * pos[1] + p.m[r][2] * pos[2];
-            v += p.m[r][3];
-            m_localToWorld.m[r][3] = v;
-        }
-    } else {
-        for (int r = 0; r < 3; ++r) m_localToWorld.m[r][3] = pos[r];
-    }
+    const Vector3 t = m_parent ? m_parent->m_localToWorld.MultiplyPoint(m_localPosition) : m_localPosition;
+    m_localToWorld.m[0][3] = t.x;
+    m_localToWorld.m[1][3] = t.y;
+    m_localToWorld.m[2][3] = t.z;
     m_dirty = false;
     m_inverseDirty = true;
     m_worldVersion = ++s_worldVersions;

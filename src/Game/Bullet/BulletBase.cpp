@@ -230,9 +230,13 @@ float BulletBase::S(AttributeType type) const {
 
 // Asked at every birth (the kinds' counts) and every hit: an unexpired weak reference vouches for
 // the kept pointer, as in AttackerValid (no reference count traffic).
-float BulletBase::G(AttributeType type) const {
+const FighterDataBase* BulletBase::AttackerData() const {
     const FighterUnit* attacker = m_attackerRaw && !m_attacker.expired() ? m_attackerRaw : nullptr;
-    const FighterDataBase* data = attacker ? attacker->FighterData() : nullptr;
+    return attacker ? attacker->FighterData() : nullptr;
+}
+
+float BulletBase::G(AttributeType type) const {
+    const FighterDataBase* data = AttackerData();
     if (!data) return 0;
     const DamageEntry entry(m_bulletData ? m_bulletData->SkillData.get() : nullptr);
     return data->GetAttribute(type, &entry);
@@ -252,8 +256,7 @@ BulletBase::VolleyScope::~VolleyScope() {
 // attribute stands for it.
 float BulletBase::VolleyG(AttributeType type) const {
     if (!s_volley.open) return G(type);
-    const FighterUnit* attacker = m_attackerRaw && !m_attacker.expired() ? m_attackerRaw : nullptr;
-    const FighterDataBase* data = attacker ? attacker->FighterData() : nullptr;
+    const FighterDataBase* data = AttackerData();
     if (!data) return 0;
     Game::SkillData* skill = m_bulletData ? m_bulletData->SkillData.get() : nullptr;
     for (int i = 0; i < s_volley.count; ++i) {

@@ -51,6 +51,7 @@ class TrailRenderer;
 namespace Game {
 
 class DamageReport;
+class FighterDataBase;
 class FighterUnit;
 class Monster;
 class TrajectoryBase;
@@ -215,6 +216,8 @@ private:
     void ShowRevivedModel();
     // AttackerValid, inline for the step of every bullet.
     bool AttackerLives() const;
+    // The attacker's record while the attacker exists (G and VolleyG read it), else nullptr.
+    const FighterDataBase* AttackerData() const;
 
     TrajectoryBase* m_trajectory = nullptr;
     const void* m_nodeLifeHint = nullptr;  // UnitTransform's life block, for PrefetchNode only

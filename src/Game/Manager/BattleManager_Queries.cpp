@@ -3,7 +3,6 @@
 // nothing (the bullets, skills and heroes call them every step).
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "BaseLib/Utils/Vector3MathUtils.h"
 #include "Game/Manager/BattleManager.h"
@@ -28,30 +27,6 @@ bool Excluded(std::span<FighterUnit* const> excludes, const FighterUnit* unit) {
 bool InBounds(const engine::Bounds& bounds, Vector3 point) {
     return (bounds.ClosestPoint(point) - point).SqrMagnitude() < 1e-10f;
 }
-
-// The bounds grown by far more than InBounds' tolerance: a point outside on one axis is not in the
-// bounds, whatever the rounding of the corners, so InBounds need not be asked. A box with a negative
-// or NaN extent, or a NaN point, is never apart (InBounds answers).
-class ClearlyApart {
-public:
-    explicit ClearlyApart(const engine::Bounds& bounds) {
-        const Vector3 e = bounds.extents;
-        if (!(e.x >= 0 && e.y >= 0 && e.z >= 0)) return;
-        constexpr float kMargin = 1e-3f;
-        const Vector3 lo = bounds.Min(), hi = bounds.Max();
-        m_lo = Vector3(lo.x - kMargin, lo.y - kMargin, lo.z - kMargin);
-        m_hi = Vector3(hi.x + kMargin, hi.y + kMargin, hi.z + kMargin);
-    }
-    // z first: the heroes stand one to a lane, across z, so most are apart in z.
-    bool operator()(Vector3 p) const {
-        return p.z < m_lo.z || p.z > m_hi.z || p.x < m_lo.x || p.x > m_hi.x || p.y < m_lo.y || p.y > m_hi.y;
-    }
-
-private:
-    static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    Vector3 m_lo{kNaN, kNaN, kNaN};
-    Vector3 m_hi{kNaN, kNaN, kNaN};
-};
 
 }  // namespace
 
@@ -199,8 +174,8 @@ bool BattleManager::FindColliderHeroes(const engine::Collider* collider, std::ve
     // inside the bounds is asked whether it lives.
     const engine::Bounds bounds = collider->Bounds();
     m_heroContacts.Sync(_allHeroes);
-    if (!m_heroContacts.MayTouch(bounds)) return true;  // far from every hero
     const ClearlyApart apart(bounds);
+    if (!m_heroContacts.MayTouch(apart)) return true;  // far from every hero
     for (size_t i = 0; i < _allHeroes.size(); ++i) {
         Hero& hero = *_allHeroes[i];
         const Vector3 p = m_heroContacts.Point(i, hero);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -23,6 +24,35 @@
 namespace Game {
 
 class Hero;
+
+// The bounds grown by far more than the contact test's tolerance (a point counts as touching within
+// about 1e-5 of the box): a point outside them on one axis is not in the bounds, whatever the
+// rounding of the corners, so the exact test need not be asked. A box with a negative or NaN extent,
+// or a NaN corner or point, is never apart (the exact test answers).
+class ClearlyApart {
+public:
+    explicit ClearlyApart(const engine::Bounds& bounds) {
+        const engine::Vector3 e = bounds.extents;
+        if (!(e.x >= 0 && e.y >= 0 && e.z >= 0)) return;
+        constexpr float kMargin = 1e-3f;
+        const engine::Vector3 lo = bounds.Min(), hi = bounds.Max();
+        m_lo = engine::Vector3(lo.x - kMargin, lo.y - kMargin, lo.z - kMargin);
+        m_hi = engine::Vector3(hi.x + kMargin, hi.y + kMargin, hi.z + kMargin);
+    }
+    // z first: the heroes stand one to a lane, across z, so most are apart in z.
+    bool operator()(engine::Vector3 p) const {
+        return p.z < m_lo.z || p.z > m_hi.z || p.x < m_lo.x || p.x > m_hi.x || p.y < m_lo.y || p.y > m_hi.y;
+    }
+    // The box from `min` to `max` lies wholly apart on one axis.
+    bool Apart(engine::Vector3 min, engine::Vector3 max) const {
+        return max.x < m_lo.x || min.x > m_hi.x || max.y < m_lo.y || min.y > m_hi.y || max.z < m_lo.z || min.z > m_hi.z;
+    }
+
+private:
+    static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    engine::Vector3 m_lo{kNaN, kNaN, kNaN};
+    engine::Vector3 m_hi{kNaN, kNaN, kNaN};
+};
 
 class HeroContactIndex {
 public:
@@ -41,23 +71,11 @@ public:
     engine::Vector3 Point(size_t i, Hero& hero) const {
         return m_anyShield ? ShieldedPoint(i, hero) : m_entries[i].point;
     }
-    // False only when no point of the heroes of the last Sync can lie in `bounds`: no hero had a
-    // shield, and every kept point is clearly outside the box on one axis (by far more than the
-    // contact test's tolerance). True otherwise, when each hero must be asked. Reads nothing else.
-    // Every monster asks this every step: inline.
-    bool MayTouch(const engine::Bounds& bounds) const {
-        if (!m_boxValid || m_anyShield) return true;
-        const engine::Vector3 e = bounds.extents;
-        if (!(e.x >= 0 && e.y >= 0 && e.z >= 0)) return true;
-        // A point counts as touching within about 1e-5 of the box; 1e-3 apart on one axis is out for
-        // sure, whatever the rounding of the box's corners. A NaN corner compares false: asked.
-        constexpr float kMargin = 1e-3f;
-        const engine::Vector3 lo = bounds.Min(), hi = bounds.Max();
-        const bool apart = m_pointMax.x < lo.x - kMargin || m_pointMin.x > hi.x + kMargin ||  //
-                           m_pointMax.y < lo.y - kMargin || m_pointMin.y > hi.y + kMargin ||  //
-                           m_pointMax.z < lo.z - kMargin || m_pointMin.z > hi.z + kMargin;
-        return !apart;
-    }
+    // False only when no point of the heroes of the last Sync can lie in the bounds `box` was made
+    // of: no hero had a shield, and the box around the kept points is clearly apart from them. True
+    // otherwise, when each hero must be asked. Reads nothing else. Every monster asks this every
+    // step: inline.
+    bool MayTouch(const ClearlyApart& box) const { return !m_boxValid || m_anyShield || !box.Apart(m_pointMin, m_pointMax); }
     // Forgets every point and stops watching.
     void Clear();
 
