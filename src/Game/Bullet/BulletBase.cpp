@@ -193,7 +193,7 @@ inline bool BulletBase::AttackerLives() const {
 
 // The hot path of the battle: bullets x samples x monsters. Samples only where the path has moved
 // on by a whole sample spacing; no allocation (it runs for every bullet in every step).
-inline void BulletBase::Fly(float deltaTime) {
+[[gnu::always_inline]] inline void BulletBase::Fly(float deltaTime) {
     if (!m_bulletData) return;
     if (m_showPending && BattleManager::Instance().GetBattleTime() > m_bornAt) ShowRevivedModel();
     if (m_linearFlight) {

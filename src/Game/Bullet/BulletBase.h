@@ -220,7 +220,7 @@ private:
 
     void ShowRevivedModel();
     // The step proper of OnUpdate (which then counts the flown time).
-    void Fly(float deltaTime);
+    [[gnu::always_inline]] void Fly(float deltaTime);
     // AttackerValid, inline for the step of every bullet.
     bool AttackerLives() const;
     // The attacker's record while the attacker exists (G and VolleyG read it), else nullptr.
