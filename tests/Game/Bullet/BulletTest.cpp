@@ -8,12 +8,14 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/Behaviour/FighterBehaviourData.h"
 #include "Game/Bullet/BulletNormal.h"
 #include "Game/Bullet/Trajectory/TargetPosLinearTrajectory.h"
 #include "Game/Manager/BattleDoor.h"
+#include "Game/Skill/SkillData.h"
 #include "Game/support/FightFixture.h"
 #include "engine/Core/Component.h"
 
@@ -127,6 +129,39 @@ private:
     }
     Pick m_pick;
 };
+
+// A record set up again takes the model of its new skill, and none without a skill's resources,
+// whatever it held before (short and long names, empty, none).
+TEST(BulletDataTest, ARecordSetUpAgainTakesItsSkillsModel) {
+    auto withModel = [](const std::string& name) {
+        auto config = std::make_shared<Game::SkillResConfig>();
+        config->bulletRes = name;
+        auto skill = std::make_shared<Game::SkillData>();
+        skill->SkillResConfig = config;
+        return skill;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<Game::SkillData> skill;
+        std::string model;
+    };
+    const std::string longName = "bullet_model_with_a_name_longer_than_a_small_string";
+    const Case cases[] = {
+        {"a short name", withModel("b1"), "b1"},
+        {"a long name", withModel(longName), longName},
+        {"no resources", std::make_shared<Game::SkillData>(), ""},
+        {"a short name again", withModel("b2"), "b2"},
+        {"an empty name", withModel(""), ""},
+        {"a long name again", withModel(longName), longName},
+        {"no skill", nullptr, ""},
+    };
+    Game::BulletData record;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record.InitData(1, c.skill, nullptr, Vector3(), nullptr, Vector3());
+        EXPECT_EQ(record.ModelRes, c.model);
+    }
+}
 
 // A bullet's quiet box of a step is bounded by its first and last sample: adding the same step
 // again and again moves each coordinate one way only. Over starts and steps of every sign, zeros of
