@@ -11,8 +11,4 @@ void UpdateBase::OnInitialize() { m_enabled = true; }
 
 void UpdateBase::OnDispose() {}
 
-void UpdateBase::Update(float deltaTime) {
-    if (m_enabled) OnUpdate(deltaTime);
-}
-
 }  // namespace BaseLib

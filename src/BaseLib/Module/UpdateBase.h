@@ -23,8 +23,11 @@ public:
     // Derived classes release their resources here.
     virtual void OnDispose();
 
-    // Calls OnUpdate only while enabled.
-    void Update(float deltaTime);
+    // Calls OnUpdate only while enabled. Inline: every unit, action and trajectory is stepped
+    // through it every step.
+    void Update(float deltaTime) {
+        if (m_enabled) OnUpdate(deltaTime);
+    }
 
 private:
     bool m_enabled = false;

@@ -11,6 +11,7 @@
 #include "Game/Behaviour/FighterBehaviourData.h"
 #include "Game/Bullet/BulletKinds.h"
 #include "Game/Bullet/BulletType.h"
+#include "Game/Bullet/Trajectory/TargetPosLinearTrajectory.h"
 #include "Game/Bullet/Trajectory/TrajectoryBase.h"
 #include "Game/Common/GameResPathUtils.h"
 #include "Game/Data/DamageEntry.h"
@@ -151,6 +152,13 @@ void BulletBase::OnInitialize() {
     if (node) node->gameObject()->SetName(NodeName(m_bulletData ? m_bulletData->UnitUid : 0));
 }
 
+void BulletBase::SetTrajectory(TrajectoryBase* trajectory) {
+    m_trajectory = trajectory;
+    m_linearFlight = trajectory && typeid(*trajectory) == typeid(TargetPosLinearTrajectory)
+                         ? static_cast<TargetPosLinearTrajectory*>(trajectory)
+                         : nullptr;
+}
+
 // A revived bullet finds its kind's trajectory still connected to it (nothing has set its callbacks
 // since): the callbacks are not made again.
 void BulletBase::ConnectTrajectory(TrajectoryBase& trajectory) {
@@ -169,6 +177,7 @@ void BulletBase::OnAddToStage() {
     const SkillDef* def = m_bulletData && m_bulletData->SkillData ? m_bulletData->SkillData->Def : nullptr;
     if (m_trajectory) m_trajectory->StartMove(pos, target, def ? def->BulletSpeed : 0.0f, dir);
     _framePos = pos;
+    m_flownTime = 0;
 }
 
 Vector3 BulletBase::GetTargetPos() { return m_bulletData ? m_bulletData->TargetPos : Vector3::Zero(); }
@@ -184,10 +193,15 @@ inline bool BulletBase::AttackerLives() const {
 
 // The hot path of the battle: bullets x samples x monsters. Samples only where the path has moved
 // on by a whole sample spacing; no allocation (it runs for every bullet in every step).
-void BulletBase::OnUpdate(float deltaTime) {
+[[gnu::always_inline]] inline void BulletBase::Fly(float deltaTime) {
     if (!m_bulletData) return;
     if (m_showPending && BattleManager::Instance().GetBattleTime() > m_bornAt) ShowRevivedModel();
-    if (m_trajectory) m_trajectory->Update(deltaTime);
+    if (m_linearFlight) {
+        // The same step as m_trajectory->Update, without the two dispatches.
+        if (m_linearFlight->Enabled()) m_linearFlight->Step(deltaTime);
+    } else if (m_trajectory) {
+        m_trajectory->Update(deltaTime);
+    }
     if (!Enabled() || !m_bulletData || !AttackerLives()) return;
     BattleManager& battle = BattleManager::Instance();
     Vector3 pos = Pos();
@@ -220,6 +234,11 @@ void BulletBase::OnUpdate(float deltaTime) {
         _framePos += dir * spacing;
         if (CheckBulletHit(_framePos)) break;
     }
+}
+
+void BulletBase::OnUpdate(float deltaTime) {
+    Fly(deltaTime);
+    m_flownTime += deltaTime;
 }
 
 // ---- hits

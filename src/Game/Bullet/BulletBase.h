@@ -54,6 +54,7 @@ class DamageReport;
 class FighterDataBase;
 class FighterUnit;
 class Monster;
+class TargetPosLinearTrajectory;
 class TrajectoryBase;
 struct DamageEntry;
 
@@ -92,9 +93,13 @@ public:
     bool InScaling() const { return _inScaling; }
     // The last sampled point of the path.
     engine::Vector3 FramePos() const { return _framePos; }
+    // The seconds of the base's steps (OnUpdate, each counted after it ran) since the bullet last
+    // took the stage (OnAddToStage of the base).
+    float FlownTime() const { return m_flownTime; }
 
     // ---- the bullet's own operations
-    virtual float SampleDis() const { return 0.2f; }
+    // The spacing of the hit samples along the path (the same for every kind).
+    float SampleDis() const { return 0.2f; }
     // Tests `pos` for hits and deals them; true when this step's sampling must stop (the bullet is
     // usually gone then).
     virtual bool CheckBulletHit(engine::Vector3 /*pos*/) { return false; }
@@ -191,7 +196,7 @@ public:
 
 protected:
     // The kind's trajectory (a member of the kind), set before the base's OnAddToStage runs.
-    void SetTrajectory(TrajectoryBase* trajectory) { m_trajectory = trajectory; }
+    void SetTrajectory(TrajectoryBase* trajectory);
     // The callbacks every kind connects: end of movement and new position.
     void ConnectTrajectory(TrajectoryBase& trajectory);
     // The monsters within `range` of `pos` (range type Circle, without exclusions), last-listed
@@ -214,12 +219,16 @@ private:
     void Hold(FighterUnit* unit);
 
     void ShowRevivedModel();
+    // The step proper of OnUpdate (which then counts the flown time).
+    [[gnu::always_inline]] void Fly(float deltaTime);
     // AttackerValid, inline for the step of every bullet.
     bool AttackerLives() const;
     // The attacker's record while the attacker exists (G and VolleyG read it), else nullptr.
     const FighterDataBase* AttackerData() const;
 
     TrajectoryBase* m_trajectory = nullptr;
+    // m_trajectory when it is exactly a straight flight (most bullets): stepped without dispatch.
+    TargetPosLinearTrajectory* m_linearFlight = nullptr;
     const void* m_nodeLifeHint = nullptr;  // UnitTransform's life block, for PrefetchNode only
     int32_t m_kind = 0;
     std::string m_modelRes;
@@ -227,6 +236,7 @@ private:
     bool m_trailsFound = false;
     bool m_showPending = false;  // a revived bullet shows its model from its first later step
     float m_bornAt = 0;
+    float m_flownTime = 0;
     bool m_hasEntryAttackDoor = false;
     std::vector<FighterUnit*> _hitBackUnits;
     std::vector<std::shared_ptr<void>> m_held;  // the hit units, kept alive while the bullet flies

@@ -42,7 +42,11 @@ BulletData& BulletData::InitData(int64_t uid, std::shared_ptr<Game::SkillData> d
 }
 
 void BulletData::InitConfig() {
-    ModelRes = SkillData && SkillData->SkillResConfig ? SkillData->SkillResConfig->bulletRes : std::string();
+    // Assigned in place: a pooled record keeps its room, no temporary copy per birth.
+    if (SkillData && SkillData->SkillResConfig)
+        ModelRes = SkillData->SkillResConfig->bulletRes;
+    else
+        ModelRes.clear();
 }
 
 void BulletData::ResetData() {

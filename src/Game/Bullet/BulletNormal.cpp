@@ -20,7 +20,6 @@ void BulletNormal::OnAddToStage() {
     BulletBase::OnAddToStage();
     _bulletJumpNum = static_cast<int32_t>(VolleyG(AttributeType::BulletJumpNum));
     _bulletThroughNum = static_cast<int32_t>(VolleyG(AttributeType::BulletThroughCount));
-    _flyTime = 0;
     _hasAxeBack = false;
     _startPos = Pos();
     // A point or circle bullet acts at a sample only where a monster touches it; the other damage
@@ -33,17 +32,12 @@ void BulletNormal::OnAddToStage() {
     m_quietSampleRange = ownHitTest && (damageType == 1 || damageType == 2) ? BulletRadius : -1.0f;
 }
 
-void BulletNormal::OnUpdate(float deltaTime) {
-    BulletBase::OnUpdate(deltaTime);
-    _flyTime += deltaTime;
-}
-
 Vector3 BulletNormal::GetTargetPos() { return m_bulletData ? m_bulletData->TargetPos : Vector3::Zero(); }
 
 float BulletNormal::GetExtraAttackRateAdd(FighterUnit* target) {
     const float r = BulletBase::GetExtraAttackRateAdd(target);
     const float perSecond = S(AttributeType::FlyTimeAddAttack);
-    return perSecond > 0 ? r * (perSecond * _flyTime) : r;
+    return perSecond > 0 ? r * (perSecond * FlownTime()) : r;
 }
 
 // Every sample of a flying bullet: the lookups use the battle's lane index and fill buffers that

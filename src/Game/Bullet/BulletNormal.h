@@ -10,7 +10,7 @@
 //   - At the end of its path it tests the end point once, then is removed - except the axe (skill
 //     1008 with AxeBack), which flies back to its launch point once; its hit list stays, so it does
 //     not hit again what it hit on the way out.
-//   - FlyTimeAddAttack multiplies the damage by that value times the seconds flown.
+//   - FlyTimeAddAttack multiplies the damage by that value times the seconds flown (FlownTime).
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,6 @@ public:
     static constexpr int32_t kAxeSkillId = 1008;
 
     void OnAddToStage() override;
-    void OnUpdate(float deltaTime) override;
     bool CheckBulletHit(engine::Vector3 pos) override;
     engine::Vector3 GetTargetPos() override;
     void OnBulletMoveEnd() override;
@@ -34,7 +33,7 @@ public:
 
     int32_t JumpsLeft() const { return _bulletJumpNum; }
     int32_t PiercesLeft() const { return _bulletThroughNum; }
-    float FlyTime() const { return _flyTime; }
+    float FlyTime() const { return FlownTime(); }
     bool HasAxeBack() const { return _hasAxeBack; }
     engine::Vector3 StartPos() const { return _startPos; }
 
@@ -42,7 +41,6 @@ protected:
     TargetPosLinearTrajectory m_linear;
     int32_t _bulletJumpNum = 0;
     int32_t _bulletThroughNum = 0;
-    float _flyTime = 0;
     bool _hasAxeBack = false;
     engine::Vector3 _startPos;
 };

@@ -155,6 +155,9 @@ void BattleManager::RemoveBullet(int64_t uid) {
 
 std::pair<size_t, size_t> BattleManager::BulletUidRange(int64_t uid) const {
     if (!m_bulletUidsSorted) return {0, m_bulletUids.size()};
+    // A new bullet's uid (every birth asks) lies past the last one listed: no search for it.
+    const size_t n = m_bulletUids.size();
+    if (n == 0 || uid > m_bulletUids.back()) return {n, n};
     const auto at = std::lower_bound(m_bulletUids.begin(), m_bulletUids.end(), uid);
     const size_t i = static_cast<size_t>(at - m_bulletUids.begin());
     return at != m_bulletUids.end() && *at == uid ? std::pair{i, i + 1} : std::pair{i, i};

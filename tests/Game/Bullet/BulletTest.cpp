@@ -2,17 +2,20 @@
 // rules of the straight bullet (one hit, pierces, a jump, a shield, a circle burst, the area hit);
 // the fly-time bonus; the axe's return; a point bullet landing without a target; the knock-back once per unit and
 // none for a unit without behaviour; the doors' effects on a bullet; a removal that comes twice; a
-// removed bullet serving the next one.
+// removed bullet serving the next one; the step moving the trajectory a bullet set last.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/Behaviour/FighterBehaviourData.h"
 #include "Game/Bullet/BulletNormal.h"
+#include "Game/Bullet/Trajectory/TargetPosLinearTrajectory.h"
 #include "Game/Manager/BattleDoor.h"
+#include "Game/Skill/SkillData.h"
 #include "Game/support/FightFixture.h"
 #include "engine/Core/Component.h"
 
@@ -71,6 +74,94 @@ public:
         return out;
     }
 };
+
+// A trajectory that stands still and counts its steps.
+class CountingTrajectory : public Game::TrajectoryBase {
+public:
+    void OnUpdate(float) override { ++steps; }
+    int steps = 0;
+};
+
+// A straight flight of a class of its own: its own step must run, not the straight flight's.
+class CountingLinear : public Game::TargetPosLinearTrajectory {
+public:
+    void OnUpdate(float deltaTime) override {
+        ++steps;
+        TargetPosLinearTrajectory::OnUpdate(deltaTime);
+    }
+    int steps = 0;
+};
+
+// A bullet that picks its trajectory by the case: its step moves exactly what it set last.
+class TrajectoryPicker : public Game::BulletBase {
+public:
+    enum class Pick { Linear, DerivedLinear, LinearThenOther, LinearThenNone };
+    explicit TrajectoryPicker(Pick pick) : m_pick(pick) {}
+    void OnAddToStage() override {
+        const Vector3 pos = Pos();
+        const Vector3 target = pos + Vector3(30, 0, 0);
+        linear.StartMove(pos, target, 5);
+        derived.StartMove(pos, target, 5);
+        other.StartMove(pos, target, 5);
+        switch (m_pick) {
+            case Pick::Linear: Use(linear); break;
+            case Pick::DerivedLinear: Use(derived); break;
+            case Pick::LinearThenOther:
+                Use(linear);
+                Use(other);
+                break;
+            case Pick::LinearThenNone:
+                Use(linear);
+                SetTrajectory(nullptr);
+                break;
+        }
+        start = pos;
+    }
+    Game::TargetPosLinearTrajectory linear;
+    CountingLinear derived;
+    CountingTrajectory other;
+    Vector3 start;
+
+private:
+    void Use(Game::TrajectoryBase& t) {
+        ConnectTrajectory(t);
+        SetTrajectory(&t);
+    }
+    Pick m_pick;
+};
+
+// A record set up again takes the model of its new skill, and none without a skill's resources,
+// whatever it held before (short and long names, empty, none).
+TEST(BulletDataTest, ARecordSetUpAgainTakesItsSkillsModel) {
+    auto withModel = [](const std::string& name) {
+        auto config = std::make_shared<Game::SkillResConfig>();
+        config->bulletRes = name;
+        auto skill = std::make_shared<Game::SkillData>();
+        skill->SkillResConfig = config;
+        return skill;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<Game::SkillData> skill;
+        std::string model;
+    };
+    const std::string longName = "bullet_model_with_a_name_longer_than_a_small_string";
+    const Case cases[] = {
+        {"a short name", withModel("b1"), "b1"},
+        {"a long name", withModel(longName), longName},
+        {"no resources", std::make_shared<Game::SkillData>(), ""},
+        {"a short name again", withModel("b2"), "b2"},
+        {"an empty name", withModel(""), ""},
+        {"a long name again", withModel(longName), longName},
+        {"no skill", nullptr, ""},
+    };
+    Game::BulletData record;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record.InitData(1, c.skill, nullptr, Vector3(), nullptr, Vector3());
+        EXPECT_EQ(record.ModelRes, c.model);
+    }
+}
 
 // A bullet's quiet box of a step is bounded by its first and last sample: adding the same step
 // again and again moves each coordinate one way only. Over starts and steps of every sign, zeros of
@@ -139,6 +230,51 @@ TEST_F(BulletTest, HitSamplesFollowAFixedGridWithCarryOver) {
                 EXPECT_NEAR(recorder->steps[s][i].x - birth.x, c.steps[s][i], 1e-4f) << "step " << s << " sample " << i;
         }
         recorder.reset();
+        EndScenario();
+        Game::BulletBase::SetFactory({});
+    }
+}
+
+// The step moves the trajectory the bullet set last, through its own class's step.
+TEST_F(BulletTest, TheStepMovesTheTrajectorySetLast) {
+    using Pick = TrajectoryPicker::Pick;
+    struct Case {
+        const char* name;
+        Pick pick;
+        bool moves;         // the bullet's node leaves its birth point
+        bool linearMoves;   // the plain straight flight moved
+        int derivedSteps;   // > 0: stepped
+        int otherSteps;
+    };
+    const Case cases[] = {
+        {"a straight flight", Pick::Linear, true, true, 0, 0},
+        {"a class derived from the straight flight", Pick::DerivedLinear, true, false, 1, 0},
+        {"a straight flight replaced by another", Pick::LinearThenOther, false, false, 0, 1},
+        {"a straight flight replaced by none", Pick::LinearThenNone, false, false, 0, 0},
+    };
+    AddSkill(BulletRow(9590));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<TrajectoryPicker> bullet;
+        Game::BulletBase::SetFactory([&](const std::shared_ptr<Game::BulletData>&) {
+            bullet = std::make_shared<TrajectoryPicker>(c.pick);
+            return bullet;
+        });
+        Game::Hero* hero = Begun(Scene(Hero(9590)));
+        ASSERT_TRUE(hero);
+        Cast(hero);
+        ASSERT_TRUE(StepUntil([&] { return bullet && bullet->Enabled(); }, 10));
+        Steps(2);
+        EXPECT_EQ(bullet->Pos() != bullet->start, c.moves);
+        EXPECT_EQ(bullet->linear.CurPos() != bullet->start, c.linearMoves);
+        EXPECT_EQ(bullet->derived.steps > 0, c.derivedSteps > 0);
+        EXPECT_EQ(bullet->other.steps > 0, c.otherSteps > 0);
+        if (c.moves) {
+            const Game::TrajectoryBase& moved = c.pick == Pick::Linear ? static_cast<Game::TrajectoryBase&>(bullet->linear)
+                                                                        : bullet->derived;
+            EXPECT_EQ(bullet->Pos(), moved.CurPos());
+        }
+        bullet.reset();
         EndScenario();
         Game::BulletBase::SetFactory({});
     }
@@ -379,6 +515,9 @@ TEST_F(BulletTest, ARemovedBulletServesTheNextOne) {
     ASSERT_EQ(counter->enables, 1);
     EXPECT_EQ(first->UnitTransform->gameObject()->Name(), "bullet_" + std::to_string(first->UnitData->UnitUid));
     const int64_t firstUid = first->UnitData->UnitUid;
+    Steps(2);
+    const float flownBefore = first->FlownTime();
+    EXPECT_GT(flownBefore, 0.0f);
     first->RemoveBullet();
     EXPECT_FALSE(first->UnitTransform->gameObject()->ActiveSelf());
     EXPECT_EQ(counter->disables, 1);
@@ -388,6 +527,7 @@ TEST_F(BulletTest, ARemovedBulletServesTheNextOne) {
     Game::BulletBase* next = BulletsAfter(firstUid)[0];
     ASSERT_EQ(next, first);
     EXPECT_TRUE(next->IsRevived());
+    EXPECT_LT(next->FlownTime(), flownBefore);  // counted from its new start
     EXPECT_EQ(next->UnitTransform->gameObject()->Name(), "bullet_" + std::to_string(next->UnitData->UnitUid));
     EXPECT_TRUE(next->UnitTransform->gameObject()->ActiveInHierarchy());
     EXPECT_FALSE(next->ModelObject->ActiveSelf());

@@ -11,6 +11,14 @@ namespace Game {
 class TargetPosLinearTrajectory : public TrajectoryBase {
 public:
     void OnUpdate(float deltaTime) override;
+    // OnUpdate itself, for an owner that knows its trajectory is exactly this class (the bullets'
+    // step calls it without the virtual dispatch). Arithmetic only.
+    void Step(float deltaTime) {
+        _moveStep = _moveSpeed * deltaTime;
+        _curPos += _moveDir * _moveStep;
+        ReportPos(_curPos);
+        if (engine::Vector3::Distance(_curPos, _targetPos) <= _moveStep) EndMove(_targetPos);
+    }
 
 protected:
     void OnStart() override;
