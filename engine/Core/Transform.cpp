@@ -191,6 +191,7 @@ void Transform::ComputeWorld() const {
     m_dirty = false;
     m_inverseDirty = true;
     m_worldVersion = ++s_worldVersions;
+    m_linearVersion = m_worldVersion;
 }
 
 // The translation column as the full computation makes it: the parent's row times the local

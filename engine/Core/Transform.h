@@ -90,6 +90,14 @@ public:
         UpdateWorld();
         return m_worldVersion;
     }
+    // A number that changes whenever the world rotation, the lossy scale and the matrix apart from
+    // its translation column are computed again (a change of the local rotation or scale here or
+    // above, a new parent), but not when the transform or one above it only moved; never 0. A
+    // cache of something derived from those values alone keeps it and compares.
+    uint64_t LinearVersion() const {
+        UpdateWorld();
+        return m_linearVersion;
+    }
 
     // A watched transform counts every change that may move it in the world (a change here or above,
     // a new parent, its destruction) in one counter shared by all watched transforms: a cache of
@@ -160,6 +168,7 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale = Vector3::One();
     mutable uint64_t m_worldVersion = 0;
+    mutable uint64_t m_linearVersion = 0;  // the world version of the last full computation
     PoolVector<Transform*> m_children;  // pooled: objects come and go in bursts
     mutable Matrix4x4 m_worldToLocal;
 

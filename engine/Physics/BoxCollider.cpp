@@ -26,27 +26,36 @@ OrientedBox BoxCollider::WorldBoxOf(const Transform* t) const {
     return b;
 }
 
-engine::Bounds BoxCollider::Bounds() const {
+engine::Bounds BoxCollider::ComputeBounds() const {
     const Transform* t = transform();
     const uint64_t version = t->WorldVersion();
-    if (version == m_boundsVersion && Center() == m_boundsCenter && m_size == m_boundsSize) return m_bounds;
-    const Vector3 s = t->LossyScale();
-    const Quaternion r = t->Rotation();
+    // The bits are compared, so -0 and NaN count as changes (and a NaN centre is no change).
+    const bool sameShape = m_boundsVersion != 0 && SameBits(Center(), m_boundsCenter) && SameBits(m_size, m_boundsSize);
+    if (sameShape && version == m_boundsVersion) return m_bounds;
     // A unit that only moved keeps its rotation and scale: the offset of the box from the position and
     // its extents are the same bits as before, and only the sum with the new position is made again
-    // (the same addition WorldBoxOf makes). The bits are compared, so -0 and NaN count as changes.
-    if (m_boundsVersion != 0 && SameBits(r, m_boundsRotation) && SameBits(s, m_boundsScale) &&
-        SameBits(Center(), m_boundsCenter) && SameBits(m_size, m_boundsSize)) {
+    // (the same addition WorldBoxOf makes). An unchanged linear version says so at once; after a
+    // full computation of the transform the rotation and scale are compared.
+    const uint64_t linear = t->LinearVersion();
+    if (sameShape && linear == m_boundsLinearVersion) {
         m_bounds.center = t->Position() + m_boundsOffset;
     } else {
-        m_boundsOffset = r * Vector3::Scale(Center(), s);
-        m_bounds = WorldBoxOf(t).AxisAlignedBounds();
-        m_boundsRotation = r;
-        m_boundsScale = s;
-        m_boundsCenter = Center();
-        m_boundsSize = m_size;
+        const Vector3 s = t->LossyScale();
+        const Quaternion r = t->Rotation();
+        if (sameShape && SameBits(r, m_boundsRotation) && SameBits(s, m_boundsScale)) {
+            m_bounds.center = t->Position() + m_boundsOffset;
+        } else {
+            m_boundsOffset = r * Vector3::Scale(Center(), s);
+            m_bounds = WorldBoxOf(t).AxisAlignedBounds();
+            m_boundsRotation = r;
+            m_boundsScale = s;
+            m_boundsCenter = Center();
+            m_boundsSize = m_size;
+        }
     }
+    m_boundsLinearVersion = linear;
     m_boundsVersion = version;
+    KeepBounds(m_bounds, version);
     return m_bounds;
 }
 

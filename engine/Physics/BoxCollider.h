@@ -12,18 +12,21 @@ public:
     BoxCollider(const BoxCollider&) = default;
 
     Vector3 Size() const { return m_size; }
-    void SetSize(Vector3 s) { m_size = s; }
+    void SetSize(Vector3 s) {
+        m_size = s;
+        ForgetBounds();
+    }
 
     // The box in world space.
     OrientedBox WorldBox() const;
 
-    engine::Bounds Bounds() const override;
     Vector3 ClosestPoint(Vector3 point) const override;
     bool HasVolume() const override;
     bool OverlapsSphere(Vector3 center, float radius) const override;
     bool OverlapsBox(const OrientedBox& box) const override;
 
 protected:
+    engine::Bounds ComputeBounds() const override;
     bool RaycastShape(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const override;
 
 private:
@@ -33,9 +36,11 @@ private:
     // The world bounds as last computed, for the transform version, centre and size they came from:
     // the battle asks a unit's bounds several times a step while it has not moved. With them the
     // world rotation and lossy scale they came from and the box centre's offset from the position:
-    // a unit that only moved gets its bounds by one addition.
+    // a unit that only moved gets its bounds by one addition. The transform's linear version they
+    // came from tells a move alone without reading the rotation and scale.
     mutable engine::Bounds m_bounds;
     mutable uint64_t m_boundsVersion = 0;
+    mutable uint64_t m_boundsLinearVersion = 0;
     mutable Vector3 m_boundsCenter;
     mutable Vector3 m_boundsSize;
     mutable Quaternion m_boundsRotation;

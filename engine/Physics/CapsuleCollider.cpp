@@ -60,7 +60,7 @@ void CapsuleCollider::WorldSegment(Vector3& a, Vector3& b, float& radius) const 
     b = c + axis * half;
 }
 
-engine::Bounds CapsuleCollider::Bounds() const {
+engine::Bounds CapsuleCollider::ComputeBounds() const {
     Vector3 a, b;
     float r;
     WorldSegment(a, b, r);

@@ -24,13 +24,13 @@ public:
     // The world shape: the inner segment a-b and the radius around it.
     void WorldSegment(Vector3& a, Vector3& b, float& radius) const;
 
-    engine::Bounds Bounds() const override;
     Vector3 ClosestPoint(Vector3 point) const override;
     bool HasVolume() const override;
     bool OverlapsSphere(Vector3 center, float radius) const override;
     bool OverlapsBox(const OrientedBox& box) const override;
 
 protected:
+    engine::Bounds ComputeBounds() const override;
     bool RaycastShape(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const override;
 
 private:

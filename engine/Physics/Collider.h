@@ -25,13 +25,18 @@ public:
     ~Collider() override;
 
     Vector3 Center() const { return m_center; }  // in the object's local space
-    void SetCenter(Vector3 c) { m_center = c; }
+    void SetCenter(Vector3 c) {
+        m_center = c;
+        ForgetBounds();
+    }
     bool IsTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
 
     // The world axis-aligned box around the shape. A zero-scaled object gives a box of size zero at
-    // the shape's world centre.
-    virtual engine::Bounds Bounds() const = 0;
+    // the shape's world centre. A shape that keeps its bounds answers them again while its transform
+    // has the world version they were made for and no setting of the shape came since: a unit's
+    // bounds are asked several times a step. Inline (below).
+    engine::Bounds Bounds() const;
     // The point of the shape (surface or inside) nearest to `point`; `point` itself when it is
     // inside or on the shape.
     virtual Vector3 ClosestPoint(Vector3 point) const = 0;
@@ -50,8 +55,18 @@ public:
 
 protected:
     Collider() = default;
-    // Copies the shape settings; the copy starts outside the physics world.
+    // Copies the shape settings; the copy starts outside the physics world, with no kept bounds.
     Collider(const Collider& o) : Component(o), m_center(o.m_center), m_isTrigger(o.m_isTrigger) {}
+
+    // The world bounds made again (Bounds when the kept ones are not current).
+    virtual engine::Bounds ComputeBounds() const = 0;
+    // Kept by a shape for the transform's world version `version` (never 0); each setting of the
+    // shape forgets them.
+    void KeepBounds(const engine::Bounds& bounds, uint64_t version) const {
+        m_keptBounds = bounds;
+        m_keptVersion = version;
+    }
+    void ForgetBounds() { m_keptVersion = 0; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -65,6 +80,19 @@ private:
     Vector3 m_center;
     bool m_isTrigger = false;
     int32_t m_slot = -1;  // index in the physics world's list, -1 when not in it
+    mutable engine::Bounds m_keptBounds;
+    mutable uint64_t m_keptVersion = 0;  // 0: none kept
 };
+
+}  // namespace engine
+
+#include "engine/Core/GameObject.h"
+
+namespace engine {
+
+inline engine::Bounds Collider::Bounds() const {
+    if (transform()->WorldVersion() == m_keptVersion) return m_keptBounds;
+    return ComputeBounds();
+}
 
 }  // namespace engine

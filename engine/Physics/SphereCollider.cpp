@@ -17,7 +17,7 @@ float SphereCollider::WorldRadius() const {
     return std::fabs(m_radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
-engine::Bounds SphereCollider::Bounds() const {
+engine::Bounds SphereCollider::ComputeBounds() const {
     float r = WorldRadius();
     return {WorldCenter(), {r, r, r}};
 }

@@ -18,13 +18,13 @@ public:
     Vector3 WorldCenter() const;
     float WorldRadius() const;
 
-    engine::Bounds Bounds() const override;
     Vector3 ClosestPoint(Vector3 point) const override;
     bool HasVolume() const override { return WorldRadius() > 0; }
     bool OverlapsSphere(Vector3 center, float radius) const override;
     bool OverlapsBox(const OrientedBox& box) const override;
 
 protected:
+    engine::Bounds ComputeBounds() const override;
     bool RaycastShape(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const override;
 
 private:

@@ -28,11 +28,6 @@ using engine::Vector3;
 
 namespace {
 
-IBattleHost& DefaultHost() {
-    static IBattleHost host;
-    return host;
-}
-
 Transform* NewNode(const char* name, Transform* parent) { return GameObject::Create(name, parent)->transform(); }
 
 }  // namespace
@@ -51,7 +46,10 @@ BattleManager::BattleManager() : m_behaviourManager(std::make_unique<engine::bt:
 
 BattleManager::~BattleManager() = default;
 
-IBattleHost& BattleManager::Host() const { return m_host ? *m_host : DefaultHost(); }
+IBattleHost& BattleManager::DefaultHost() {
+    static IBattleHost host;
+    return host;
+}
 
 void BattleManager::ReleaseLater(std::shared_ptr<void> object) {
     if (object) m_releaseLater.push_back(std::move(object));

@@ -102,8 +102,12 @@ public:
 
     // ---- host, generator, routines, deferred release
     // The host stays installed across battles; nullptr restores the defaults.
-    void SetHost(IBattleHost* host) { m_host = host; }
-    IBattleHost& Host() const;
+    void SetHost(IBattleHost* host) {
+        m_host = host;
+        m_activeHost = host ? host : &DefaultHost();
+    }
+    // Asked many times a step (every monster's move): inline, one load.
+    IBattleHost& Host() const { return *m_activeHost; }
     bool HostIs(const IBattleHost* host) const { return m_host == host; }
     BattleRandom& Random() { return m_random; }
     // The routine scope of the running battle: cancelled at Dispose.
@@ -334,6 +338,8 @@ public:
 
 private:
     BattleManager();
+    // The host of a battle whose host installed none: a base host with the defaults.
+    static IBattleHost& DefaultHost();
 
     engine::Task<> CreateMonster(std::shared_ptr<MonsterData> data);
     engine::Task<> WatchBullet(std::weak_ptr<BulletBase> bullet, int64_t uid);
@@ -367,6 +373,7 @@ private:
 
     // state
     IBattleHost* m_host = nullptr;
+    IBattleHost* m_activeHost = &DefaultHost();  // m_host, or the default host without one
     BattleRandom m_random;
     engine::CancellationScope m_scope;
     std::vector<std::shared_ptr<void>> m_releaseLater;

@@ -176,7 +176,10 @@ bool BattleManager::FindColliderHeroes(const engine::Collider* collider, std::ve
     m_heroContacts.Sync(_allHeroes);
     const ClearlyApart apart(bounds);
     if (!m_heroContacts.MayTouch(apart)) return true;  // far from every hero
-    for (size_t i = 0; i < _allHeroes.size(); ++i) {
+    // Only the heroes whose points may lie at the body's heights are asked, in list order.
+    size_t from = 0, to = 0;
+    m_heroContacts.Narrow(apart, from, to);
+    for (size_t i = from; i < to; ++i) {
         Hero& hero = *_allHeroes[i];
         const Vector3 p = m_heroContacts.Point(i, hero);
         if (!apart(p) && InBounds(bounds, p) && !hero.IsDeath()) out.push_back(&hero);

@@ -48,6 +48,17 @@ void HeroContactIndex::Fill(std::span<const std::shared_ptr<Hero>> heroes) {
             m_pointMax = {std::max(m_pointMax.x, p.x), std::max(m_pointMax.y, p.y), std::max(m_pointMax.z, p.z)};
         }
     }
+    // The ranks by z of the kept points (finite numbers here), by insertion: a few heroes.
+    if (m_boxValid) {
+        for (size_t i = 0; i < m_entries.size(); ++i) m_entries[i].byZ = static_cast<uint32_t>(i);
+        for (size_t r = 1; r < m_entries.size(); ++r) {
+            const uint32_t index = m_entries[r].byZ;
+            const float z = m_entries[index].point.z;
+            size_t k = r;
+            for (; k > 0 && ZOfRank(k - 1) > z; --k) m_entries[k].byZ = m_entries[k - 1].byZ;
+            m_entries[k].byZ = index;
+        }
+    }
     m_changes = engine::Transform::WatchedChanges();
     m_noted = s_noted;
     m_filled = true;

@@ -11,6 +11,8 @@
 // Main thread only. Allocates nothing once its buffers have grown to the battle's heroes.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -43,6 +45,9 @@ public:
     bool operator()(engine::Vector3 p) const {
         return p.z < m_lo.z || p.z > m_hi.z || p.x < m_lo.x || p.x > m_hi.x || p.y < m_lo.y || p.y > m_hi.y;
     }
+    // The heights (z) a point not apart lies within (NaN for a box with a negative or NaN extent).
+    float LoZ() const { return m_lo.z; }
+    float HiZ() const { return m_hi.z; }
     // The box from `min` to `max` lies wholly apart on one axis.
     bool Apart(engine::Vector3 min, engine::Vector3 max) const {
         return max.x < m_lo.x || min.x > m_hi.x || max.y < m_lo.y || min.y > m_hi.y || max.z < m_lo.z || min.z > m_hi.z;
@@ -76,6 +81,10 @@ public:
     // otherwise, when each hero must be asked. Reads nothing else. Every monster asks this every
     // step: inline.
     bool MayTouch(const ClearlyApart& box) const { return !m_boxValid || m_anyShield || !box.Apart(m_pointMin, m_pointMax); }
+    // The indices [from, to) of the heroes of the last Sync to ask: the point of every hero outside
+    // them is clearly apart from `box` in z. All of them unless every kept point is a finite number,
+    // no hero had a shield and the box's heights are numbers. Inline, as MayTouch.
+    void Narrow(const ClearlyApart& box, size_t& from, size_t& to) const;
     // Forgets every point and stops watching.
     void Clear();
 
@@ -83,7 +92,11 @@ private:
     struct Entry {
         engine::Vector3 point;
         bool shielded = false;  // read with a shield: not kept
+        // The index of the hero whose point has this entry's rank by z (lowest first), while the
+        // box around the points is valid.
+        uint32_t byZ = 0;
     };
+    float ZOfRank(size_t rank) const { return m_entries[m_entries[rank].byZ].point.z; }
     // Nothing read changed since the last Fill: no noted change, no change of a watched node, and
     // the same number of heroes (a list that changed without a note still shows in most cases).
     bool Current(std::span<const std::shared_ptr<Hero>> heroes) const {
@@ -108,5 +121,37 @@ private:
 
     static inline uint64_t s_noted = 0;
 };
+
+// The points ranked by z: the first rank not below the box, then every rank up to its top; the
+// heroes to ask lie between the least and the greatest index met (usually one: the heroes stand one
+// to a lane across z). The ones in between that are apart are refused by the test that follows.
+inline void HeroContactIndex::Narrow(const ClearlyApart& box, size_t& from, size_t& to) const {
+    from = 0;
+    to = m_entries.size();
+    const float lo = box.LoZ(), hi = box.HiZ();
+    if (!m_boxValid || m_anyShield || !(lo <= hi)) return;
+    size_t rank = 0;
+    for (size_t count = m_entries.size(); count > 0;) {
+        const size_t half = count / 2;
+        if (ZOfRank(rank + half) < lo) {
+            rank += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    size_t least = m_entries.size(), greatest = 0;
+    for (; rank < m_entries.size() && !(ZOfRank(rank) > hi); ++rank) {
+        const size_t i = m_entries[rank].byZ;
+        least = std::min(least, i);
+        greatest = std::max(greatest, i);
+    }
+    if (least == m_entries.size()) {
+        to = 0;
+        return;
+    }
+    from = least;
+    to = greatest + 1;
+}
 
 }  // namespace Game

@@ -126,7 +126,10 @@ void MonsterHitIndex::Lanes::Fill(const std::vector<Slot>& spans) {
     width = kLaneWidth;
     while ((hi - lo) / width + 1 > static_cast<float>(kMaxLanes)) width *= 2;
     perWidth = std::isinf(width) ? 0.0f : 1.0f / width;
-    used = static_cast<size_t>((hi - lo) / width) + 1;
+    // Finite heights further apart than the largest float (the width grew to infinity) share one
+    // lane: their distance is no number of lanes.
+    const float count = (hi - lo) / width;
+    used = std::isfinite(count) ? static_cast<size_t>(count) + 1 : 1;
     lastLane = static_cast<float>(used - 1);
     if (lanes.size() < used) lanes.resize(used);
     // Counted, then placed: each lane's slots lie together, in the order of the spans.

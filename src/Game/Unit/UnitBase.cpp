@@ -85,18 +85,6 @@ engine::Task<bool> UnitBase::Ready() {
     }
 }
 
-Vector3 UnitBase::Pos() const {
-    engine::Transform* t = UnitTransform.Get();
-    return t ? t->LocalPosition() : Vector3::Zero();
-}
-
-void UnitBase::SetPos(Vector3 pos) {
-    engine::Transform* t = UnitTransform.Get();
-    if (!t) return;
-    t->SetLocalPosition(pos);
-    SortUnitOrderLayer();
-}
-
 engine::Quaternion UnitBase::Rotation() const {
     engine::Transform* t = UnitTransform.Get();
     return t ? t->LocalRotation() : engine::Quaternion::Identity();

@@ -66,10 +66,19 @@ public:
     }
 
     virtual void OnAddToStage() {}
-    // The node's local position; zero without a node.
-    virtual engine::Vector3 Pos() const;
+    // The node's local position; zero without a node. Every unit asks and sets its position many
+    // times a step: inline, without a dispatch (no kind has its own).
+    engine::Vector3 Pos() const {
+        const engine::Transform* t = UnitTransform.Get();
+        return t ? t->LocalPosition() : engine::Vector3::Zero();
+    }
     // Sets the node's local position and sorts; nothing without a node.
-    virtual void SetPos(engine::Vector3 pos);
+    void SetPos(engine::Vector3 pos) {
+        engine::Transform* t = UnitTransform.Get();
+        if (!t) return;
+        t->SetLocalPosition(pos);
+        SortUnitOrderLayer();
+    }
     virtual void SortUnitOrderLayer() {}
     virtual engine::Quaternion Rotation() const;
     virtual void SetRotation(engine::Quaternion rotation);

@@ -312,6 +312,33 @@ TEST_F(BattleManagerQueriesTest, ColliderHeroesNextToAHeroInsideTheBody) {
     EXPECT_GT(apart, 0u);
 }
 
+// Heroes listed out of their order across z, two at the very same height and one dead: a body
+// swept across every height, at the heroes' place and apart from it, touches exactly the heroes each
+// hero's own answer gives, in list order, whichever heroes the heights leave to ask.
+TEST_F(BattleManagerQueriesTest, ColliderHeroesAcrossTheHeightsOfHeroesListedOutOfOrder) {
+    Game::Monster* m = AddMonster(Vector3(-5.5f, 0, 0));
+    const float heights[] = {3, 0, 0, -2, 5, 1};
+    std::vector<Game::Hero*> heroes;
+    for (size_t i = 0; i < std::size(heights); ++i)
+        heroes.push_back(AddHero(static_cast<int32_t>(101 + i), Vector3(-5.5f, 0, heights[i])));
+    ASSERT_TRUE(m);
+    for (Game::Hero* hero : heroes) ASSERT_TRUE(hero);
+    heroes[5]->FighterData()->CurHp = 0;
+    size_t touchedAny = 0, touchedTwo = 0;
+    for (const float x : {-5.5f, -5.2f, 0.0f}) {
+        for (int k = -14; k <= 30; ++k) {
+            m->SetPos(Vector3(x, 0, static_cast<float>(k) * 0.25f));
+            std::vector<Game::FighterUnit*> touched;
+            ASSERT_TRUE(Battle().FindColliderHeroes(m->GetBodyCollider(), touched));
+            EXPECT_EQ(touched, TouchedByAskingEachHero(m)) << "x " << x << " step " << k;
+            touchedAny += touched.empty() ? 0 : 1;
+            touchedTwo += touched.size() >= 2 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(touchedAny, 0u);
+    EXPECT_GT(touchedTwo, 0u);
+}
+
 TEST_F(BattleManagerQueriesTest, BoosterGuideWatchesTheHeadOfEachGroup) {
     struct Case { float x; int32_t bossType; bool guide; };
     const Case cases[] = {{2.9f, 2, true}, {3.1f, 2, false}, {-0.9f, 0, false}, {-1.1f, 0, true}, {-1.1f, 1, true}};

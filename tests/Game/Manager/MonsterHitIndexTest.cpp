@@ -95,6 +95,22 @@ TEST_F(MonsterHitIndexTest, ABodyAtAnInfiniteHeightAnswersAsTheWalk) {
     EXPECT_GT(taken, 0);
 }
 
+// Bodies at finite heights so far apart that the distance between them is no finite number must not
+// size the lanes by it: the index still answers as the walk, for touching and wider queries.
+TEST_F(MonsterHitIndexTest, BodiesWhoseHeightsSpanMoreThanAFloatAnswerAsTheWalk) {
+    ASSERT_TRUE(AddMonster(Vector3(1, 0, 0)));
+    Game::Monster* high = AddMonster(Vector3(3, 0, 2));
+    Game::Monster* low = AddMonster(Vector3(-1, 0, -2));
+    ASSERT_TRUE(high && low && high->GetBodyCollider() && low->GetBodyCollider());
+    high->GetBodyCollider()->transform()->SetLocalPosition(Vector3(0, 0, 3e38f));
+    low->GetBodyCollider()->transform()->SetLocalPosition(Vector3(0, 0, -3e38f));
+    Game::MonsterHitIndex index;
+    index.Open();
+    int taken = 0;
+    ExpectCircleQueriesAsTheWalk(index, 0.5f, 0.5f, "bodies at heights of +-3e38", taken);
+    EXPECT_GT(taken, 0);
+}
+
 // The index of one phase after another: between them monsters stand still (the lanes of the last
 // phase serve again), move a little or across a lane, stand at -0 instead of 0 or leave the list;
 // and a spread of heights that doubles the lane width. Every phase answers as the walk.

@@ -291,6 +291,44 @@ TEST_F(TransformTest, WatchedTransformsCountTheChangesThatMoveThem) {
     }
 }
 
+// The linear version changes with every change that may turn or scale a transform in the world (its
+// own rotation or scale, one above it, a new parent) and stays through moves here and above, while
+// the world version changes with each of them.
+TEST_F(TransformTest, LinearVersionChangesWithRotationScaleAndParentButNotWithMoves) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    GameObject* other = GameObject::Create("Other");
+    Transform* r = root->transform();
+    Transform* m = mid->transform();
+    Transform* l = leaf->transform();
+    struct Step { const char* what; std::function<void()> change; bool linear; };
+    const Step steps[] = {
+        {"the leaf moves", [&] { l->SetLocalPosition({1, 0, 0}); }, false},
+        {"the mid moves", [&] { m->SetLocalPosition({0, 2, 0}); }, false},
+        {"the root moves by SetPosition", [&] { r->SetPosition({3, 0, -1}); }, false},
+        {"the leaf and the root move", [&] { l->SetLocalPosition({1, 1, 0}); r->SetLocalPosition({-0.0f, 0, 0}); }, false},
+        {"the leaf turns", [&] { l->SetLocalEulerAngles({0, 30, 0}); }, true},
+        {"the leaf scales", [&] { l->SetLocalScale({2, 1, 1}); }, true},
+        {"the mid turns", [&] { m->SetLocalEulerAngles({0, 0, 10}); }, true},
+        {"the root scales, then moves", [&] { r->SetLocalScale({-1, 1, 1}); r->SetLocalPosition({0, 5, 0}); }, true},
+        {"the leaf gets a new parent", [&] { l->SetParent(other->transform()); }, true},
+        {"the leaf goes back, keeping its local values", [&] { l->SetParent(m, false); }, true},
+        {"the leaf moves again", [&] { l->SetLocalPosition({4, 0, 0}); }, false},
+    };
+    for (const Step& s : steps) {
+        const uint64_t linear = l->LinearVersion();
+        const uint64_t world = l->WorldVersion();
+        EXPECT_NE(linear, 0u) << s.what;
+        s.change();
+        EXPECT_NE(l->WorldVersion(), world) << s.what;
+        if (s.linear)
+            EXPECT_NE(l->LinearVersion(), linear) << s.what;
+        else
+            EXPECT_EQ(l->LinearVersion(), linear) << s.what;
+    }
+}
+
 // Setting a local position to the very bits it holds leaves a clean transform clean (same world
 // version, no watched change); any other bits, a signed zero included, are a change. A node moved
 // below an already dirty one still follows a later move above it.

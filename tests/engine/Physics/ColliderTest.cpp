@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -293,5 +294,49 @@ TEST_F(ColliderTest, KeptBoxBoundsHaveTheBitsOfAFreshBox) {
             EXPECT_EQ(bits(kept), bits(box->WorldBox().AxisAlignedBounds())) << s.what;
             EXPECT_EQ(bits(box->Bounds()), bits(kept)) << s.what << " (read twice)";
         }
+    }
+}
+
+// Each change of one input alone after a read (a move here or above, a turn or a scale above, a new
+// parent, a new centre or size, down to the sign of a zero, nothing at all) gives the bits of the
+// box worked out from nothing: the kept bounds, the kept offset for a move alone and the kept
+// rotation and scale each follow the change that concerns them.
+TEST_F(ColliderTest, KeptBoxBoundsFollowEachSingleChange) {
+    GameObject* grand = Place("Grand", {{0, 0, 0}, {0, 20, 0}, {1, 1, 1}});
+    GameObject* parent = Place("Parent", {{1, 0, 0}, {}, {1, 2, 1}}, grand->transform());
+    GameObject* other = Place("Other", {{-4, 0, 3}, {0, 0, 45}, {1, 1, 1}});
+    auto* box = Place("Body", {{0.5f, 0, 0}}, parent->transform())->AddComponent<BoxCollider>();
+    box->SetSize({1, 2, 3});
+    box->SetCenter({0.25f, 0.5f, 0});
+    Transform* t = box->transform();
+    struct Step { const char* what; std::function<void()> change; };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"the box moves", [&] { t->SetLocalPosition({0.75f, 0, 0}); }},
+        {"the parent moves", [&] { parent->transform()->SetLocalPosition({1, 0, 2}); }},
+        {"the grandparent moves", [&] { grand->transform()->SetLocalPosition({0, 3, 0}); }},
+        {"the grandparent turns", [&] { grand->transform()->SetLocalEulerAngles({0, 50, 0}); }},
+        {"the box moves after the turn", [&] { t->SetLocalPosition({1, 0, 0}); }},
+        {"the parent scales", [&] { parent->transform()->SetLocalScale({2, 2, -1}); }},
+        {"the parent turns to the same rotation", [&] { parent->transform()->SetLocalRotation(Quaternion::Identity()); }},
+        {"the centre turns to -0", [&] { box->SetCenter({-0.0f, 0, 0}); }},
+        {"the centre turns to +0", [&] { box->SetCenter({0.0f, 0, 0}); }},
+        {"the size turns to -0 on x", [&] { box->SetSize({-0.0f, 2, 3}); }},
+        {"the size grows", [&] { box->SetSize({5, 2, 3}); }},
+        {"the box gets a new parent", [&] { t->SetParent(other->transform(), false); }},
+        {"the box moves below it", [&] { t->SetLocalPosition({0, -1, 0}); }},
+        {"the new parent moves to -0", [&] { other->transform()->SetLocalPosition({-0.0f, -0.0f, -0.0f}); }},
+    };
+    auto bits = [](const Bounds& b) {
+        std::array<uint32_t, 6> out{};
+        std::memcpy(out.data(), &b, sizeof(out));
+        return out;
+    };
+    box->Bounds();
+    for (const Step& s : steps) {
+        s.change();
+        const Bounds kept = box->Bounds();
+        EXPECT_EQ(bits(kept), bits(box->WorldBox().AxisAlignedBounds())) << s.what;
+        EXPECT_EQ(bits(box->Bounds()), bits(kept)) << s.what << " (read twice)";
     }
 }
