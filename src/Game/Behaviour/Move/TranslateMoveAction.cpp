@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "Game/Manager/BattleManager.h"
@@ -27,6 +28,14 @@ float NextStepAt() {
 std::shared_ptr<FighterUnit> Lock(const std::weak_ptr<UnitBase>& self) {
     auto unit = std::static_pointer_cast<FighterUnit>(self.lock());
     return unit && !unit->IsDisposed() && !unit->IsDeath() ? unit : nullptr;
+}
+
+// Sets the unit's place to `to` unless it stands there already, bit for bit (`from` is its place
+// now). A monster halted at the line takes a step of nothing at every tick; setting the very same
+// bits again would change nothing, as the transform keeps them and the sort order follows them.
+// A -0 that the step turns into +0 is a change, and is set.
+void PlaceAt(FighterUnit& unit, Vector3 from, Vector3 to) {
+    if (std::memcmp(&from, &to, sizeof to) != 0) unit.SetPos(to);
 }
 
 }  // namespace
@@ -90,7 +99,7 @@ float TranslateMoveAction::GetMoveSpeed(Vector3 pos) const {
     return data->GetMoveSpeed();
 }
 
-void TranslateMoveAction::ProcessKill(Vector3 pos) {
+void TranslateMoveAction::ProcessKill(Vector3 pos, const IBattleHost& host) {
     if (pos.x > -4.9f) return;
     FighterUnit* fighter = Fighter();
     FighterDataBase* data = fighter ? fighter->FighterData() : nullptr;
@@ -98,7 +107,7 @@ void TranslateMoveAction::ProcessKill(Vector3 pos) {
     BattleManager& battle = BattleManager::Instance();
     const BattleManager::GroupList* group = battle.FindMonsterGroup(data->UnitUid);
     if (group && !group->empty() && group->front() != data->UnitUid) return;
-    if (battle.Host().GetMonsterMoveType(data->CfgId) == 0) return;
+    if (host.GetMonsterMoveType(data->CfgId) == 0) return;
     data->DecCurHp(data->CurHp);
 }
 
@@ -108,15 +117,16 @@ TaskStatus TranslateMoveAction::OnUpdate() {
     if (!fighter || !data) return TaskStatus::Failure;
     BattleManager& battle = BattleManager::Instance();
     const float dt = battle.StepTime();
-    if (battle.Host().HasFrozenMonster()) return TaskStatus::Running;
+    const IBattleHost& host = battle.Host();
+    if (host.HasFrozenMonster()) return TaskStatus::Running;
     const Vector3 p = fighter->Pos();
     if (_isHitting) {
         // A charger that stalled past the line where no contact hit will come would stand there
         // for ever: the line takes it.
-        if (data->MoveType == 3 && GetMoveSpeed(p) <= 0 && !TouchesHero()) ProcessKill(p);
+        if (data->MoveType == 3 && GetMoveSpeed(p) <= 0 && !TouchesHero()) ProcessKill(p, host);
         return TaskStatus::Running;
     }
-    ProcessKill(p);
+    ProcessKill(p, host);
 
     if (!_isSelfMove) {
         const Monster* bottom = battle.GetMonsterByUid(_bottomMonster);
@@ -129,7 +139,7 @@ TaskStatus TranslateMoveAction::OnUpdate() {
                 const float offset = _bottomVec.z + (p.z - b.z - _bottomVec.z) * _bottomVecDt;
                 fighter->SetPos(Vector3(b.x, b.y, b.z + offset));
             } else {
-                fighter->SetPos(b + _bottomVec);
+                PlaceAt(*fighter, fighter->Pos(), b + _bottomVec);
             }
         } else {
             _bottomVecDt = 1;
@@ -184,7 +194,8 @@ TaskStatus TranslateMoveAction::OnUpdate() {
             break;
         default: break;
     }
-    fighter->Move(step);
+    const Vector3 from = fighter->Pos();
+    PlaceAt(*fighter, from, from + step);
     if (dist > 0.1f) return TaskStatus::Running;
     if (!data->MovePosList.empty()) {
         ResetDestination();
