@@ -92,23 +92,26 @@ bool TranslateMoveAction::TouchesHero() {
     return touching.size() > 1 || (touching.size() == 1 && !static_cast<Hero*>(touching[0])->IsRoleHero());
 }
 
+// Asked at every step of every walking monster, most of them halted below the line: the place is
+// tested before the record is looked up.
 float TranslateMoveAction::GetMoveSpeed(Vector3 pos) const {
+    if (pos.x < -5) return 0;
     const FighterUnit* fighter = Fighter();
     const FighterDataBase* data = fighter ? fighter->FighterData() : nullptr;
-    if (!data || pos.x < -5) return 0;
-    return data->GetMoveSpeed();
+    return data ? data->GetMoveSpeed() : 0;
 }
 
-void TranslateMoveAction::ProcessKill(Vector3 pos, const IBattleHost& host) {
-    if (pos.x > -4.9f) return;
+bool TranslateMoveAction::ProcessKill(Vector3 pos, const IBattleHost& host) {
+    if (pos.x > -4.9f) return false;
     FighterUnit* fighter = Fighter();
     FighterDataBase* data = fighter ? fighter->FighterData() : nullptr;
-    if (!data) return;
+    if (!data) return false;
     BattleManager& battle = BattleManager::Instance();
     const BattleManager::GroupList* group = battle.FindMonsterGroup(data->UnitUid);
-    if (group && !group->empty() && group->front() != data->UnitUid) return;
-    if (host.GetMonsterMoveType(data->CfgId) == 0) return;
+    if (group && !group->empty() && group->front() != data->UnitUid) return false;
+    if (host.GetMonsterMoveType(data->CfgId) == 0) return false;
     data->DecCurHp(data->CurHp);
+    return true;
 }
 
 TaskStatus TranslateMoveAction::OnUpdate() {
@@ -126,7 +129,9 @@ TaskStatus TranslateMoveAction::OnUpdate() {
         if (data->MoveType == 3 && GetMoveSpeed(p) <= 0 && !TouchesHero()) ProcessKill(p, host);
         return TaskStatus::Running;
     }
-    ProcessKill(p, host);
+    // Whether code that may move the unit has run since `p` was read: the kill (its death), the
+    // charges and the burrow (their first pass runs at once), an animation.
+    bool ranOther = ProcessKill(p, host);
 
     if (!_isSelfMove) {
         const Monster* bottom = battle.GetMonsterByUid(_bottomMonster);
@@ -168,8 +173,10 @@ TaskStatus TranslateMoveAction::OnUpdate() {
             if (data->MoveType == 3 && p.x < -1) {
                 _isHitting = true;
                 DoHitting();
+                ranOther = true;
             } else if (data->MoveType == 5 && p.x < 4) {
                 DoGround();
+                ranOther = true;
             }
             break;
         }
@@ -179,6 +186,7 @@ TaskStatus TranslateMoveAction::OnUpdate() {
             if (jump < _time && jump > static_cast<double>(_time) - dt) {
                 static const std::string kJump = "jump";
                 fighter->PlayAction(kJump, 1);
+                ranOther = true;
             }
             const float t = _time - 0.5f * _jumpTime;
             const float h = data->MoveHeight - 0.5f * G * t * t;
@@ -190,11 +198,12 @@ TaskStatus TranslateMoveAction::OnUpdate() {
             if (p.x < -2) {
                 _isHitting = true;
                 DoBossHitting();
+                ranOther = true;
             }
             break;
         default: break;
     }
-    const Vector3 from = fighter->Pos();
+    const Vector3 from = ranOther ? fighter->Pos() : p;
     PlaceAt(*fighter, from, from + step);
     if (dist > 0.1f) return TaskStatus::Running;
     if (!data->MovePosList.empty()) {
