@@ -28,15 +28,25 @@ protected:
     // of one call: the battle's actions share one list, which keeps its room, so that neither a new
     // monster nor a step allocates one. A lease taken while the shared list is out (not expected:
     // trees do not tick inside a tick) gets a list of its own.
+    // Every monster takes one in every tick: inline, with the shared list a plain static.
     class HeroListLease {
     public:
-        HeroListLease();
-        ~HeroListLease();
+        HeroListLease() : m_list(&m_own) {
+            if (s_lent) return;
+            s_lent = true;
+            m_list = &s_shared;
+        }
+        ~HeroListLease() {
+            if (m_list != &m_own) s_lent = false;
+        }
         HeroListLease(const HeroListLease&) = delete;
         HeroListLease& operator=(const HeroListLease&) = delete;
         std::vector<FighterUnit*>& List() { return *m_list; }
 
     private:
+        // Constant-initialised (an empty list), so that a lease tests no guard of a first use.
+        static std::vector<FighterUnit*> s_shared;
+        static bool s_lent;
         std::vector<FighterUnit*> m_own;
         std::vector<FighterUnit*>* m_list;
     };

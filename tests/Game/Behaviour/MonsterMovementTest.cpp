@@ -3,6 +3,8 @@
 #include "Game/Behaviour/Move/TranslateMoveAction.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -240,6 +242,43 @@ TEST_F(MonsterMovementTest, TheLineKillsMovingStylesAndStalledChargers) {
         EXPECT_EQ(HeroAt(0)->FighterData()->CurHp, HeroAt(0)->FighterData()->MaxHp);
         EndScenario();
     }
+}
+
+// A plain walker halted below x = -5 takes a step of nothing at every tick: where it stands stays
+// bit for bit, except that a -0 the step's +0 joins becomes +0, as any sum would make it.
+TEST_F(MonsterMovementTest, AHaltedWalkerKeepsItsPlaceBitForBit) {
+    struct Case {
+        const char* name;
+        float y, z;      // set on the halted walker before the step
+        float yAfter, zAfter;
+    };
+    const std::vector<Case> cases = {
+        {"on the lane", 0.0f, 4.0f, 0.0f, 4.0f},
+        {"a -0 z becomes +0", 0.0f, -0.0f, 0.0f, 0.0f},
+        {"a -0 y stays: the step's y is -0 there", -0.0f, 4.0f, -0.0f, 4.0f},
+        {"a fraction of a lane", 0.0f, 4.0000005f, 0.0f, 4.0000005f},
+    };
+    const auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    ASSERT_TRUE(Begin(Scene("\"1001\": " + Kind("monster_1001", 0, 0, 1), Spawn(kSubject, -4.8f, 4))));
+    Steps(150);
+    Game::Monster* m = MonsterOf(kSubject);
+    ASSERT_NE(m, nullptr);
+    const float x = m->Pos().x;
+    ASSERT_LT(x, -5.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m->SetPos(Vector3(x, c.y, c.z));
+        Steps(1);
+        ASSERT_EQ(MonsterOf(kSubject), m);
+        EXPECT_EQ(bits(m->Pos().x), bits(x));
+        EXPECT_EQ(bits(m->Pos().y), bits(c.yAfter));
+        EXPECT_EQ(bits(m->Pos().z), bits(c.zAfter));
+    }
+    EndScenario();
 }
 
 // A charge that finds no hero at the head of the column to aim at ends; the monster stands.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "Game/Manager/BattleManager.h"
@@ -27,6 +28,14 @@ float NextStepAt() {
 std::shared_ptr<FighterUnit> Lock(const std::weak_ptr<UnitBase>& self) {
     auto unit = std::static_pointer_cast<FighterUnit>(self.lock());
     return unit && !unit->IsDisposed() && !unit->IsDeath() ? unit : nullptr;
+}
+
+// Sets the unit's place to `to` unless it stands there already, bit for bit (`from` is its place
+// now). A monster halted at the line takes a step of nothing at every tick; setting the very same
+// bits again would change nothing, as the transform keeps them and the sort order follows them.
+// A -0 that the step turns into +0 is a change, and is set.
+void PlaceAt(FighterUnit& unit, Vector3 from, Vector3 to) {
+    if (std::memcmp(&from, &to, sizeof to) != 0) unit.SetPos(to);
 }
 
 }  // namespace
@@ -83,23 +92,26 @@ bool TranslateMoveAction::TouchesHero() {
     return touching.size() > 1 || (touching.size() == 1 && !static_cast<Hero*>(touching[0])->IsRoleHero());
 }
 
+// Asked at every step of every walking monster, most of them halted below the line: the place is
+// tested before the record is looked up.
 float TranslateMoveAction::GetMoveSpeed(Vector3 pos) const {
+    if (pos.x < -5) return 0;
     const FighterUnit* fighter = Fighter();
     const FighterDataBase* data = fighter ? fighter->FighterData() : nullptr;
-    if (!data || pos.x < -5) return 0;
-    return data->GetMoveSpeed();
+    return data ? data->GetMoveSpeed() : 0;
 }
 
-void TranslateMoveAction::ProcessKill(Vector3 pos) {
-    if (pos.x > -4.9f) return;
+bool TranslateMoveAction::ProcessKill(Vector3 pos, const IBattleHost& host) {
+    if (pos.x > -4.9f) return false;
     FighterUnit* fighter = Fighter();
     FighterDataBase* data = fighter ? fighter->FighterData() : nullptr;
-    if (!data) return;
+    if (!data) return false;
     BattleManager& battle = BattleManager::Instance();
     const BattleManager::GroupList* group = battle.FindMonsterGroup(data->UnitUid);
-    if (group && !group->empty() && group->front() != data->UnitUid) return;
-    if (battle.Host().GetMonsterMoveType(data->CfgId) == 0) return;
+    if (group && !group->empty() && group->front() != data->UnitUid) return false;
+    if (host.GetMonsterMoveType(data->CfgId) == 0) return false;
     data->DecCurHp(data->CurHp);
+    return true;
 }
 
 TaskStatus TranslateMoveAction::OnUpdate() {
@@ -108,15 +120,18 @@ TaskStatus TranslateMoveAction::OnUpdate() {
     if (!fighter || !data) return TaskStatus::Failure;
     BattleManager& battle = BattleManager::Instance();
     const float dt = battle.StepTime();
-    if (battle.Host().HasFrozenMonster()) return TaskStatus::Running;
+    const IBattleHost& host = battle.Host();
+    if (host.HasFrozenMonster()) return TaskStatus::Running;
     const Vector3 p = fighter->Pos();
     if (_isHitting) {
         // A charger that stalled past the line where no contact hit will come would stand there
         // for ever: the line takes it.
-        if (data->MoveType == 3 && GetMoveSpeed(p) <= 0 && !TouchesHero()) ProcessKill(p);
+        if (data->MoveType == 3 && GetMoveSpeed(p) <= 0 && !TouchesHero()) ProcessKill(p, host);
         return TaskStatus::Running;
     }
-    ProcessKill(p);
+    // Whether code that may move the unit has run since `p` was read: the kill (its death), the
+    // charges and the burrow (their first pass runs at once), an animation.
+    bool ranOther = ProcessKill(p, host);
 
     if (!_isSelfMove) {
         const Monster* bottom = battle.GetMonsterByUid(_bottomMonster);
@@ -129,7 +144,7 @@ TaskStatus TranslateMoveAction::OnUpdate() {
                 const float offset = _bottomVec.z + (p.z - b.z - _bottomVec.z) * _bottomVecDt;
                 fighter->SetPos(Vector3(b.x, b.y, b.z + offset));
             } else {
-                fighter->SetPos(b + _bottomVec);
+                PlaceAt(*fighter, fighter->Pos(), b + _bottomVec);
             }
         } else {
             _bottomVecDt = 1;
@@ -158,8 +173,10 @@ TaskStatus TranslateMoveAction::OnUpdate() {
             if (data->MoveType == 3 && p.x < -1) {
                 _isHitting = true;
                 DoHitting();
+                ranOther = true;
             } else if (data->MoveType == 5 && p.x < 4) {
                 DoGround();
+                ranOther = true;
             }
             break;
         }
@@ -169,6 +186,7 @@ TaskStatus TranslateMoveAction::OnUpdate() {
             if (jump < _time && jump > static_cast<double>(_time) - dt) {
                 static const std::string kJump = "jump";
                 fighter->PlayAction(kJump, 1);
+                ranOther = true;
             }
             const float t = _time - 0.5f * _jumpTime;
             const float h = data->MoveHeight - 0.5f * G * t * t;
@@ -180,11 +198,13 @@ TaskStatus TranslateMoveAction::OnUpdate() {
             if (p.x < -2) {
                 _isHitting = true;
                 DoBossHitting();
+                ranOther = true;
             }
             break;
         default: break;
     }
-    fighter->Move(step);
+    const Vector3 from = ranOther ? fighter->Pos() : p;
+    PlaceAt(*fighter, from, from + step);
     if (dist > 0.1f) return TaskStatus::Running;
     if (!data->MovePosList.empty()) {
         ResetDestination();

@@ -30,6 +30,7 @@
 
 namespace Game {
 
+class IBattleHost;
 class UnitBase;
 
 class TranslateMoveAction : public MoveAction {
@@ -48,7 +49,8 @@ public:
 
 private:
     void ResetGroup();
-    void ProcessKill(engine::Vector3 pos);
+    // `host` is the battle's (BattleManager::Host), asked once by the caller. True when it killed.
+    bool ProcessKill(engine::Vector3 pos, const IBattleHost& host);
     float GetMoveSpeed(engine::Vector3 pos) const;
     int64_t OwnUid() const;
     // The body overlaps a hero whose contact counts (not the role hero alone).
