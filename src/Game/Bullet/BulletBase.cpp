@@ -184,6 +184,19 @@ Vector3 BulletBase::GetTargetPos() { return m_bulletData ? m_bulletData->TargetP
 
 // ---- the step
 
+namespace {
+
+// The samples of a step that may hit: out of the step itself, which most bullets leave before them
+// (so that its common way keeps few values across calls).
+[[gnu::noinline]] void SampleAlong(BulletBase& bullet, Vector3& framePos, Vector3 dir, float spacing, int32_t n) {
+    for (int32_t i = 1; i <= n; ++i) {
+        framePos += dir * spacing;
+        if (bullet.CheckBulletHit(framePos)) break;
+    }
+}
+
+}  // namespace
+
 // Asked at every sample: an unexpired weak reference vouches for the kept pointer, so no lock (and
 // no reference count traffic) per question.
 inline bool BulletBase::AttackerLives() const {
@@ -198,7 +211,13 @@ inline bool BulletBase::AttackerLives() const {
     if (m_showPending && BattleManager::Instance().GetBattleTime() > m_bornAt) ShowRevivedModel();
     if (m_linearFlight) {
         // The same step as m_trajectory->Update, without the two dispatches.
-        if (m_linearFlight->Enabled()) m_linearFlight->Step(deltaTime);
+        // The positions usually come back to this bullet: taken without SetPos's dispatch.
+        if (m_linearFlight->Enabled()) {
+            if (m_linearFlight->PosUnit() == this)
+                m_linearFlight->Step(deltaTime, [this](Vector3 p) { MoveTo(p); });
+            else
+                m_linearFlight->Step(deltaTime);
+        }
     } else if (m_trajectory) {
         m_trajectory->Update(deltaTime);
     }
@@ -230,10 +249,7 @@ inline bool BulletBase::AttackerLives() const {
             return;
         }
     }
-    for (int32_t i = 1; i <= n; ++i) {
-        _framePos += dir * spacing;
-        if (CheckBulletHit(_framePos)) break;
-    }
+    SampleAlong(*this, _framePos, dir, spacing, n);
 }
 
 void BulletBase::OnUpdate(float deltaTime) {

@@ -193,6 +193,9 @@ public:
     void OnAddToStage() override;
     void OnUpdate(float deltaTime) override;
     void OnDispose() override;
+    // A bullet has no sorting order to keep as it moves; no kind has one (its own step moves it
+    // without asking).
+    void SortUnitOrderLayer() final {}
 
 protected:
     // The kind's trajectory (a member of the kind), set before the base's OnAddToStage runs.
@@ -219,6 +222,10 @@ private:
     void Hold(FighterUnit* unit);
 
     void ShowRevivedModel();
+    // SetPos of a bullet: its sorting has nothing to do, so no dispatch for it.
+    void MoveTo(engine::Vector3 pos) {
+        if (engine::Transform* t = UnitTransform.Get()) t->SetLocalPosition(pos);
+    }
     // The step proper of OnUpdate (which then counts the flown time).
     [[gnu::always_inline]] void Fly(float deltaTime);
     // AttackerValid, inline for the step of every bullet.

@@ -95,7 +95,7 @@ public:
 // A bullet that picks its trajectory by the case: its step moves exactly what it set last.
 class TrajectoryPicker : public Game::BulletBase {
 public:
-    enum class Pick { Linear, DerivedLinear, LinearThenOther, LinearThenNone };
+    enum class Pick { Linear, DerivedLinear, LinearThenOther, LinearThenNone, LinearToCallback };
     explicit TrajectoryPicker(Pick pick) : m_pick(pick) {}
     void OnAddToStage() override {
         const Vector3 pos = Pos();
@@ -114,6 +114,14 @@ public:
                 Use(linear);
                 SetTrajectory(nullptr);
                 break;
+            case Pick::LinearToCallback:
+                // The positions go to a callback, not to this bullet's node.
+                linear.InitAction(nullptr, [this](Vector3 p) {
+                    reported = p;
+                    ++reports;
+                }, nullptr);
+                SetTrajectory(&linear);
+                break;
         }
         start = pos;
     }
@@ -121,6 +129,8 @@ public:
     CountingLinear derived;
     CountingTrajectory other;
     Vector3 start;
+    Vector3 reported;
+    int reports = 0;
 
 private:
     void Use(Game::TrajectoryBase& t) {
@@ -251,6 +261,7 @@ TEST_F(BulletTest, TheStepMovesTheTrajectorySetLast) {
         {"a class derived from the straight flight", Pick::DerivedLinear, true, false, 1, 0},
         {"a straight flight replaced by another", Pick::LinearThenOther, false, false, 0, 1},
         {"a straight flight replaced by none", Pick::LinearThenNone, false, false, 0, 0},
+        {"a straight flight reporting to a callback", Pick::LinearToCallback, false, true, 0, 0},
     };
     AddSkill(BulletRow(9590));
     for (const Case& c : cases) {
@@ -269,6 +280,9 @@ TEST_F(BulletTest, TheStepMovesTheTrajectorySetLast) {
         EXPECT_EQ(bullet->linear.CurPos() != bullet->start, c.linearMoves);
         EXPECT_EQ(bullet->derived.steps > 0, c.derivedSteps > 0);
         EXPECT_EQ(bullet->other.steps > 0, c.otherSteps > 0);
+        // Every step's position reaches the callback, and only there.
+        EXPECT_EQ(bullet->reports > 0, c.pick == Pick::LinearToCallback);
+        if (c.pick == Pick::LinearToCallback) EXPECT_EQ(bullet->reported, bullet->linear.CurPos());
         if (c.moves) {
             const Game::TrajectoryBase& moved = c.pick == Pick::Linear ? static_cast<Game::TrajectoryBase&>(bullet->linear)
                                                                         : bullet->derived;

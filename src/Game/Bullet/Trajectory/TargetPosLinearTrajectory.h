@@ -14,9 +14,15 @@ public:
     // OnUpdate itself, for an owner that knows its trajectory is exactly this class (the bullets'
     // step calls it without the virtual dispatch). Arithmetic only.
     void Step(float deltaTime) {
+        Step(deltaTime, [this](engine::Vector3 pos) { ReportPos(pos); });
+    }
+    // The same, the new position going to `report` in place of the position callback: for the
+    // unit the positions go to (PosUnit), which knows a quicker way to take them.
+    template <typename Report>
+    [[gnu::always_inline]] void Step(float deltaTime, Report&& report) {
         _moveStep = _moveSpeed * deltaTime;
         _curPos += _moveDir * _moveStep;
-        ReportPos(_curPos);
+        report(_curPos);
         if (engine::Vector3::Distance(_curPos, _targetPos) <= _moveStep) EndMove(_targetPos);
     }
 

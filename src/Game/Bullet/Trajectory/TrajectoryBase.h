@@ -59,6 +59,8 @@ public:
     // Counts the callbacks' changes (InitAction, OnDispose): an owner that finds the count it left
     // knows its callbacks are still in place.
     uint32_t ActionSets() const { return m_actionSets; }
+    // The unit the positions go to (InitAction with a unit), or nullptr.
+    UnitBase* PosUnit() const { return m_posUnit; }
     void ChangeMoveSpeed(float speed) { _moveSpeed = speed; }
 
     engine::Vector3 CurPos() const { return _curPos; }
