@@ -282,7 +282,9 @@ TEST_F(BulletTest, TheStepMovesTheTrajectorySetLast) {
         EXPECT_EQ(bullet->other.steps > 0, c.otherSteps > 0);
         // Every step's position reaches the callback, and only there.
         EXPECT_EQ(bullet->reports > 0, c.pick == Pick::LinearToCallback);
-        if (c.pick == Pick::LinearToCallback) EXPECT_EQ(bullet->reported, bullet->linear.CurPos());
+        if (c.pick == Pick::LinearToCallback) {
+            EXPECT_EQ(bullet->reported, bullet->linear.CurPos());
+        }
         if (c.moves) {
             const Game::TrajectoryBase& moved = c.pick == Pick::Linear ? static_cast<Game::TrajectoryBase&>(bullet->linear)
                                                                         : bullet->derived;
