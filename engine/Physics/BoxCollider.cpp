@@ -29,9 +29,10 @@ OrientedBox BoxCollider::WorldBoxOf(const Transform* t) const {
 engine::Bounds BoxCollider::ComputeBounds() const {
     const Transform* t = transform();
     const uint64_t version = t->WorldVersion();
-    // The bits are compared, so -0 and NaN count as changes (and a NaN centre is no change).
-    const bool sameShape = m_boundsVersion != 0 && SameBits(Center(), m_boundsCenter) && SameBits(m_size, m_boundsSize);
-    if (sameShape && version == m_boundsVersion) return m_bounds;
+    // The bits are compared, so -0 and NaN count as changes (and a NaN centre is no change). The
+    // collider's own kept bounds answered already if the world version is the one they came from.
+    const bool sameShape =
+        m_boundsLinearVersion != 0 && SameBits(Center(), m_boundsCenter) && SameBits(m_size, m_boundsSize);
     // A unit that only moved keeps its rotation and scale: the offset of the box from the position and
     // its extents are the same bits as before, and only the sum with the new position is made again
     // (the same addition WorldBoxOf makes). An unchanged linear version says so at once; after a
@@ -54,7 +55,6 @@ engine::Bounds BoxCollider::ComputeBounds() const {
         }
     }
     m_boundsLinearVersion = linear;
-    m_boundsVersion = version;
     KeepBounds(m_bounds, version);
     return m_bounds;
 }

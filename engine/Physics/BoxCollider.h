@@ -33,13 +33,12 @@ private:
     OrientedBox WorldBoxOf(const Transform* t) const;  // `t` is this collider's transform
 
     Vector3 m_size = Vector3::One();
-    // The world bounds as last computed, for the transform version, centre and size they came from:
-    // the battle asks a unit's bounds several times a step while it has not moved. With them the
-    // world rotation and lossy scale they came from and the box centre's offset from the position:
-    // a unit that only moved gets its bounds by one addition. The transform's linear version they
-    // came from tells a move alone without reading the rotation and scale.
+    // The world bounds as last computed (the collider keeps them for an unchanged world version), with
+    // the centre and size, the world rotation and lossy scale they came from and the box centre's
+    // offset from the position: a unit that only moved gets its bounds by one addition. The
+    // transform's linear version they came from (0: none yet) tells a move alone without reading the
+    // rotation and scale.
     mutable engine::Bounds m_bounds;
-    mutable uint64_t m_boundsVersion = 0;
     mutable uint64_t m_boundsLinearVersion = 0;
     mutable Vector3 m_boundsCenter;
     mutable Vector3 m_boundsSize;

@@ -130,16 +130,11 @@ inline void HeroContactIndex::Narrow(const ClearlyApart& box, size_t& from, size
     to = m_entries.size();
     const float lo = box.LoZ(), hi = box.HiZ();
     if (!m_boxValid || m_anyShield || !(lo <= hi)) return;
-    size_t rank = 0;
-    for (size_t count = m_entries.size(); count > 0;) {
-        const size_t half = count / 2;
-        if (ZOfRank(rank + half) < lo) {
-            rank += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
+    // The entries in rank order name the heroes by z: the first not below the box.
+    size_t rank = static_cast<size_t>(
+        std::partition_point(m_entries.begin(), m_entries.end(),
+                             [this, lo](const Entry& ranked) { return m_entries[ranked.byZ].point.z < lo; }) -
+        m_entries.begin());
     size_t least = m_entries.size(), greatest = 0;
     for (; rank < m_entries.size() && !(ZOfRank(rank) > hi); ++rank) {
         const size_t i = m_entries[rank].byZ;
