@@ -39,6 +39,10 @@ public:
     // Order among root canvases: a higher order is drawn (and hit) on top.
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
+    // A nested canvas with its own sort order: drawn and hit among the root canvases by its
+    // SortingOrder instead of in its parent's tree order (a bar drawn above the dialogs).
+    bool OverrideSorting() const { return m_overrideSorting; }
+    void SetOverrideSorting(bool value) { m_overrideSorting = value; }
     float ScaleFactor() const { return m_scaleFactor; }
     void SetScaleFactor(float f);
 
@@ -69,6 +73,7 @@ private:
     Ref<Camera> m_worldCamera;
     float m_planeDistance = 100;
     int m_sortingOrder = 0;
+    bool m_overrideSorting = false;
     float m_scaleFactor = 1;
 };
 
