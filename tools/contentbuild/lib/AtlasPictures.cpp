@@ -1,6 +1,8 @@
 #include "tools/contentbuild/lib/AtlasPictures.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <fstream>
 #include <map>
 
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 std::optional<std::vector<uint8_t>> AtlasPictures::Embed(std::string_view atlasJson, const fs::path& picturesRoot,
-                                                         BuildReport& report) {
+                                                         BuildReport& report, const fs::path& fontFile) {
     json doc = json::parse(atlasJson.begin(), atlasJson.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("name") || !doc.contains("sprites")) {
         report.Error("an atlas with pictures is not an atlas index");
@@ -66,6 +68,18 @@ std::optional<std::vector<uint8_t>> AtlasPictures::Embed(std::string_view atlasJ
         }
     }
     if (!ok) return std::nullopt;
+
+    // Every other sprite gets its generated picture; the font is opened only when one is needed.
+    std::unique_ptr<PlaceholderArt> art;
+    for (json& s : doc["sprites"]) {
+        if (s.contains("picture")) continue;
+        if (!art && !(art = PlaceholderArt::Open(fontFile, report))) return std::nullopt;
+        const int w = static_cast<int>(std::ceil(s["size"][0].get<float>()));
+        const int h = static_cast<int>(std::ceil(s["size"][1].get<float>()));
+        auto png = art->Draw(atlas, s["name"].get<std::string>(), w, h, report);
+        if (!png) return std::nullopt;
+        s["picture"] = engine::Base64::Encode(*png);
+    }
     const std::string text = doc.dump();
     return std::vector<uint8_t>(text.begin(), text.end());
 }
