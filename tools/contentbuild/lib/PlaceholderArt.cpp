@@ -194,6 +194,11 @@ std::optional<std::vector<uint8_t>> PlaceholderArt::Tile(std::string_view atlas,
         SDL_BlitSurface(text.get(), nullptr, tile.get(), &at);
         y += lineHeight;
     }
+    // Blending leaves the alpha a step short of opaque under anti-aliased text; a tile is opaque.
+    for (int row = 0; row < height; ++row) {
+        auto* p = static_cast<uint8_t*>(tile->pixels) + row * tile->pitch;
+        for (int x = 0; x < width; ++x) p[4 * x + 3] = 255;
+    }
     return EncodePng(tile.get());
 }
 
