@@ -29,11 +29,11 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 struct PackageLayouts {
     std::string package;
     LayoutPackageReader reader;
-    std::map<std::string, std::shared_ptr<const LayoutAsset>> parsed;
-    std::vector<std::string> loading;  // names being parsed, outermost first
+    std::map<std::string, std::shared_ptr<const LayoutAsset>> parsed;  // by asset path
+    std::vector<std::pair<std::string, std::string>> loading;  // asset paths and names being parsed, outermost first
 
-    std::shared_ptr<const LayoutAsset> Parse(std::string_view text, const std::string& name) {
-        loading.push_back(name);
+    std::shared_ptr<const LayoutAsset> Parse(std::string_view text, const std::string& name, const std::string& path) {
+        loading.emplace_back(path, name);
         auto asset = LayoutAsset::Parse(WithoutByteOrderMark(text), name,
                                         [this](const std::string& nested) { return Load(nested); });
         loading.pop_back();
@@ -41,27 +41,27 @@ struct PackageLayouts {
     }
 
     std::shared_ptr<const LayoutAsset> Load(const std::string& name) {
-        if (auto it = parsed.find(name); it != parsed.end()) return it->second;
+        const std::string path = AssetPathOfLayoutName(name);
+        if (auto it = parsed.find(path); it != parsed.end()) return it->second;
         for (const auto& l : loading) {
-            if (l != name) continue;
+            if (l.first != path) continue;
             // A ring of nested layouts would copy itself for ever.
             std::string ring;
             bool on = false;
             for (const auto& e : loading) {
-                on = on || e == name;
-                if (on) ring += e + " -> ";
+                on = on || e.first == path;
+                if (on) ring += e.second + " -> ";
             }
             Log::Error(fmt::format("Layout \"{}\" refused: nested layouts form a cycle: {}{}", name, ring, name));
             return nullptr;
         }
-        const std::string path = AssetPathOfLayoutName(name);
         std::optional<std::vector<uint8_t>> bytes = reader(package, path);
         if (!bytes) {
             Log::Error(fmt::format("Layout \"{}\" not found (asset {} of package {})", name, path, package));
             return nullptr;
         }
-        auto asset = Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), name);
-        if (asset) parsed[name] = asset;
+        auto asset = Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), name, path);
+        if (asset) parsed[path] = asset;
         return asset;
     }
 };
@@ -78,7 +78,7 @@ GameObject* BuildLayout(const AssetData& data, Transform* parent) {
     std::shared_ptr<const LayoutAsset> asset;
     if (Reader()) {
         PackageLayouts layouts{data.package, Reader(), {}, {}};
-        asset = layouts.Parse(text, name);
+        asset = layouts.Parse(text, name, data.path);
     } else {
         asset = LayoutAsset::Parse(WithoutByteOrderMark(text), name);
     }

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/ParticleSystem.h"
+#include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Core/ComponentT.h"
 #include "engine/Platform/Paths.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/ComponentFields.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Layouts.h"
@@ -446,6 +450,44 @@ TEST_F(LayoutsTest, ACopysChangesToWhatDoesNotExistAreRefusedWithTheirPointer) {
         EXPECT_TRUE(log.Contains(std::string("Layout \"Bad\" refused: ")) && log.Contains(c.message))
             << c.copy << "\nexpected: " << c.message << "\ngot: " << (log.Entries().empty() ? "" : log.Entries()[0].text);
     }
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(LayoutsTest, FiguresEffectsAnimatorsAndSortedCanvasesSitInScreens) {
+    layouts["Stage"] = R"({"root": {"name": "Stage", "children": [
+        {"name": "Hero", "rect": {"center": [200, 300]},
+         "components": [{"type": "SkeletonAnimation", "fields": {"skeletonDataName": "hero_1001", "startingAnimation": "idle", "loop": false, "timeScale": 0.5}}]},
+        {"name": "Spark", "rect": "stretch",
+         "components": [{"type": "ParticleSystem", "fields": {"duration": 2, "loop": true, "playOnAwake": false, "simulationSpeed": 1.5}}]},
+        {"name": "Chest", "components": [{"type": "Animator", "enabled": false, "fields": {"states": ["closed", "open"], "speed": 2}}]},
+        {"name": "Popup", "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 30}}]}]}})";
+    GameObject* s = Layouts::Instantiate("Stage", MakeCanvas());
+    ASSERT_NE(s, nullptr);
+    auto* hero = s->transform()->Find("Hero")->gameObject()->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->transform()->IsRect());
+    EXPECT_EQ(hero->SkeletonDataName(), "hero_1001");
+    EXPECT_EQ(hero->StartingAnimation(), "idle");
+    EXPECT_FALSE(hero->StartingLoop());
+    EXPECT_FLOAT_EQ(hero->TimeScale(), 0.5f);
+    auto* spark = s->transform()->Find("Spark")->gameObject()->GetComponent<ParticleSystem>();
+    ASSERT_NE(spark, nullptr);
+    EXPECT_FALSE(spark->PlayOnAwake());
+    EXPECT_FALSE(spark->IsPlaying());
+    auto* chest = s->transform()->Find("Chest")->gameObject()->GetComponent<Animator>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_FALSE(chest->Enabled());
+    EXPECT_TRUE(chest->HasState("open"));
+    EXPECT_EQ(chest->Controller()->DefaultState(), "closed");
+    EXPECT_FLOAT_EQ(chest->Speed(), 2);
+    auto* popup = s->transform()->Find("Popup")->gameObject()->GetComponent<Canvas>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->OverrideSorting());
+    EXPECT_EQ(popup->SortingOrder(), 30);
 }
 
 }  // namespace
