@@ -1,5 +1,6 @@
 #include "engine/UI/LayoutAsset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -53,11 +54,16 @@ struct LayoutParser {
     LayoutAsset& a;
     std::string_view name;
     const LayoutAsset::NestedLoader& loader;
+    const LayoutAsset::ParseOptions& options;
     int errors = 0;
 
-    void Fail(const std::string& path, std::string_view message) {
+    void Report(std::string line) {
         ++errors;
-        Log::Error(fmt::format("Layout \"{}\" refused: {} (at {})", name, message, path.empty() ? "/" : path));
+        Log::Error(line);
+        if (options.errors) options.errors->push_back(std::move(line));
+    }
+    void Fail(const std::string& path, std::string_view message) {
+        Report(fmt::format("Layout \"{}\" refused: {} (at {})", name, message, path.empty() ? "/" : path));
     }
 
     bool CheckKeys(const Json& j, const std::string& path, std::initializer_list<std::string_view> allowed) {
@@ -89,26 +95,114 @@ struct LayoutParser {
         }
         if constexpr (N == 2)
             out = V{v[0], v[1]};
-        else
+        else if constexpr (N == 3)
             out = V{v[0], v[1], v[2]};
+        else
+            out = V{v[0], v[1], v[2], v[3]};
     }
 
+    // The named rectangles fill in values first; the explicit keys written beside them win.
     void ParseRect(const Json& j, const std::string& path, LayoutNode& n) {
+        if (j.is_string() && j.get_ref<const std::string&>() == "stretch") {
+            n.anchorMin = Vector2{0, 0};
+            n.anchorMax = Vector2{1, 1};
+            n.sizeDelta = Vector2{0, 0};
+            return;
+        }
         if (!j.is_object()) {
-            Fail(path, "\"rect\" must be an object");
+            Fail(path, "\"rect\" must be an object or \"stretch\"");
             return;
         }
         CheckKeys(j, path, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta", "offsetMin", "offsetMax",
-                            "localScale", "localEulerAngles"});
+                            "localScale", "localEulerAngles", "size", "at", "stretch", "center", "top", "bottom", "left",
+                            "right", "corner", "anchor"});
+        const char* shapes[] = {"stretch", "center", "top", "bottom", "left", "right", "corner", "anchor"};
+        const char* shape = nullptr;
+        for (const char* k : shapes) {
+            if (!j.contains(k)) continue;
+            if (shape) {
+                Fail(Join(path, k), fmt::format("a rectangle is one named shape; \"{}\" and \"{}\" are both given", shape, k));
+                return;
+            }
+            shape = k;
+        }
+        auto same = [&](const char* a, const char* b) {
+            if (j.contains(a) && j.contains(b)) Fail(Join(path, a), fmt::format("\"{}\" and \"{}\" set the same value", a, b));
+        };
+        same("size", "sizeDelta");
+        same("at", "anchoredPosition");
+        if (shape) ParseShape(j, path, shape, n);
         Floats<2>(j, path, "anchorMin", n.anchorMin);
         Floats<2>(j, path, "anchorMax", n.anchorMax);
         Floats<2>(j, path, "pivot", n.pivot);
         Floats<2>(j, path, "anchoredPosition", n.anchoredPosition);
+        Floats<2>(j, path, "at", n.anchoredPosition);
         Floats<2>(j, path, "sizeDelta", n.sizeDelta);
+        Floats<2>(j, path, "size", n.sizeDelta);
         Floats<2>(j, path, "offsetMin", n.offsetMin);
         Floats<2>(j, path, "offsetMax", n.offsetMax);
         Floats<3>(j, path, "localScale", n.localScale);
         Floats<3>(j, path, "localEulerAngles", n.localEulerAngles);
+    }
+
+    void ParseShape(const Json& j, const std::string& path, std::string_view shape, LayoutNode& n) {
+        const Json& v = j.at(std::string(shape));
+        const std::string p = Join(path, shape);
+        auto number = [&](float& out) {
+            if (!v.is_number() || !std::isfinite(v.get<double>())) {
+                Fail(p, fmt::format("\"{}\" must be a number", shape));
+                return false;
+            }
+            out = v.get<float>();
+            return true;
+        };
+        if (shape == "stretch") {
+            // Insets from the parent's edges: [left, bottom, right, top].
+            std::optional<Vector4> in;
+            Floats<4>(j, path, "stretch", in);
+            if (!in) return;
+            if (j.contains("size") || j.contains("at"))
+                Fail(path, "a stretched rectangle is set by its insets; \"size\" and \"at\" do not apply");
+            n.anchorMin = Vector2{0, 0};
+            n.anchorMax = Vector2{1, 1};
+            n.offsetMin = Vector2{in->x, in->y};
+            n.offsetMax = Vector2{-in->z, -in->w};
+        } else if (shape == "center") {
+            std::optional<Vector2> size;
+            Floats<2>(j, path, "center", size);
+            if (!size) return;
+            if (j.contains("size") || j.contains("sizeDelta"))
+                Fail(p, "\"center\" gives the size; \"size\" does not apply");
+            n.anchorMin = n.anchorMax = Vector2{0.5f, 0.5f};
+            n.sizeDelta = size;
+        } else if (shape == "anchor") {
+            std::optional<Vector2> at;
+            Floats<2>(j, path, "anchor", at);
+            if (!at) return;
+            n.anchorMin = n.anchorMax = at;
+        } else if (shape == "corner") {
+            static const std::pair<const char*, Vector2> corners[] = {
+                {"topLeft", {0, 1}}, {"topRight", {1, 1}}, {"bottomLeft", {0, 0}}, {"bottomRight", {1, 0}}};
+            for (const auto& [name, point] : corners)
+                if (v.is_string() && v.get_ref<const std::string&>() == name) {
+                    n.anchorMin = n.anchorMax = n.pivot = point;
+                    return;
+                }
+            Fail(p, "\"corner\" must be one of topLeft, topRight, bottomLeft, bottomRight");
+        } else {
+            // Pinned to an edge and stretched along it; the number is the thickness.
+            float t;
+            if (!number(t)) return;
+            if (shape == "top") {
+                n.anchorMin = Vector2{0, 1}, n.anchorMax = Vector2{1, 1}, n.pivot = Vector2{0.5f, 1}, n.sizeDelta = Vector2{0, t};
+            } else if (shape == "bottom") {
+                n.anchorMin = Vector2{0, 0}, n.anchorMax = Vector2{1, 0}, n.pivot = Vector2{0.5f, 0}, n.sizeDelta = Vector2{0, t};
+            } else if (shape == "left") {
+                n.anchorMin = Vector2{0, 0}, n.anchorMax = Vector2{0, 1}, n.pivot = Vector2{0, 0.5f}, n.sizeDelta = Vector2{t, 0};
+            } else {
+                n.anchorMin = Vector2{1, 0}, n.anchorMax = Vector2{1, 1}, n.pivot = Vector2{1, 0.5f}, n.sizeDelta = Vector2{t, 0};
+            }
+        }
     }
 
     void ParseTransform(const Json& j, const std::string& path, LayoutNode& n) {
@@ -146,16 +240,18 @@ struct LayoutParser {
             else
                 c.enabled = e->get<bool>();
         }
-        auto f = j.find("fields");
-        if (f == j.end()) return;
-        const std::string fpath = Join(path, "fields");
-        if (!f->is_object()) {
+        c.fieldsPath = Join(path, "fields");
+        if (auto f = j.find("fields"); f != j.end()) ParseFields(*f, c.fieldsPath, *table, c);
+    }
+
+    void ParseFields(const Json& f, const std::string& fpath, const FieldTable& table, LayoutComponent& c) {
+        if (!f.is_object()) {
             Fail(fpath, "\"fields\" must be an object");
             return;
         }
-        for (auto it = f->begin(); it != f->end(); ++it) {
+        for (auto it = f.begin(); it != f.end(); ++it) {
             const std::string p = Join(fpath, it.key());
-            const FieldInfo* info = table->Find(it.key());
+            const FieldInfo* info = table.Find(it.key());
             if (!info) {
                 Fail(p, fmt::format("unknown field \"{}\" of component type \"{}\"", it.key(), c.type));
                 continue;
@@ -167,9 +263,120 @@ struct LayoutParser {
                 Fail(p, fmt::format("field \"{}\" of {}: {}", it.key(), c.type, err));
                 continue;
             }
+            if (!warning.empty() && options.refuseUnknownSprites) {
+                Fail(p, fmt::format("field \"{}\" of {}: {}", it.key(), c.type, warning));
+                continue;
+            }
             if (!warning.empty())
                 Log::Warning(fmt::format("Layout \"{}\": {} (at {})", name, warning, p));
             c.fields.emplace_back(info, std::move(v));
+        }
+    }
+
+    // {"Image": {"color": ...}, "RichText": {...}}: fields to set on components the object has.
+    void ParseFieldSets(const Json& j, const std::string& path, std::vector<LayoutComponent>& out) {
+        if (!j.is_object()) {
+            Fail(path, "\"fields\" of a copy must be an object of component types");
+            return;
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string p = Join(path, it.key());
+            const FieldTable* table = ComponentFields::Find(it.key());
+            if (!table || !ComponentRegistry::IsRegistered(it.key())) {
+                Fail(p, fmt::format("unknown component type \"{}\"", it.key()));
+                continue;
+            }
+            LayoutComponent c;
+            c.type = it.key();
+            c.path = p;
+            c.fieldsPath = p;
+            ParseFields(*it, p, *table, c);
+            out.push_back(std::move(c));
+        }
+    }
+
+    void ParseComponents(const Json& j, const std::string& cpath, std::vector<LayoutComponent>& out) {
+        if (!j.is_array()) {
+            Fail(cpath, "\"components\" must be an array");
+            return;
+        }
+        out.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) ParseComponent(j[i], cpath + "/" + std::to_string(i), out[i]);
+    }
+
+    void ParseChildren(const Json& j, const std::string& cpath, std::vector<LayoutNode>& out, int depth) {
+        if (!j.is_array()) {
+            Fail(cpath, "\"children\" must be an array");
+            return;
+        }
+        out.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) ParseNode(j[i], cpath + "/" + std::to_string(i), out[i], depth + 1);
+    }
+
+    static bool IsRelativePath(const std::string& p) {
+        return !p.empty() && p.front() != '/' && p.back() != '/' && p.find("//") == std::string::npos;
+    }
+
+    // What a copy changes: on its root ("fields", "components", "children") and on descendants ("set").
+    void ParseOverrides(const Json& j, const std::string& path, LayoutNode& n, int depth) {
+        LayoutOverride root;
+        root.path = path;
+        if (auto v = j.find("fields"); v != j.end()) ParseFieldSets(*v, Join(path, "fields"), root.fields);
+        if (auto v = j.find("components"); v != j.end()) ParseComponents(*v, Join(path, "components"), root.components);
+        if (auto v = j.find("children"); v != j.end()) ParseChildren(*v, Join(path, "children"), root.children, depth);
+        if (!root.fields.empty() || !root.components.empty() || !root.children.empty()) n.overrides.push_back(std::move(root));
+        auto set = j.find("set");
+        if (set == j.end()) return;
+        const std::string spath = Join(path, "set");
+        if (!set->is_object()) {
+            Fail(spath, "\"set\" must be an object of relative paths");
+            return;
+        }
+        for (auto it = set->begin(); it != set->end(); ++it) {
+            const std::string p = Join(spath, it.key());
+            LayoutOverride o;
+            o.target = it.key();
+            o.path = p;
+            if (!IsRelativePath(o.target)) {
+                Fail(p, fmt::format("\"{}\" is not a path relative to the copy's root", o.target));
+                continue;
+            }
+            const Json& e = *it;
+            if (!e.is_object()) {
+                Fail(p, "what a copy sets on an object must be an object");
+                continue;
+            }
+            CheckKeys(e, p, {"active", "rect", "transform", "fields", "components", "children", "replace", "comment"});
+            if (auto v = e.find("replace"); v != e.end()) {
+                for (const char* k : {"active", "rect", "transform", "fields", "components", "children"})
+                    if (e.contains(k)) Fail(Join(p, k), "an object that is replaced takes nothing else");
+                o.replacement.resize(1);
+                ParseNode(*v, Join(p, "replace"), o.replacement[0], depth + 1);
+                n.overrides.push_back(std::move(o));
+                continue;
+            }
+            if (auto v = e.find("active"); v != e.end()) {
+                if (!v->is_boolean())
+                    Fail(Join(p, "active"), "\"active\" must be a bool");
+                else
+                    o.active = v->get<bool>();
+            }
+            auto r = e.find("rect");
+            auto t = e.find("transform");
+            if (r != e.end() && t != e.end()) Fail(p, "an object has either \"rect\" or \"transform\", not both");
+            if (r != e.end() || t != e.end()) {
+                o.placement.resize(1);
+                o.placement[0].path = p;
+                if (r != e.end()) ParseRect(*r, Join(p, "rect"), o.placement[0]);
+                if (t != e.end()) {
+                    ParseTransform(*t, Join(p, "transform"), o.placement[0]);
+                    o.placement[0].isRect = false;
+                }
+            }
+            if (auto v = e.find("fields"); v != e.end()) ParseFieldSets(*v, Join(p, "fields"), o.fields);
+            if (auto v = e.find("components"); v != e.end()) ParseComponents(*v, Join(p, "components"), o.components);
+            if (auto v = e.find("children"); v != e.end()) ParseChildren(*v, Join(p, "children"), o.children, depth);
+            n.overrides.push_back(std::move(o));
         }
     }
 
@@ -185,11 +392,8 @@ struct LayoutParser {
         }
         n.isCopy = j.contains("layout") || j.contains("template");
         if (n.isCopy) {
-            for (const char* k : {"components", "children"})
-                if (j.contains(k))
-                    Fail(Join(path, k), fmt::format("a node that copies a layout or template cannot have \"{}\"", k));
             CheckKeys(j, path, {"name", "active", "layer", "tag", "rect", "transform", "layout", "template", "comment",
-                                "components", "children"});
+                                "components", "children", "fields", "set"});
         } else {
             CheckKeys(j, path, {"name", "active", "layer", "tag", "rect", "transform", "components", "children", "comment"});
         }
@@ -260,53 +464,25 @@ struct LayoutParser {
                              fmt::format("layout \"{}\" has no template \"{}\"", other, n.templateName));
                 }
             }
+            ParseOverrides(j, path, n, depth);
             return;
         }
 
-        if (auto c = j.find("components"); c != j.end()) {
-            const std::string cpath = Join(path, "components");
-            if (!c->is_array()) {
-                Fail(cpath, "\"components\" must be an array");
-            } else {
-                n.components.resize(c->size());
-                for (size_t i = 0; i < c->size(); ++i)
-                    ParseComponent((*c)[i], cpath + "/" + std::to_string(i), n.components[i]);
-            }
-        }
-        if (auto c = j.find("children"); c != j.end()) {
-            const std::string cpath = Join(path, "children");
-            if (!c->is_array()) {
-                Fail(cpath, "\"children\" must be an array");
-            } else {
-                n.children.resize(c->size());
-                for (size_t i = 0; i < c->size(); ++i)
-                    ParseNode((*c)[i], cpath + "/" + std::to_string(i), n.children[i], depth + 1);
-            }
-        }
+        if (auto c = j.find("components"); c != j.end()) ParseComponents(*c, Join(path, "components"), n.components);
+        if (auto c = j.find("children"); c != j.end()) ParseChildren(*c, Join(path, "children"), n.children, depth);
     }
 
     // ---- checks over the whole asset ----
 
-    const LayoutNode* Source(const LayoutNode& n) const {
-        const LayoutAsset* src = n.copyOf ? n.copyOf.get() : &a;
-        return n.templateName.empty() ? (n.copyOf ? &src->Root() : nullptr) : src->Template(n.templateName);
-    }
-    // The node a copy stands for (followed through copies of copies), or the node itself.
-    const LayoutNode* Effective(const LayoutNode& n) const {
-        const LayoutNode* cur = &n;
-        for (int i = 0; cur && cur->isCopy && i < kMaxDepth; ++i) cur = Source(*cur);
-        return cur && !cur->isCopy ? cur : nullptr;
-    }
-    std::string EffectiveName(const LayoutNode& n) const {
-        if (n.isCopy && !n.name.empty()) return n.name;
-        const LayoutNode* e = Effective(n);
-        return e ? e->name : n.name;
-    }
-
+    // Every node written in the asset, copies and what copies add included.
     template <class F>
     void ForEachNode(const LayoutNode& n, F&& f) {
         f(n);
         for (const auto& c : n.children) ForEachNode(c, f);
+        for (const auto& o : n.overrides) {
+            for (const auto& c : o.children) ForEachNode(c, f);
+            for (const auto& c : o.replacement) ForEachNode(c, f);
+        }
     }
 
     void CheckCopies(const LayoutNode& n) {
@@ -349,78 +525,174 @@ struct LayoutParser {
             if (state[t] == 0) visit(t);
     }
 
-    void CheckShapes(const LayoutNode& n) {
-        ForEachNode(n, [&](const LayoutNode& x) {
-            if (!x.isCopy) return;
-            const LayoutNode* e = Effective(x);
-            if (!e) return;
-            bool rectValues = x.anchorMin || x.anchorMax || x.pivot || x.anchoredPosition || x.sizeDelta || x.offsetMin ||
-                              x.offsetMax;
-            if (!e->isRect && rectValues)
-                Fail(Join(x.path, "rect"), "the copied node is not a UI element; it has no rectangle to set");
-            if (e->isRect && x.localPosition)
-                Fail(Join(x.path, "transform"), "the copied node is a UI element; set its \"rect\" instead");
-        });
-    }
+    // The object tree a node makes, as far as names, rectangles and component types go: copies are
+    // followed and their changes applied the way Layouts applies them, so paths are checked against
+    // what will exist.
+    struct Shape {
+        std::string name;
+        bool isRect = true;
+        std::vector<std::string> components;
+        std::vector<Shape> children;
+        size_t count = 1;  // objects in this subtree
+    };
+    static constexpr size_t kMaxObjects = 100000;
+    std::map<const LayoutNode*, Shape> shapes;
+    bool tooLarge = false;
 
-    const LayoutNode* Resolve(const LayoutNode& root, const std::string& path) const {
-        const LayoutNode* cur = Effective(root);
+    static const Shape* FindShape(const Shape& root, std::string_view path) {
+        const Shape* cur = &root;
         size_t pos = 0;
         while (cur && pos < path.size()) {
             size_t slash = path.find('/', pos);
-            std::string seg = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-            const LayoutNode* next = nullptr;
+            std::string_view seg = path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+            const Shape* next = nullptr;
             for (const auto& c : cur->children)
-                if (EffectiveName(c) == seg) {
-                    next = Effective(c);
+                if (c.name == seg) {
+                    next = &c;
                     break;
                 }
             cur = next;
-            if (slash == std::string::npos) break;
+            if (slash == std::string_view::npos) break;
             pos = slash + 1;
         }
         return cur;
     }
+    static size_t Count(const Shape& s) {
+        size_t n = 1;
+        for (const auto& c : s.children) n += c.count;
+        return n;
+    }
+    static bool HasRectValues(const LayoutNode& x) {
+        return x.anchorMin || x.anchorMax || x.pivot || x.anchoredPosition || x.sizeDelta || x.offsetMin || x.offsetMax;
+    }
+    void CheckPlacement(const LayoutNode& x, bool targetIsRect, const std::string& path) {
+        if (!targetIsRect && HasRectValues(x))
+            Fail(Join(path, "rect"), "the copied node is not a UI element; it has no rectangle to set");
+        if (targetIsRect && x.localPosition)
+            Fail(Join(path, "transform"), "the copied node is a UI element; set its \"rect\" instead");
+    }
 
-    void CheckReferences(const LayoutNode& root) {
-        ForEachNode(root, [&](const LayoutNode& x) {
-            for (size_t ci = 0; ci < x.components.size(); ++ci) {
-                const LayoutComponent& c = x.components[ci];
-                for (const auto& [info, value] : c.fields) {
-                    if (info->type != FieldType::Reference) continue;
-                    const auto& ref = std::get<ReferencePath>(value);
-                    if (ref.none) continue;
-                    const std::string p = Join(Join(c.path, "fields"), info->name);
-                    const LayoutNode* target = Resolve(root, ref.path);
-                    if (!target) {
-                        Fail(p, fmt::format("field \"{}\" of {}: no object at \"{}\" in the layout", info->name, c.type,
-                                            ref.path));
-                        continue;
-                    }
-                    bool ok = info->referenceAnyObject || (info->referenceNeedsRect && target->isRect);
-                    if (!ok && info->acceptsComponent)
-                        for (const auto& tc : target->components)
-                            if (const Component* probe = Probe(tc.type); probe && info->acceptsComponent(*probe)) ok = true;
-                    if (!ok)
-                        Fail(p, fmt::format("field \"{}\" of {}: \"{}\" has no {}", info->name, c.type,
-                                            ref.path.empty() ? "." : ref.path, info->referenceType));
+    // `owner` is the asset the node is written in (templates are looked up there).
+    const Shape& Expand(const LayoutNode& n, const LayoutAsset& owner, int depth) {
+        static const Shape kNone;
+        if (auto it = shapes.find(&n); it != shapes.end()) return it->second;
+        Shape s;
+        if (tooLarge || depth > kMaxDepth) return kNone;
+        if (!n.isCopy) {
+            s.name = n.name;
+            s.isRect = n.isRect;
+            for (const auto& c : n.components) s.components.push_back(c.type);
+            for (const auto& c : n.children) s.children.push_back(Expand(c, owner, depth + 1));
+        } else {
+            const LayoutAsset* srcAsset = n.copyOf ? n.copyOf.get() : &owner;
+            const LayoutNode* src = n.templateName.empty() ? &srcAsset->Root() : srcAsset->Template(n.templateName);
+            if (!src) return kNone;
+            s = Expand(*src, *srcAsset, depth + 1);
+            if (!n.name.empty()) s.name = n.name;
+            CheckPlacement(n, s.isRect, n.path);
+            for (const auto& o : n.overrides) ApplyOverride(o, owner, depth, s);
+        }
+        s.count = Count(s);
+        // A copy of a copy of ... multiplies; past this size the layout would not be worth building.
+        if (s.count > kMaxObjects && !tooLarge) {
+            tooLarge = true;
+            Fail(n.path, fmt::format("the layout makes more than {} objects", kMaxObjects));
+        }
+        return shapes.emplace(&n, std::move(s)).first->second;
+    }
+
+    void ApplyOverride(const LayoutOverride& o, const LayoutAsset& owner, int depth, Shape& root) {
+        Shape* t = const_cast<Shape*>(o.target.empty() ? &root : FindShape(root, o.target));
+        if (!t) {
+            Fail(o.path, fmt::format("the copy has no object at \"{}\"", o.target));
+            return;
+        }
+        if (!o.replacement.empty()) {
+            *t = Expand(o.replacement[0], owner, depth + 1);
+        } else {
+            if (!o.placement.empty()) CheckPlacement(o.placement[0], t->isRect, o.path);
+            for (const auto& f : o.fields)
+                if (std::find(t->components.begin(), t->components.end(), f.type) == t->components.end())
+                    Fail(f.path, fmt::format("\"{}\" of the copy has no {} component", o.target.empty() ? "." : o.target, f.type));
+            for (const auto& c : o.components) t->components.push_back(c.type);
+            for (const auto& c : o.children) t->children.push_back(Expand(c, owner, depth + 1));
+        }
+        t->count = Count(*t);
+        root.count = Count(root);
+    }
+
+    // The components written in a node and its descendants up to the copies (each copy is its
+    // own scope: its references start at its root).
+    static void ScopeComponents(const LayoutNode& n, std::vector<const LayoutComponent*>& out) {
+        if (n.isCopy) return;
+        for (const auto& c : n.components) out.push_back(&c);
+        for (const auto& c : n.children) ScopeComponents(c, out);
+    }
+
+    void CheckReferences(const Shape& root, const std::vector<const LayoutComponent*>& components) {
+        for (const LayoutComponent* cp : components) {
+            const LayoutComponent& c = *cp;
+            for (const auto& [info, value] : c.fields) {
+                if (info->type != FieldType::Reference) continue;
+                const auto& ref = std::get<ReferencePath>(value);
+                if (ref.none) continue;
+                const std::string p = Join(c.fieldsPath, info->name);
+                const Shape* target = FindShape(root, ref.path);
+                if (!target) {
+                    Fail(p, fmt::format("field \"{}\" of {}: no object at \"{}\" in the layout", info->name, c.type,
+                                        ref.path));
+                    continue;
                 }
+                bool ok = info->referenceAnyObject || (info->referenceNeedsRect && target->isRect);
+                if (!ok && info->acceptsComponent)
+                    for (const auto& tc : target->components)
+                        if (const Component* probe = Probe(tc); probe && info->acceptsComponent(*probe)) ok = true;
+                if (!ok)
+                    Fail(p, fmt::format("field \"{}\" of {}: \"{}\" has no {}", info->name, c.type,
+                                        ref.path.empty() ? "." : ref.path, info->referenceType));
             }
+        }
+    }
+
+    // Checks the copies' changes and every reference of a tree written in this asset.
+    void CheckTree(const LayoutNode& top) {
+        std::vector<const LayoutComponent*> components;
+        ScopeComponents(top, components);
+        const Shape& shape = Expand(top, a, 1);
+        if (tooLarge) return;
+        CheckReferences(shape, components);
+        ForEachNode(top, [&](const LayoutNode& x) {
+            if (!x.isCopy || x.overrides.empty() || tooLarge) return;
+            std::vector<const LayoutComponent*> own;
+            for (const auto& o : x.overrides) {
+                for (const auto& f : o.fields) own.push_back(&f);
+                for (const auto& c : o.components) own.push_back(&c);
+                for (const auto& c : o.children) ScopeComponents(c, own);
+                for (const auto& c : o.replacement) ScopeComponents(c, own);
+            }
+            CheckReferences(Expand(x, a, 1), own);
         });
     }
 };
 
 std::shared_ptr<const LayoutAsset> LayoutAsset::Parse(std::string_view json, std::string_view name,
                                                       const NestedLoader& loader) {
+    ParseOptions options;
+    options.loader = loader;
+    return Parse(json, name, options);
+}
+
+std::shared_ptr<const LayoutAsset> LayoutAsset::Parse(std::string_view json, std::string_view name,
+                                                      const ParseOptions& options) {
     UIComponents::RegisterAll();
     Json doc = Json::parse(json, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error(fmt::format("Layout \"{}\" refused: malformed JSON", name));
-        return nullptr;
-    }
     std::shared_ptr<LayoutAsset> asset(new LayoutAsset());
     asset->m_name = std::string(name);
-    LayoutParser p{*asset, asset->m_name, loader};
+    LayoutParser p{*asset, asset->m_name, options.loader, options, 0, {}, false};
+    if (doc.is_discarded()) {
+        p.Report(fmt::format("Layout \"{}\" refused: malformed JSON", name));
+        return nullptr;
+    }
     if (!doc.is_object()) {
         p.Fail("", "the document must be an object");
         return nullptr;
@@ -451,10 +723,8 @@ std::shared_ptr<const LayoutAsset> LayoutAsset::Parse(std::string_view json, std
     if (p.errors > 0) return nullptr;
     p.CheckTemplateCycles();
     if (p.errors > 0) return nullptr;
-    p.CheckShapes(asset->m_root);
-    for (const auto& [k, v] : asset->m_templates) p.CheckShapes(v);
-    p.CheckReferences(asset->m_root);
-    for (const auto& [k, v] : asset->m_templates) p.CheckReferences(v);
+    p.CheckTree(asset->m_root);
+    for (const auto& [k, v] : asset->m_templates) p.CheckTree(v);
     if (p.errors > 0) return nullptr;
     return asset;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/Core/ComponentRegistry.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/LayerMask.h"
 #include "engine/Platform/Log.h"
 #include "engine/Platform/Paths.h"
 #include "engine/Core/RectTransform.h"
@@ -64,7 +65,6 @@ struct Builder {
     }
 
     static void ApplyPlacement(const LayoutNode& n, GameObject* go) {
-        if (n.layer) go->SetLayer(*n.layer);
         if (n.tag) go->SetTag(*n.tag);
         Transform* t = go->transform();
         if (t->IsRect()) {
@@ -83,10 +83,36 @@ struct Builder {
         if (n.localScale) t->SetLocalScale(*n.localScale);
     }
 
+    void SetFields(Component* c, const LayoutComponent& entry, GameObject* refRoot) {
+        for (const auto& [info, value] : entry.fields) {
+            if (info->type == FieldType::Reference) {
+                refs.push_back({Ref<Component>(c), info, &value, Ref<GameObject>(refRoot),
+                                entry.fieldsPath + "/" + info->name});
+                continue;
+            }
+            info->apply(*c, value, nullptr);
+        }
+    }
+
+    void AddComponents(GameObject* go, const std::vector<LayoutComponent>& entries, GameObject* refRoot) {
+        for (const LayoutComponent& entry : entries) {
+            std::unique_ptr<Component> made = ComponentRegistry::Create(entry.type);
+            if (!made) {
+                Fail(entry.path, fmt::format("component type \"{}\" is not registered", entry.type));
+                continue;
+            }
+            Component* c = go->AddComponent(std::move(made));
+            if (!c) continue;
+            if (!entry.enabled) c->SetEnabled(false);
+            SetFields(c, entry, refRoot);
+        }
+    }
+
     // Builds `n` under `parent`; `refRoot` is the object reference paths start from (nullptr: the
-    // new object itself, for the root of a layout or template).
+    // new object itself, for the root of a layout or template). A node without a layer of its own
+    // takes `inheritedLayer`; `rootLayer` (a copy's layer) wins over the built root's own.
     GameObject* Build(const LayoutNode& n, const LayoutAsset& asset, Transform* parent, GameObject* refRoot, int depth,
-                      bool top) {
+                      bool top, int inheritedLayer, std::optional<int> rootLayer = std::nullopt) {
         if (depth > 64) {
             Fail(n.path, "copies nested deeper than 64");
             return nullptr;
@@ -98,43 +124,76 @@ struct Builder {
                 Fail(n.path, "the copied layout or template is missing");
                 return nullptr;
             }
-            GameObject* go = Build(*src, *srcAsset, parent, nullptr, depth + 1, top);
+            const size_t mark = refs.size();
+            GameObject* go = Build(*src, *srcAsset, parent, nullptr, depth + 1, top, inheritedLayer,
+                                   n.layer ? n.layer : rootLayer);
             if (!go) return nullptr;
             if (!n.name.empty()) go->SetName(n.name);
             ApplyPlacement(n, go);
+            // The copied tree's own references point into it as it was written; what the copy
+            // changes next points into the changed tree.
+            ResolveReferences(mark);
+            if (!n.overrides.empty()) {
+                ApplyOverrides(n, asset, go, depth);
+                ResolveReferences(mark);
+            }
             if (n.active && !top) go->SetActive(*n.active);
             return go;
         }
         GameObject* go = n.isRect ? GameObject::CreateUI(n.name, parent) : GameObject::Create(n.name, parent);
         if (top) go->SetActive(false);  // nothing wakes up before the whole tree is made
         if (!refRoot) refRoot = go;
+        const int layer = rootLayer ? *rootLayer : n.layer ? *n.layer : inheritedLayer;
+        go->SetLayer(layer);
         ApplyPlacement(n, go);
-        for (const LayoutComponent& entry : n.components) {
-            std::unique_ptr<Component> made = ComponentRegistry::Create(entry.type);
-            if (!made) {
-                Fail(entry.path, fmt::format("component type \"{}\" is not registered", entry.type));
-                continue;
-            }
-            Component* c = go->AddComponent(std::move(made));
-            if (!c) continue;
-            if (!entry.enabled) c->SetEnabled(false);
-            for (const auto& [info, value] : entry.fields) {
-                if (info->type == FieldType::Reference) {
-                    refs.push_back({Ref<Component>(c), info, &value, Ref<GameObject>(refRoot),
-                                    entry.path + "/fields/" + info->name});
-                    continue;
-                }
-                info->apply(*c, value, nullptr);
-            }
-        }
+        AddComponents(go, n.components, refRoot);
         for (const LayoutNode& child : n.children)
-            if (!Build(child, asset, go->transform(), refRoot, depth + 1, false)) return go;
+            if (!Build(child, asset, go->transform(), refRoot, depth + 1, false, layer)) return go;
         if (n.active && !*n.active && !top) go->SetActive(false);
         return go;
     }
 
-    void ResolveReferences() {
-        for (const PendingReference& r : refs) {
+    void ApplyOverrides(const LayoutNode& n, const LayoutAsset& asset, GameObject* root, int depth) {
+        for (const LayoutOverride& o : n.overrides) {
+            Transform* found = o.target.empty() ? root->transform() : root->transform()->Find(o.target);
+            if (!found) {
+                Fail(o.path, fmt::format("the copy has no object at \"{}\"", o.target));
+                continue;
+            }
+            GameObject* t = found->gameObject();
+            if (!o.replacement.empty()) {
+                Transform* parent = found->Parent();
+                const int index = found->GetSiblingIndex();
+                GameObject* made = Build(o.replacement[0], asset, parent, root, depth + 1, false, t->Layer());
+                if (!made) continue;
+                made->transform()->SetSiblingIndex(index);
+                DestroyImmediate(t);
+                continue;
+            }
+            if (!o.placement.empty()) ApplyPlacement(o.placement[0], t);
+            for (const LayoutComponent& f : o.fields) {
+                Component* c = nullptr;
+                for (Component* x : t->GetAllComponents())
+                    if (ComponentRegistry::NameOf(*x) == f.type) {
+                        c = x;
+                        break;
+                    }
+                if (!c) {
+                    Fail(f.path, fmt::format("\"{}\" has no {} component", o.target, f.type));
+                    continue;
+                }
+                SetFields(c, f, root);
+            }
+            AddComponents(t, o.components, root);
+            for (const LayoutNode& child : o.children) Build(child, asset, t->transform(), root, depth + 1, false, t->Layer());
+            if (o.active) t->SetActive(*o.active);
+        }
+    }
+
+    // Resolves the references recorded since `from` and forgets them.
+    void ResolveReferences(size_t from = 0) {
+        for (size_t i = from; i < refs.size(); ++i) {
+            const PendingReference& r = refs[i];
             Component* c = r.component.Get();
             GameObject* root = r.root.Get();
             if (!c || !root) continue;
@@ -150,12 +209,14 @@ struct Builder {
             }
             r.field->apply(*c, *r.value, target);
         }
+        refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(from), refs.end());
     }
 };
 
 GameObject* InstantiateNode(const LayoutAsset& asset, const LayoutNode& node, Transform* parent) {
     Builder b{asset.Name(), {}, false};
-    GameObject* root = b.Build(node, asset, parent, nullptr, 0, true);
+    static const int kUILayer = LayerMask::NameToLayer("UI");
+    GameObject* root = b.Build(node, asset, parent, nullptr, 0, true, kUILayer);
     if (!root) return nullptr;
     if (!b.failed) b.ResolveReferences();
     if (b.failed) {

@@ -1,5 +1,9 @@
 #include "engine/UI/UIComponents.h"
 
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorController.h"
+#include "engine/Animation/ParticleSystem.h"
+#include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -123,6 +127,7 @@ void Register() {
         .Reference<Camera>("worldCamera", &Canvas::SetWorldCamera, "Camera")
         .Field("planeDistance", &Canvas::SetPlaneDistance)
         .Field("sortingOrder", &Canvas::SetSortingOrder)
+        .Field("overrideSorting", &Canvas::SetOverrideSorting)
         .Field("scaleFactor", &Canvas::SetScaleFactor);
 
     ComponentFields::Register<CanvasScaler>("CanvasScaler")
@@ -266,6 +271,31 @@ void Register() {
         .Field("flexibleWidth", &LayoutElement::SetFlexibleWidth)
         .Field("flexibleHeight", &LayoutElement::SetFlexibleHeight)
         .Field("layoutPriority", &LayoutElement::SetLayoutPriority);
+
+    // Figures, effects and state machines placed in screens (they work under a RectTransform too).
+    ComponentFields::Register<SkeletonAnimation>("SkeletonAnimation")
+        .Field("skeletonDataName", &SkeletonAnimation::SetSkeletonDataName)
+        .Field<std::string>("startingAnimation",
+                            [](SkeletonAnimation& s, std::string name) { s.SetStartingAnimation(std::move(name), s.StartingLoop()); })
+        .Field<bool>("loop", [](SkeletonAnimation& s, bool loop) { s.SetStartingAnimation(s.StartingAnimation(), loop); })
+        .Field("timeScale", &SkeletonAnimation::SetTimeScale);
+    ComponentFields::Register<ParticleSystem>("ParticleSystem")
+        .Field("duration", &ParticleSystem::SetDuration)
+        .Field("loop", &ParticleSystem::SetLoop)
+        .Field("startDelay", &ParticleSystem::SetStartDelay)
+        .Field("startLifetime", &ParticleSystem::SetStartLifetime)
+        .Field("simulationSpeed", &ParticleSystem::SetSimulationSpeed)
+        .Field("playOnAwake", &ParticleSystem::SetPlayOnAwake)
+        .Field("useUnscaledTime", &ParticleSystem::SetUseUnscaledTime);
+    // "states" gives the controller: looping states of one second, the first entered on waking.
+    ComponentFields::Register<Animator>("Animator")
+        .Field<std::vector<std::string>>("states",
+                                         [](Animator& a, std::vector<std::string> names) {
+                                             auto controller = std::make_shared<AnimatorController>();
+                                             for (auto& n : names) controller->AddState({std::move(n), 1, true, 1, {}});
+                                             a.SetController(std::move(controller));
+                                         })
+        .Field("speed", &Animator::SetSpeed);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Content/TemplateAsset.h"
 #include "engine/UI/ComponentFields.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Layouts.h"
 #include "engine/UI/RichText.h"
 #include "support/EngineFixture.h"
 
@@ -138,6 +139,42 @@ TEST_F(LayoutContentLoaderTest, ARefusedLayoutLoadsNothingAndSaysWhy) {
         EXPECT_TRUE(log.Contains("asset ui/bad (layout) of package ui could not be loaded")) << log.All();
         EXPECT_EQ(engine::AssetLoaders::TemplateHolder()->ChildCount(), before);
     }
+}
+
+TEST_F(LayoutContentLoaderTest, PackedLayoutsHoldOtherLayoutsOfTheirOwnPackage) {
+    std::shared_ptr<engine::LoadedPackage> pkg;
+    int reads = 0;
+    engine::InstallLayoutContentLoader([&](const std::string& package, const std::string& path) {
+        ++reads;
+        EXPECT_EQ(package, "ui");
+        return pkg->ReadBytes(path);
+    });
+    // The package's layouts exist nowhere else: the file source would find none of them.
+    engine::Layouts::SetSource([](const std::string&) { return std::optional<std::string>(); });
+    pkg = Package({
+        {"ui/main/shop", AssetKind::Layout,
+         R"({"root": {"name": "Shop", "children": [{"layout": "Common/Icon", "name": "Gold"}, {"layout": "Common/Row", "template": "Line"}]}})"},
+        {"ui/common/icon", AssetKind::Layout,
+         R"({"root": {"name": "Icon", "components": [{"type": "Image"}], "children": [{"layout": "Common/Row", "template": "Line"}]}})"},
+        {"ui/common/row", AssetKind::Layout,
+         R"({"root": {"name": "Row"}, "templates": {"Line": {"name": "Line", "components": [{"type": "RichText", "fields": {"text": "line"}}]}}})"},
+        {"ui/ring/a", AssetKind::Layout, R"({"root": {"name": "A", "children": [{"layout": "Ring/B"}]}})"},
+        {"ui/ring/b", AssetKind::Layout, R"({"root": {"name": "B", "children": [{"layout": "Ring/A"}]}})"},
+    });
+    ASSERT_TRUE(pkg);
+    auto shop = std::dynamic_pointer_cast<TemplateAsset>(pkg->LoadAsset("ui/main/shop"));
+    ASSERT_TRUE(shop);
+    GameObject* copy = shop->Instantiate();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->transform()->Find("Gold")->gameObject()->GetComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(copy->transform()->Find("Gold/Line")->gameObject()->GetComponent<engine::RichText>()->GetText(), "line");
+    EXPECT_NE(copy->transform()->Find("Line"), nullptr);
+    EXPECT_EQ(reads, 2);  // each nested layout read once
+
+    contenttest::LogCapture log;
+    EXPECT_EQ(pkg->LoadAsset("ui/ring/a"), nullptr);
+    EXPECT_TRUE(log.Contains("nested layouts form a cycle: ring/a -> Ring/B -> Ring/A")) << log.All();
+    engine::Layouts::SetSource({});
 }
 
 TEST_F(LayoutContentLoaderTest, WithoutTheInstallLayoutsHaveNoLoader) {

@@ -28,8 +28,8 @@ inline void WriteSampleContent(const std::filesystem::path& src, const std::stri
           {"folder": "layouts", "path": "ui", "kind": "layout"}]},
         {"name": "tables", "dependencies": ["base"]}]})");
     WriteText(src / "text" / "hello.txt", hello);
-    WriteText(src / "layouts" / "main" / "AddDialog.json", R"({"root":"AddDialog"})");
-    WriteText(src / "layouts" / "shop.json", R"({"root":"Shop"})");
+    WriteText(src / "layouts" / "main" / "AddDialog.json", R"({"root":{"name":"AddDialog"}})");
+    WriteText(src / "layouts" / "shop.json", R"({"root":{"name":"Shop"}})");
     WriteText(src / "layouts" / ".hidden", "not content");
     WriteText(src / "tables" / "schema" / "Item.json",
               R"({"name":"Item","fields":[{"name":"ID","type":"int"},{"name":"Name","type":"string"},)"

@@ -24,6 +24,7 @@
 #include "engine/UI/SpriteAtlas.h"
 #include "tools/contentbuild/lib/AtlasPictures.h"
 #include "tools/contentbuild/lib/FileHash.h"
+#include "tools/contentbuild/lib/LayoutChecks.h"
 #include "tools/contentbuild/lib/TableCompiler.h"
 
 namespace contentbuild {
@@ -342,6 +343,21 @@ bool ContentBuilder::Build(const Options& options, BuildReport& report) {
             }
             a.bytes = &embedded.emplace_back(std::move(*withPictures));
         }
+
+    // Layouts: what the client would refuse, or would show with a missing sprite, fails the build.
+    {
+        LayoutChecks layouts(options.source);
+        if (!layouts.ReadAtlases(report)) ok = false;
+        for (const auto& pkg : packages) {
+            std::map<std::string, fs::path> files;
+            for (const auto& a : pkg.assets)
+                if (a.kind == engine::AssetKind::Layout && !a.file.empty()) files[a.path] = a.file;
+            if (!files.empty() && !layouts.CheckSet(LayoutChecks::Packed(std::move(files)), "package " + pkg.name, report))
+                ok = false;
+        }
+        if (auto ui = layouts.UiFolder(); !ui.files.empty() && !layouts.CheckSet(ui, (options.source / "ui").string(), report))
+            ok = false;
+    }
 
     engine::ContentManifest::DirectList direct;
     for (const auto& pkg : packages) direct.emplace_back(pkg.name, pkg.dependencies);

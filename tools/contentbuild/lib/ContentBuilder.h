@@ -19,7 +19,8 @@
 // "bytes". Asset paths are stored in lower case. Assets of the kinds "atlas" and "font" are checked
 // as the client reads them (engine::SpriteAtlas, engine::FontAsset); one it would refuse fails the
 // build. An "atlas" entry may name a "pictures" folder: the sprites' PNG pictures found there are
-// embedded into the atlas assets (AtlasPictures).
+// embedded into the atlas assets (AtlasPictures). Layouts (the "layout" assets of each package and the
+// files of content/ui) are checked as the client reads them, sprites included (LayoutChecks).
 //
 // The folder is built next to its final place and swapped in when complete, so a failed build
 // leaves the previous one as it was.
