@@ -62,6 +62,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Component;
 class GameObject;
 class Graphic;
 class Image;
@@ -143,6 +144,7 @@ private:
     std::vector<Vector2> m_projected;
     std::vector<float> m_depths;
     std::vector<Shadow*> m_shadows;
+    std::vector<Component*> m_components;
 };
 
 }  // namespace engine
