@@ -21,16 +21,19 @@ void DrawList::Clear() {
     m_indices.clear();
     m_commands.clear();
     m_textCount = 0;
+    m_gray = false;
 }
 
 uint32_t DrawList::Reserve(int texture, const ClipRect& clip, size_t vertexCount, size_t indexCount) {
     const uint32_t base = static_cast<uint32_t>(m_vertices.size());
+    const bool gray = m_gray && texture != 0;  // plain colour has no texture to grey
     if (m_commands.empty() || m_commands.back().kind != DrawCommand::Kind::Triangles ||
-        m_commands.back().texture != texture || !(m_commands.back().clip == clip)) {
+        m_commands.back().texture != texture || !(m_commands.back().clip == clip) || m_commands.back().gray != gray) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Triangles;
         c.texture = texture;
         c.clip = clip;
+        c.gray = gray;
         c.firstIndex = static_cast<uint32_t>(m_indices.size());
         m_commands.push_back(c);
     }

@@ -6,8 +6,10 @@
 // at the top-left corner and y downwards; texture coordinates are normalised (0..1) over the
 // texture. Texture 0 is "no texture" (plain colour).
 //
-// Batching: triangles added with the same texture and clip as the last command join it, so a run of
-// elements from one atlas page is one draw call. A text run always is its own command.
+// Batching: triangles added with the same texture, clip and grey mark as the last command join it,
+// so a run of elements from one atlas page is one draw call. A text run always is its own command.
+// Triangles added while SetGray(true) holds are marked gray: the back end samples their texture in
+// grey (its luminance); their vertex colours are the builder's.
 //
 // The lists are kept between frames (Clear keeps their capacity): building a frame allocates
 // nothing once the lists have grown to the frame's size, except the texts of text runs.
@@ -72,6 +74,7 @@ struct DrawCommand {
     uint32_t firstIndex = 0;  // Triangles: range of `indices`
     uint32_t indexCount = 0;
     uint32_t textRun = 0;  // Text: index into `texts`
+    bool gray = false;     // Triangles: the texture is drawn in grey
 };
 
 // What a frame costs the renderer (the figures the benchmark reports).
@@ -85,6 +88,8 @@ struct DrawStats {
 class DrawList {
 public:
     void Clear();
+    // Marks the triangles added from now on as grey (or not); Clear turns it off.
+    void SetGray(bool on) { m_gray = on; }
 
     // Adds a quad (corners in order top-left, top-right, bottom-right, bottom-left or any winding).
     void AddQuad(int texture, const ClipRect& clip, const DrawVertex (&corners)[4]);
@@ -112,6 +117,7 @@ private:
     std::vector<DrawCommand> m_commands;
     std::vector<TextRun> m_texts;  // the first m_textCount are this frame's (the rest keep capacity)
     size_t m_textCount = 0;
+    bool m_gray = false;
 };
 
 }  // namespace engine

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
+#include "engine/Animation/ParticleSystem.h"
 #include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/RectTransform.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/SceneWorld.h"
 #include "engine/Platform/Device.h"
+#include "engine/Rendering/BuiltinMaterials.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/MeshFilter.h"
 #include "engine/Rendering/MeshRenderer.h"
@@ -31,6 +34,12 @@ namespace {
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(math::Clamp01(v) * 255)); }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The grey of the same luminance (Rec. 601 weights), alpha kept.
+Color Gray(Color c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {y, y, y, c.a};
+}
 
 DrawVertex Vertex(Vector2 p, Vector2 uv, Color c) {
     return {p.x, p.y, uv.x, uv.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
@@ -97,14 +106,30 @@ void DrawListBuilder::Build(DrawList& list, SpriteSheet& sheet) {
     std::stable_sort(m_cameras.begin(), m_cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     m_canvases.clear();
-    for (const Canvas* c : Canvas::AllCanvases())
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) m_canvases.push_back(c);
-    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const Camera* ca = a->EventCamera();
-        const Camera* cb = b->EventCamera();
+    m_nested.clear();
+    m_nestedObjects.clear();
+    const std::vector<Canvas*>& all = Canvas::AllCanvases();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Canvas* c = all[i];
+        if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
+        const int rootIndex = static_cast<int>(i);
+        const Camera* cam = c->EventCamera();
+        m_canvases.push_back({c, cam, rootIndex, 0});
+        const size_t from = m_nested.size();
+        Canvas::NestedSortingCanvases(c, m_nested);
+        for (size_t k = from; k < m_nested.size(); ++k) {
+            m_canvases.push_back({m_nested[k], cam, rootIndex, static_cast<int>(k - from) + 1});
+            m_nestedObjects.push_back(m_nested[k]->gameObject());
+        }
+    }
+    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const CanvasItem& a, const CanvasItem& b) {
+        const Camera* ca = a.camera;
+        const Camera* cb = b.camera;
         if ((ca == nullptr) != (cb == nullptr)) return cb == nullptr;  // overlays last
         if (CameraDepth(ca) != CameraDepth(cb)) return CameraDepth(ca) < CameraDepth(cb);
-        return a->SortingOrder() < b->SortingOrder();
+        if (a.canvas->SortingOrder() != b.canvas->SortingOrder()) return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+        if (a.rootIndex != b.rootIndex) return a.rootIndex < b.rootIndex;
+        return a.nested < b.nested;
     });
 
     const Camera* main = Camera::Main();
@@ -112,11 +137,11 @@ void DrawListBuilder::Build(DrawList& list, SpriteSheet& sheet) {
     for (const Camera* cam : m_cameras) {
         if (cam == main) DrawWorld(*cam);
         // Canvases of cameras of this depth and lower not drawn yet (a canvas's camera is one of them).
-        while (next < m_canvases.size() && m_canvases[next]->EventCamera() &&
-               CameraDepth(m_canvases[next]->EventCamera()) <= cam->Depth())
-            DrawCanvas(*m_canvases[next++]);
+        while (next < m_canvases.size() && m_canvases[next].camera &&
+               CameraDepth(m_canvases[next].camera) <= cam->Depth())
+            DrawCanvas(m_canvases[next++]);
     }
-    for (; next < m_canvases.size(); ++next) DrawCanvas(*m_canvases[next]);
+    for (; next < m_canvases.size(); ++next) DrawCanvas(m_canvases[next]);
     m_list = nullptr;
     m_sheet = nullptr;
 }
@@ -124,23 +149,47 @@ void DrawListBuilder::Build(DrawList& list, SpriteSheet& sheet) {
 // ---------------------------------------------------------------------------------------------
 // Canvases
 
-void DrawListBuilder::DrawCanvas(const Canvas& canvas) {
-    const ScreenProjector projector(canvas.EventCamera(), m_screen.height);
+void DrawListBuilder::DrawCanvas(const CanvasItem& item) {
+    const ScreenProjector projector(item.camera, m_screen.height);
     m_projector = &projector;
-    const Transform* t = canvas.transform();
+    const Transform* t = item.canvas->transform();
     const float alpha = t->Parent() ? CanvasGroup::GroupAlpha(t->Parent()->gameObject()) : 1.0f;
     ClipRect clip = m_screen;
     if (!projector.IsOverlay()) {
         const Rect r = projector.PixelRect();
         clip = ClipRect::Intersect(clip, {r.x, r.y, r.width, r.height, true});
     }
-    if (alpha > 0) Node(t, alpha, clip, true);
+    // A nested canvas keeps what its ancestors in its root's tree do to it: hidden below a
+    // switched-off canvas, clipped by the masks above it.
+    if (item.nested > 0) {
+        const Transform* root = item.canvas->RootCanvas()->transform();
+        for (const Transform* a = t->Parent(); a && !clip.IsEmpty(); a = a == root ? nullptr : a->Parent()) {
+            const UINodeInfo* info = UINodeIndex::Find(a->gameObject());
+            if (!info) continue;
+            if (info->hiddenCanvas && a != root) clip = {0, 0, 0, 0, true};
+            else if (info->clipper && a->IsRect()) clip = ClipRect::Intersect(clip, ScreenBox(*static_cast<const RectTransform*>(a)));
+        }
+    }
+    if (alpha > 0 && !clip.IsEmpty()) Node(t, alpha, clip, true);
     m_projector = nullptr;
+}
+
+ClipRect DrawListBuilder::ScreenBox(const RectTransform& rt) const {
+    Vector3 corners[4];
+    rt.GetWorldCorners(corners);
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = m_projector->ToPixels(corners[i]);
+    return Box(p, 4);
+}
+
+bool DrawListBuilder::IsNestedSortingCanvas(const GameObject* go) const {
+    return std::find(m_nestedObjects.begin(), m_nestedObjects.end(), go) != m_nestedObjects.end();
 }
 
 void DrawListBuilder::Node(const Transform* t, float alpha, ClipRect clip, bool isRoot) {
     const GameObject* go = t->gameObject();
     if (!go->ActiveSelf()) return;
+    if (!isRoot && !m_nestedObjects.empty() && IsNestedSortingCanvas(go)) return;  // drawn at its own order
     const UINodeInfo* info = UINodeIndex::Find(go);
     if (info && info->hiddenCanvas && !isRoot) return;
     if (info && info->group) alpha = info->group->IgnoreParentGroups() ? info->group->Alpha() : alpha * info->group->Alpha();
@@ -150,12 +199,9 @@ void DrawListBuilder::Node(const Transform* t, float alpha, ClipRect clip, bool 
         const auto* mask = info->clipper ? dynamic_cast<const Mask*>(info->clipper) : nullptr;
         if (!mask || mask->ShowMaskGraphic()) DrawGraphic(*info->graphic, *rt, alpha, clip);
     }
+    if (rt) DrawUIStandIns(*go, *rt, alpha, clip);
     if (rt && info && info->clipper) {
-        Vector3 corners[4];
-        rt->GetWorldCorners(corners);
-        Vector2 p[4];
-        for (int i = 0; i < 4; ++i) p[i] = m_projector->ToPixels(corners[i]);
-        clip = ClipRect::Intersect(clip, Box(p, 4));
+        clip = ClipRect::Intersect(clip, ScreenBox(*rt));
         if (clip.IsEmpty()) return;  // nothing below a mask of no size shows
     }
     for (int i = 0; i < t->ChildCount(); ++i) Node(t->GetChild(i), alpha, clip, false);
@@ -165,10 +211,60 @@ void DrawListBuilder::DrawGraphic(const Graphic& g, const RectTransform& rt, flo
     Color color = Multiply(g.GetColor(), g.CanvasRendererColor());
     color.a *= alpha;
     if (color.a <= 0) return;  // a clear graphic only blocks touches
+    m_gray = g.GetMaterial() && BuiltinMaterials::IsGray(*g.GetMaterial());
+    if (m_gray) color = Gray(color);
+    m_list->SetGray(m_gray);
     if (const auto* image = dynamic_cast<const Image*>(&g))
         DrawImage(*image, rt, color, clip);
     else if (const auto* text = dynamic_cast<const TextGraphic*>(&g))
         DrawText(*text, rt, color, clip);
+    m_list->SetGray(false);
+    m_gray = false;
+}
+
+void DrawListBuilder::DrawUIStandIns(const GameObject& go, const RectTransform& rt, float alpha, const ClipRect& clip) {
+    // Hot path: one pass over the element's components by exact type (two searches by dynamic_cast
+    // cost a third of the whole build); nothing is allocated when neither is there.
+    const SkeletonAnimation* figure = nullptr;
+    const ParticleSystem* effect = nullptr;
+    go.GetComponents<Component>(m_components);
+    for (const Component* c : m_components) {
+        const std::type_info& type = typeid(*c);
+        if (type == typeid(SkeletonAnimation)) {
+            if (!figure) figure = static_cast<const SkeletonAnimation*>(c);
+        } else if (type == typeid(ParticleSystem)) {
+            if (!effect) effect = static_cast<const ParticleSystem*>(c);
+        }
+    }
+    if (figure && figure->Enabled()) {
+        std::string label;
+        if (auto entry = figure->State()->GetCurrent(0)) label = entry->AnimationName();
+        const std::string& key = figure->SkeletonDataName().empty() ? go.Name() : figure->SkeletonDataName();
+        Color c = NameColor(key);
+        c.a *= alpha;
+        const Rect r = rt.GetRect();
+        DrawStandIn(go, {r.width, r.height}, rt.Pivot(), c, label, clip);
+    }
+    if (effect && effect->Enabled() && !effect->IsStopped()) {
+        const Rect r = rt.GetRect();
+        const Matrix4x4& m = rt.LocalToWorldMatrix();
+        const Vector2 centre = m_projector->ToPixels(m.MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+        const float h = kEffectPixels / 2;
+        Color c = NameColor(go.Name());
+        c.a *= alpha;
+        const ClipRect box{centre.x - h, centre.y - h, kEffectPixels, kEffectPixels, true};
+        if (!Overlaps(box, clip)) return;
+        // The mark: a dark square inside the coloured one.
+        const Color dark{c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, c.a};
+        for (const auto& [half, colour] : {std::pair{h, c}, std::pair{h * 0.45f, dark}}) {
+            const DrawVertex q[4] = {Vertex({centre.x - half, centre.y - half}, {0, 0}, colour),
+                                     Vertex({centre.x + half, centre.y - half}, {0, 0}, colour),
+                                     Vertex({centre.x + half, centre.y + half}, {0, 0}, colour),
+                                     Vertex({centre.x - half, centre.y + half}, {0, 0}, colour)};
+            m_list->AddQuad(0, clip, q);
+        }
+        AddLabel(box, c, go.Name(), clip);
+    }
 }
 
 bool DrawListBuilder::Project(const Matrix4x4& m, Color color, Vector2 offset, const ClipRect& clip) {
@@ -228,6 +324,8 @@ void DrawListBuilder::CollectEffects(const GameObject& go, Color color, float pi
             out.push_back({d, c});
         }
     }
+    if (m_gray)
+        for (TextRun::Effect& e : out) e.color = Gray(e.color);
 }
 
 void DrawListBuilder::DrawText(const TextGraphic& text, const RectTransform& rt, Color color, const ClipRect& clip) {
@@ -273,12 +371,14 @@ void DrawListBuilder::DrawText(const TextGraphic& text, const RectTransform& rt,
             Color oc = rich->OutlineColor();
             if (oc.a <= 0) oc = Color::Black();
             oc.a *= color.a;
+            if (m_gray) oc = Gray(oc);
             run.outlineColor = oc;
         }
         if (rich->UnderlayDilate() > 0) {
             Color uc = rich->UnderlayColor();
             if (uc.a <= 0) uc = {0, 0, 0, 0.5f};
             uc.a *= color.a;
+            if (m_gray) uc = Gray(uc);
             const float off = std::max(1.0f, run.fontPixels * 0.06f);
             run.effects.insert(run.effects.begin(), TextRun::Effect{{off * 0.5f, off}, uc});
         }
@@ -454,6 +554,10 @@ void DrawListBuilder::DrawStandIn(const GameObject& go, Vector2 size, Vector2 pi
     const ClipRect box = Box(p, 4);
     if (!Overlaps(box, clip)) return;
     m_list->AddQuad(0, clip, q);
+    AddLabel(box, color, label, clip);
+}
+
+void DrawListBuilder::AddLabel(const ClipRect& box, Color color, const std::string& label, const ClipRect& clip) {
     if (label.empty()) return;
     TextRun run;
     run.text = label;

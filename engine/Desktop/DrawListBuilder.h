@@ -5,7 +5,11 @@
 // draws the world objects, clipped to its part of the screen; then each camera draws the root
 // canvases placed through it (screen-space-camera canvases with it as their camera, world-space
 // canvases that use it), by sorting order. The screen-overlay canvases come last, by sorting order,
-// on top of everything. (This is the reverse of the hit test's topmost-first order.)
+// on top of everything. (This is the reverse of the hit test's topmost-first order.) A nested
+// canvas that overrides sorting (Canvas::NestedSortingCanvases) is drawn as a canvas of its own
+// group (its root's camera or the overlays) by its sorting order and is left out of its parent's
+// tree; at equal sorting orders it follows its root canvas's tree. The canvas groups above it fade
+// it and the masks above it clip it; a switched-off canvas above it hides it.
 //
 // A canvas tree is drawn depth first, parent before children, siblings in order (later on top):
 // inactive objects, subtrees of a switched-off nested canvas and subtrees whose canvas-group alpha
@@ -15,7 +19,16 @@
 // sprite's slot in the SpriteSheet (plain colour without a sized sprite); texts become text runs
 // with their font size in pixels, spacing, alignment, wrapping, style, the rich text's outline and
 // underlay, and Shadow / Outline components (also on images) as offset copies underneath. Elements
-// entirely outside their clip are left out.
+// entirely outside their clip are left out. A graphic whose material is the built-in grey one
+// (BuiltinMaterials::IsGray) is drawn in grey: its colour's luminance, its sprite sampled grey (the
+// draw command is marked gray), its shadow copies' colours grey too.
+//
+// Figures and effects under a canvas stand in where they are in the tree order, after their
+// object's own graphic and before its children:
+//   SkeletonAnimation    a shaded box filling its rect, labelled with track 0's current animation
+//                        name (no label without one)
+//   ParticleSystem       while it plays or is paused (nothing when stopped): a small marked box of
+//                        kEffectPixels at its rect's centre, labelled with its object's name
 //
 // World objects (active, not under a canvas), sorted by sorting layer id, then sorting order, then
 // farther first, then scene order:
@@ -29,8 +42,9 @@
 //                        object's position, labelled with track 0's current animation name (its
 //                        MeshRenderer, if any, is not drawn as a mesh)
 //
-// Hot path (every frame): no allocation for images once the lists have grown; text runs copy their
-// texts and effects, and sprite renderers look their sprites up (Sprite::Resolve) each frame.
+// Hot path (every frame): no allocation for images once the lists have grown; text runs (and the
+// stand-ins' labels) copy their texts and effects, and sprite renderers look their sprites up
+// (Sprite::Resolve) each frame.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +62,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Component;
 class GameObject;
 class Graphic;
 class Image;
@@ -64,6 +79,7 @@ public:
     static constexpr int kMaxMeshTriangles = 20000;
     static constexpr float kFigureWidth = 1.0f;
     static constexpr float kFigureHeight = 1.6f;
+    static constexpr float kEffectPixels = 32;
 
     // The frame for the current screen (Device::ScreenWidth / ScreenHeight). `list` is cleared first.
     void Build(DrawList& list, SpriteSheet& sheet);
@@ -79,8 +95,20 @@ private:
         uint32_t sequence;
     };
 
-    void DrawCanvas(const Canvas& canvas);
+    // A root canvas or a nested canvas that overrides sorting, with what orders it.
+    struct CanvasItem {
+        const Canvas* canvas;
+        const Camera* camera;  // the root's event camera (nullptr: a screen overlay)
+        int rootIndex;         // place of its root canvas among the enabled canvases
+        int nested;            // 0 for a root canvas, else its place among its root's nested ones + 1
+    };
+
+    void DrawCanvas(const CanvasItem& item);
     void Node(const Transform* t, float alpha, ClipRect clip, bool isRoot);
+    bool IsNestedSortingCanvas(const GameObject* go) const;
+    // The pixel box of a rect through the current projector.
+    ClipRect ScreenBox(const RectTransform& rt) const;
+    void DrawUIStandIns(const GameObject& go, const RectTransform& rt, float alpha, const ClipRect& clip);
     void DrawGraphic(const Graphic& g, const RectTransform& rt, float alpha, const ClipRect& clip);
     void DrawImage(const Image& image, const RectTransform& rt, Color color, const ClipRect& clip);
     void DrawText(const TextGraphic& text, const RectTransform& rt, Color color, const ClipRect& clip);
@@ -96,22 +124,27 @@ private:
     void DrawFigure(const WorldItem& item, const ClipRect& clip);
     void DrawStandIn(const GameObject& go, Vector2 size, Vector2 pivot, Color color, const std::string& label,
                      const ClipRect& clip);
+    void AddLabel(const ClipRect& box, Color color, const std::string& label, const ClipRect& clip);
 
     DrawList* m_list = nullptr;
     SpriteSheet* m_sheet = nullptr;
     const ScreenProjector* m_projector = nullptr;
+    bool m_gray = false;  // the graphic being drawn has the grey material
     ClipRect m_screen;
     Vector3 m_viewDirection{0, 0, 1};
     ImageGeometry::Mesh m_mesh;
     std::vector<DrawVertex> m_vertices;
     std::vector<TextRun::Effect> m_effects;
     std::vector<const Camera*> m_cameras;
-    std::vector<const Canvas*> m_canvases;
+    std::vector<CanvasItem> m_canvases;
+    std::vector<Canvas*> m_nested;
+    std::vector<const GameObject*> m_nestedObjects;
     std::vector<WorldItem> m_world;
     std::vector<std::pair<float, uint32_t>> m_triangleOrder;
     std::vector<Vector2> m_projected;
     std::vector<float> m_depths;
     std::vector<Shadow*> m_shadows;
+    std::vector<Component*> m_components;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -18,6 +19,65 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : m_renderer(renderer
 SdlFrameRenderer::~SdlFrameRenderer() {
     for (SDL_Texture* t : m_pages)
         if (t) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : m_grayPages)
+        if (t) SDL_DestroyTexture(t);
+}
+
+namespace {
+// Rec. 601 luminance of RGBA pixels, alpha kept.
+void ToGray(const uint8_t* src, int srcPitch, int width, int height, std::vector<uint8_t>& out) {
+    out.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* s = src + static_cast<ptrdiff_t>(row) * srcPitch;
+        uint8_t* d = out.data() + static_cast<size_t>(row) * static_cast<size_t>(width) * 4;
+        for (int i = 0; i < width; ++i, s += 4, d += 4) {
+            const auto y = static_cast<uint8_t>((299 * s[0] + 587 * s[1] + 114 * s[2] + 500) / 1000);
+            d[0] = d[1] = d[2] = y;
+            d[3] = s[3];
+        }
+    }
+}
+}  // namespace
+
+SDL_Texture* SdlFrameRenderer::GrayPageTexture(const SpriteSheet& sheet, int texture) {
+    if (!PageTexture(sheet, texture)) return nullptr;
+    const size_t i = static_cast<size_t>(texture - 1);
+    if (m_grayPages.size() <= i) m_grayPages.resize(i + 1, nullptr);
+    if (!m_grayPages[i]) {
+        const SpriteSheet::Page& p = sheet.Pages()[i];
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+        if (!t) {
+            Log::Error(fmt::format("Desktop: no grey texture of {} x {} for the atlas {} ({})", p.width, p.height, p.atlas,
+                                   SDL_GetError()));
+            return nullptr;
+        }
+        ToGray(m_pagePixels[i].data(), p.width * 4, p.width, p.height, m_grayPixels);
+        SDL_UpdateTexture(t, nullptr, m_grayPixels.data(), p.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        m_grayPages[i] = t;
+    }
+    return m_grayPages[i];
+}
+
+void SdlFrameRenderer::Paint(const SpriteSheet& sheet, int texture, int x, int y, int width, int height,
+                             const uint8_t* rgba, int pitch) {
+    SDL_Texture* page = PageTexture(sheet, texture);
+    if (!page) return;
+    const size_t i = static_cast<size_t>(texture - 1);
+    const SDL_Rect r{x, y, width, height};
+    SDL_UpdateTexture(page, &r, rgba, pitch);
+    // Keep the page's pixels (clipped to the page) for its grey copy.
+    const SpriteSheet::Page& p = sheet.Pages()[i];
+    std::vector<uint8_t>& kept = m_pagePixels[i];
+    const int w = std::min(width, p.width - x), h = std::min(height, p.height - y);
+    for (int row = 0; row < h && x >= 0 && y >= 0; ++row)
+        std::copy_n(rgba + static_cast<ptrdiff_t>(row) * pitch, static_cast<size_t>(std::max(0, w)) * 4,
+                    kept.data() + (static_cast<size_t>(y + row) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4);
+    if (i < m_grayPages.size() && m_grayPages[i]) {
+        ToGray(rgba, pitch, width, height, m_grayPixels);
+        SDL_UpdateTexture(m_grayPages[i], &r, m_grayPixels.data(), width * 4);
+    }
 }
 
 SDL_Texture* SdlFrameRenderer::PageTexture(const SpriteSheet& sheet, int texture) {
@@ -32,8 +92,9 @@ SDL_Texture* SdlFrameRenderer::PageTexture(const SpriteSheet& sheet, int texture
                                    SDL_GetError()));
             return nullptr;
         }
-        std::vector<uint8_t> clear(static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4, 0);
-        SDL_UpdateTexture(t, nullptr, clear.data(), p.width * 4);
+        if (m_pagePixels.size() <= i) m_pagePixels.resize(i + 1);
+        m_pagePixels[i].assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4, 0);
+        SDL_UpdateTexture(t, nullptr, m_pagePixels[i].data(), p.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         m_pages[i] = t;
@@ -67,8 +128,8 @@ void SdlFrameRenderer::Upload(SpriteSheet& sheet) {
         bool painted = false;
         if (const auto& png = u.sprite->PictureBytes()) {
             if (SDL_Surface* slot = DecodePicture(*png, u.width, u.height)) {
-                const SDL_Rect r{u.x, u.y, u.width, u.height};
-                painted = SDL_UpdateTexture(page, &r, slot->pixels, slot->pitch) == 0;
+                Paint(sheet, u.texture, u.x, u.y, u.width, u.height, static_cast<const uint8_t*>(slot->pixels), slot->pitch);
+                painted = true;
                 SDL_FreeSurface(slot);
             }
             if (!painted)
@@ -77,8 +138,7 @@ void SdlFrameRenderer::Upload(SpriteSheet& sheet) {
         }
         if (!painted) {
             DefaultSpriteLook::Paint(u.width, u.height, u.sprite->Size(), u.sprite->Border(), m_pixels);
-            const SDL_Rect r{u.x, u.y, u.width, u.height};
-            SDL_UpdateTexture(page, &r, m_pixels.data(), u.width * 4);
+            Paint(sheet, u.texture, u.x, u.y, u.width, u.height, m_pixels.data(), u.width * 4);
         }
     }
     sheet.PendingUploads().clear();
@@ -115,7 +175,7 @@ void SdlFrameRenderer::Draw(const DrawList& list, SpriteSheet& sheet, int x, int
             continue;
         }
         if (c.indexCount == 0) continue;
-        SDL_Texture* tex = c.texture > 0 ? PageTexture(sheet, c.texture) : nullptr;
+        SDL_Texture* tex = c.texture <= 0 ? nullptr : c.gray ? GrayPageTexture(sheet, c.texture) : PageTexture(sheet, c.texture);
         static_assert(sizeof(DrawVertex) == 20, "DrawVertex is read with strides by SDL_RenderGeometryRaw");
         SDL_RenderGeometryRaw(m_renderer, tex, &v[0].x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&v[0].r),
                               sizeof(DrawVertex), &v[0].u, sizeof(DrawVertex), static_cast<int>(v.size()),

@@ -3,6 +3,8 @@
 // scaled into the slot, else DefaultSpriteLook), then runs the commands in order: each triangle
 // command is one SDL_RenderGeometryRaw call with its texture and clip rectangle, each text run goes
 // to the SdlTextRenderer. It only consumes the list; deciding what to draw is DrawListBuilder's.
+// A command marked gray samples a grey copy of its page (each pixel's luminance, alpha kept), made
+// when a grey command first needs the page and kept up to date with every later upload.
 #pragma once
 
 #include <memory>
@@ -45,10 +47,17 @@ public:
 private:
     void Upload(SpriteSheet& sheet);
     SDL_Texture* PageTexture(const SpriteSheet& sheet, int texture);
+    SDL_Texture* GrayPageTexture(const SpriteSheet& sheet, int texture);
+    // Writes rgba pixels (rows `pitch` bytes apart) to the page and, when there is one, in grey to
+    // its grey copy; the page's own pixels are kept for a grey copy made later.
+    void Paint(const SpriteSheet& sheet, int texture, int x, int y, int width, int height, const uint8_t* rgba, int pitch);
 
     SDL_Renderer* m_renderer;
     SdlTextRenderer m_text;
     std::vector<SDL_Texture*> m_pages;
+    std::vector<SDL_Texture*> m_grayPages;
+    std::vector<std::vector<uint8_t>> m_pagePixels;  // what each page holds, for its grey copy
+    std::vector<uint8_t> m_grayPixels;
     std::vector<uint8_t> m_pixels;
 };
 

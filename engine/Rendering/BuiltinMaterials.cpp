@@ -23,7 +23,16 @@ void BuiltinMaterials::Register(std::string path, std::shared_ptr<Material> mate
 
 std::shared_ptr<Material> BuiltinMaterials::Load(std::string_view path) {
     auto it = Table().find(path);
-    return it == Table().end() ? nullptr : it->second;
+    if (it != Table().end()) return it->second;
+    if (path == kGrayPath) return Gray();
+    return nullptr;
+}
+
+const std::shared_ptr<Material>& BuiltinMaterials::Gray() {
+    // Kept to the end of the process (never destroyed), so that no exit-time teardown order matters.
+    static const auto* gray =
+        new std::shared_ptr<Material>(std::make_shared<Material>(std::string(kGrayName), std::string(kGrayShader)));
+    return *gray;
 }
 
 void BuiltinMaterials::Clear() { Table().clear(); }

@@ -9,6 +9,19 @@ namespace engine {
 namespace {
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
+constexpr float kElasticPeriod = 2 * kPi / 3;
+
+struct Named {
+    Ease ease;
+    std::string_view name;
+};
+constexpr Named kNames[] = {
+    {Ease::Linear, "Linear"},       {Ease::InSine, "InSine"},       {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"},       {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"},     {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"}, {Ease::InBack, "InBack"},     {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"}, {Ease::OutElastic, "OutElastic"},
+};
 }  // namespace
 
 float EaseValue(Ease ease, float t) {
@@ -45,8 +58,22 @@ float EaseValue(Ease ease, float t) {
             float u = 2 * t - 2;
             return (u * u * ((kBackInOut + 1) * u + kBackInOut) + 2) / 2;
         }
+        case Ease::OutElastic:
+            return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * kElasticPeriod) + 1;
     }
     return t;
+}
+
+std::optional<Ease> EaseFromName(std::string_view name) {
+    for (const Named& n : kNames)
+        if (n.name == name) return n.ease;
+    return std::nullopt;
+}
+
+std::string_view EaseName(Ease ease) {
+    for (const Named& n : kNames)
+        if (n.ease == ease) return n.name;
+    return "Linear";
 }
 
 }  // namespace engine

@@ -50,6 +50,22 @@ void Canvas::RemapReferences(const CloneMap& map) { m_worldCamera = map.Remap(m_
 
 const std::vector<Canvas*>& Canvas::AllCanvases() { return Canvases(); }
 
+void Canvas::NestedSortingCanvases(const Canvas* root, std::vector<Canvas*>& out) {
+    const size_t first = out.size();
+    for (Canvas* c : Canvases())
+        if (c != root && c->m_overrideSorting && c->IsActiveAndEnabled() && c->RootCanvas() == root) out.push_back(c);
+    if (out.size() - first < 2) return;
+    // How many of these enclose a canvas (itself included): enclosing ones come first.
+    auto nesting = [root](const Canvas* c) {
+        int n = 0;
+        for (const Transform* t = c->transform(); t && t != root->transform(); t = t->Parent())
+            if (const Canvas* k = t->gameObject()->GetComponent<Canvas>(); k && k->Enabled() && k->m_overrideSorting) ++n;
+        return n;
+    };
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                     [&](const Canvas* a, const Canvas* b) { return nesting(a) < nesting(b); });
+}
+
 void Canvas::SetRenderMode(RenderMode mode) {
     m_renderMode = mode;
     if (IsActiveAndEnabled()) Place();

@@ -7,8 +7,14 @@
 //   WorldSpace          left where its transform puts it; screen points reach it through
 //                       `WorldCamera` (the main camera when unset).
 // The scale factor comes from a CanvasScaler on the same object when there is one, else it is the one
-// set here (1 unless set). A nested canvas is part of its parent canvas's tree (drawn and hit in the
-// same order).
+// set here (1 unless set).
+//
+// A nested canvas is part of its parent canvas's tree (drawn and hit in the same order), unless it
+// overrides sorting: then it is drawn and hit among the root canvases of its root's camera (or
+// overlay) group by its own SortingOrder, as a tree of its own, and left out of its parent's tree.
+// Canvas groups and masks above it still apply to it, and it is placed like any nested element. Its
+// component switched off, it is again a switched-off canvas of its parent's tree (nothing below it
+// shows); OverrideSorting off, it is drawn and hit in its parent's tree order.
 //
 // Canvas updates run after the frame updates (before LateUpdate, so scroll views see laid-out
 // content), at the end of the frame, at the start of the input phase when a pointer is down or the
@@ -57,6 +63,11 @@ public:
     static void ForceUpdateCanvases();
     // Enabled canvases on objects active in the hierarchy, in the order they were enabled.
     static const std::vector<Canvas*>& AllCanvases();
+    // Appends the canvases that override sorting nested under the root canvas `root` (enabled, on
+    // active objects): a canvas before those nested inside it, otherwise in the order they were
+    // enabled, which is also their draw order at equal sorting orders. Allocates nothing once `out`
+    // has grown.
+    static void NestedSortingCanvases(const Canvas* root, std::vector<Canvas*>& out);
 
 protected:
     void Awake() override;

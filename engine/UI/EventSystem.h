@@ -17,8 +17,9 @@
 // the events in the order above even when press, move and release come in one frame.
 //
 // Hit tests go over every GraphicRaycaster: canvases by their camera (screen overlays above camera
-// canvases, higher camera depth above lower), then by sorting order, then by draw order within the
-// canvas; the result list is topmost first.
+// canvases, higher camera depth above lower), then by sorting order (a nested canvas that overrides
+// sorting counts with its own), then by draw order within the canvas; the result list is topmost
+// first, the reverse of the draw order.
 #pragma once
 
 #include <memory>

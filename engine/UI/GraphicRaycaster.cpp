@@ -37,11 +37,39 @@ struct GraphicRaycaster::Walk {
     int sortingOrder;
     std::vector<RaycastResult>& out;
     size_t first;
+    const std::vector<Canvas*>& nested;  // hit as trees of their own, skipped in the others
     int depth = 0;
+
+    bool IsNested(const GameObject* go) const {
+        for (const Canvas* c : nested)
+            if (c->gameObject() == go) return true;
+        return false;
+    }
+
+    // True when the point is inside the rect (through the walk's camera).
+    bool Inside(const RectTransform& rt) const {
+        Vector3 world;
+        if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(&rt, screen, camera, world)) return false;
+        const Vector3 l = rt.InverseTransformPoint(world);
+        return rt.GetRect().Contains({l.x, l.y});
+    }
+
+    // A nested sorting canvas is reached only where its root's tree would let the point reach it:
+    // not below a switched-off canvas, and inside every mask above it.
+    bool Reaches(const Canvas& canvas, const Transform* root) const {
+        for (const Transform* a = canvas.transform()->Parent(); a; a = a == root ? nullptr : a->Parent()) {
+            const UINodeInfo* info = UINodeIndex::Find(a->gameObject());
+            if (!info) continue;
+            if (info->hiddenCanvas && a != root) return false;
+            if (info->clipper && a->IsRect() && !Inside(*static_cast<const RectTransform*>(a))) return false;
+        }
+        return true;
+    }
 
     void Node(const Transform* t, bool blocked, bool isRoot) {
         const GameObject* go = t->gameObject();
         if (!go->ActiveSelf()) return;
+        if (!isRoot && !nested.empty() && IsNested(go)) return;  // hit at its own order
         const UINodeInfo* info = UINodeIndex::Find(go);
         if (info && info->hiddenCanvas && !isRoot) return;
         if (info && info->group) {
@@ -94,11 +122,24 @@ void GraphicRaycaster::Raycast(Vector2 screen, std::vector<RaycastResult>& out) 
     if (!canvas || !canvas->Enabled() || !canvas->IsRootCanvas()) return;
     const Camera* cam = canvas->EventCamera();
     if (cam && !cam->PixelRect().Contains(screen)) return;
-    Walk w{screen, cam, RectTransformUtility::ScreenPointToRay(cam, screen), canvas->SortingOrder(), out, out.size()};
+    // Main thread only, never re-entered: one list serves every hit test.
+    static std::vector<Canvas*> nested;
+    nested.clear();
+    Canvas::NestedSortingCanvases(canvas, nested);
+    Walk w{screen, cam, RectTransformUtility::ScreenPointToRay(cam, screen), canvas->SortingOrder(), out, out.size(),
+           nested};
     // Groups above the canvas count too (the canvas's own group is read by the walk).
     const Transform* parent = transform()->Parent();
     bool blocked = parent && !CanvasGroup::GroupsBlockRaycasts(parent->gameObject());
     w.Node(transform(), blocked, true);
+    // Then the nested sorting canvases in their draw order at equal sorting orders, their depths
+    // after the root's tree, each with its own sorting order.
+    for (const Canvas* c : nested) {
+        if (!w.Reaches(*c, transform())) continue;
+        w.sortingOrder = c->SortingOrder();
+        const Transform* p = c->transform()->Parent();
+        w.Node(c->transform(), p && !CanvasGroup::GroupsBlockRaycasts(p->gameObject()), true);
+    }
     // Topmost (drawn last) first.
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(w.first), out.end());
     // Behind the camera: not hit.

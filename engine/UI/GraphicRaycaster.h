@@ -3,6 +3,12 @@
 // reports every graphic under the point that catches touches, topmost first. Skipped: objects that
 // are inactive, subtrees of a disabled nested canvas, elements under a canvas group that does not
 // block raycasts, and everything below a mask whose rectangle does not contain the point.
+//
+// The canvases nested in the root canvas that override sorting (Canvas::NestedSortingCanvases) are
+// left out of its tree and hit as trees of their own, by the root's raycaster: their hits carry
+// their own sorting order, and at equal sorting orders they lie above the root's tree (the reverse
+// of the draw order). The groups and masks above such a canvas and a switched-off canvas above it
+// still apply. A raycaster on a nested canvas hits nothing (its root's raycaster covers it).
 #pragma once
 
 #include <vector>

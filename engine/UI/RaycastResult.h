@@ -18,7 +18,7 @@ struct RaycastResult {
     Vector3 worldPosition;             // where the ray meets the graphic's plane
     float distance = 0;                // from the camera along the ray
     int depth = 0;                     // draw order within the canvas (higher is drawn later)
-    int sortingOrder = 0;              // of the root canvas
+    int sortingOrder = 0;              // of the canvas drawn as a unit (root or sorting nested)
     int canvasRank = 0;                // place of the canvas among the canvases (higher is on top)
 
     bool IsValid() const { return gameObject != nullptr; }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/Animation/ParticleSystem.h"
 #include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Desktop/DrawListBuilder.h"
 #include "engine/Desktop/ScreenProjector.h"
 #include "engine/FrameLoop/Application.h"
+#include "engine/Rendering/BuiltinMaterials.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/MeshFilter.h"
 #include "engine/Rendering/MeshRenderer.h"
@@ -245,6 +247,155 @@ TEST_F(DrawListBuilderTest, MeshesAreFlatShadedTrianglesAndEmptyMeshesStandIn) {
     EXPECT_GT(front.r, list.Vertices()[0].r);
     ASSERT_EQ(list.TextCount(), 1u);
     EXPECT_EQ(list.Texts()[0].text, "Nothing");
+}
+
+// The names of the plain quads in draw order, read back from their red channel (element k has red
+// k / 10, see Tinted).
+class NestedCanvasDrawTest : public DrawListBuilderTest {
+protected:
+    void SetUp() override {
+        DrawListBuilderTest::SetUp();
+        Tinted("Home", canvas, {0, 0}, {1080, 1920});
+        RectTransform* bar = Tinted("TopBar", UITestDriver::Find("Canvas/Home")->transform(), {0, 0}, {400, 400});
+        barCanvas = bar->gameObject()->AddComponent<Canvas>();
+        barCanvas->SetOverrideSorting(true);
+        barCanvas->SetSortingOrder(10);
+        Tinted("Coin", bar, {0, 0}, {100, 100});
+        Tinted("Dialog", canvas, {0, 0}, {600, 600});
+        RectTransform* tips = MakeCanvas("Tips");
+        other = tips->gameObject()->GetComponent<Canvas>();
+        other->SetSortingOrder(5);
+        Tinted("Tip", tips, {0, 0}, {200, 200});
+    }
+    RectTransform* Tinted(const char* name, Transform* parent, Vector2 centre, Vector2 size) {
+        RectTransform* rt = Element(name, parent, centre, size);
+        names.push_back(name);
+        rt->gameObject()->GetComponent<Image>()->SetColor({static_cast<float>(names.size()) / 10, 0, 0, 1});
+        return rt;
+    }
+    std::vector<std::string> Drawn() {
+        Build();
+        std::vector<std::string> out;
+        for (size_t v = 0; v < list.Vertices().size(); v += 4) {
+            const int k = static_cast<int>(std::lround(list.Vertices()[v].r / 25.5));
+            out.push_back(k >= 1 && k <= static_cast<int>(names.size()) ? names[static_cast<size_t>(k - 1)] : "?");
+        }
+        return out;
+    }
+    using Names = std::vector<std::string>;
+    std::vector<std::string> names;
+    Canvas* barCanvas = nullptr;
+    Canvas* other = nullptr;
+};
+
+TEST_F(NestedCanvasDrawTest, ACanvasThatOverridesSortingIsDrawnByItsOwnOrder) {
+    struct Case {
+        const char* what;
+        bool override;
+        int barOrder;
+        Names drawn;
+    };
+    const Case cases[] = {
+        {"above the dialog and the other canvas", true, 10, {"Home", "Dialog", "Tip", "TopBar", "Coin"}},
+        {"between its root and the other canvas", true, 3, {"Home", "Dialog", "TopBar", "Coin", "Tip"}},
+        {"at its root's order: after the root's tree", true, 0, {"Home", "Dialog", "TopBar", "Coin", "Tip"}},
+        {"below its root's tree", true, -1, {"TopBar", "Coin", "Home", "Dialog", "Tip"}},
+        {"not overriding: in its parent's tree order", false, 10, {"Home", "TopBar", "Coin", "Dialog", "Tip"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        barCanvas->SetOverrideSorting(c.override);
+        barCanvas->SetSortingOrder(c.barOrder);
+        EXPECT_EQ(Drawn(), c.drawn);
+    }
+    barCanvas->SetSortingOrder(10);
+    barCanvas->SetEnabled(false);  // switched off: hidden with its subtree, as in any tree
+    EXPECT_EQ(Drawn(), (Names{"Home", "Dialog", "Tip"}));
+}
+
+TEST_F(NestedCanvasDrawTest, GroupsMasksAndSwitchedOffCanvasesAboveItStillApply) {
+    GameObject* home = UITestDriver::Find("Canvas/Home");
+    home->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    RectTransform* homeRect = static_cast<RectTransform*>(home->transform());
+    homeRect->SetSizeDelta({300, 300});
+    home->AddComponent<RectMask2D>();
+    EXPECT_EQ(Drawn(), (Names{"Home", "Dialog", "Tip", "TopBar", "Coin"}));
+    // The bar's two quads come last: clipped to the window's 300 x 300 box, at half opacity.
+    const DrawCommand& last = list.Commands().back();
+    EXPECT_EQ(last.clip, (ClipRect{390, 810, 300, 300, true}));
+    EXPECT_EQ(list.Vertices()[list.Vertices().size() - 1].a, 128);
+    EXPECT_EQ(list.Vertices()[4].a, 255) << "the dialog is outside the group";
+
+    home->AddComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Drawn(), (Names{"Dialog", "Tip"}));
+}
+
+TEST_F(DrawListBuilderTest, FiguresAndPlayingEffectsUnderACanvasStandInInTreeOrder) {
+    Img("Before", canvas, {-300, 0}, {100, 100});
+    RectTransform* figureRect = Element("Hero", canvas, {0, 0}, {200, 300}, false);
+    auto data = std::make_shared<SkeletonData>();
+    data->AddAnimation("idle", 1.0f);
+    auto* figure = figureRect->gameObject()->AddComponent<SkeletonAnimation>();
+    figure->SetSkeletonData(data);
+    figure->State()->SetAnimation(0, "idle", true);
+    Img("Weapon", figureRect, {0, 0}, {50, 50});
+    RectTransform* effectRect = Element("Sparkle", canvas, {300, 0}, {0, 0}, false);
+    auto* effect = effectRect->gameObject()->AddComponent<ParticleSystem>();
+    Build();
+    ASSERT_EQ(list.TextCount(), 2u);
+    EXPECT_EQ(list.Texts()[0].text, "idle");
+    EXPECT_EQ(list.Texts()[1].text, "Sparkle");
+    // Before and the figure's box, its label, Weapon and the effect's two boxes, its label.
+    const std::vector<float> lefts = CommandLefts();
+    ASSERT_EQ(lefts.size(), 2u);  // the plain quads batch between the labels
+    EXPECT_EQ(list.Commands()[1].kind, DrawCommand::Kind::Text);
+    EXPECT_EQ(list.Commands()[3].kind, DrawCommand::Kind::Text);
+    ASSERT_EQ(list.Vertices().size(), 5u * 4);
+    EXPECT_FLOAT_EQ(list.Vertices()[4].x, 540 - 100);  // the figure fills its rect
+    EXPECT_FLOAT_EQ(list.Vertices()[5].x, 540 + 100);
+    EXPECT_FLOAT_EQ(list.Vertices()[4].y, 960 - 150);
+    EXPECT_FLOAT_EQ(list.Vertices()[8].x, 540 - 25) << "the child after the figure";
+    const float half = DrawListBuilder::kEffectPixels / 2;
+    EXPECT_FLOAT_EQ(list.Vertices()[12].x, 840 - half);  // the effect's box at its centre
+
+    effect->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    figure->State()->ClearTracks();
+    Build();
+    ASSERT_EQ(list.TextCount(), 0u) << "no label without an animation; a stopped effect shows nothing";
+    EXPECT_EQ(list.Vertices().size(), 3u * 4);
+}
+
+TEST_F(DrawListBuilderTest, TheGreyMaterialDrawsTheLuminanceAndGreysTheSprite) {
+    Image* plain = Img("Plain", canvas, {-300, 0}, {100, 100});
+    plain->SetColor({1, 0.5f, 0, 1});
+    plain->SetMaterial(BuiltinMaterials::Load("Materials/Gray"));
+    Image* sprite = Img("Icon", canvas, {0, 0}, {100, 100}, "Common");
+    sprite->SetColor({0, 0, 1, 0.5f});
+    sprite->SetMaterial(std::make_shared<Material>("Gray", "UI/Gray"));  // made by a caller: same shader
+    Img("Coloured", canvas, {300, 0}, {100, 100}, "Common")->SetMaterial(std::make_shared<Material>("UIDefault", "UI/UIDefault"));
+    RectTransform* label = Element("Label", canvas, {0, 300}, {300, 80}, false);
+    auto* text = label->gameObject()->AddComponent<Text>();
+    text->SetText("Claim");
+    text->SetColor({0, 1, 0, 1});
+    text->SetMaterial(BuiltinMaterials::Gray());
+    Build();
+    ASSERT_EQ(list.Commands().size(), 4u);
+    const DrawVertex& p = list.Vertices()[0];
+    EXPECT_EQ(p.r, 151);  // 0.299 + 0.587 x 0.5
+    EXPECT_EQ(p.g, 151);
+    EXPECT_EQ(p.b, 151);
+    EXPECT_FALSE(list.Commands()[0].gray) << "plain colour has no texture to grey";
+    const DrawVertex& s = list.Vertices()[4];
+    EXPECT_EQ(s.r, 29);  // 0.114
+    EXPECT_EQ(s.b, 29);
+    EXPECT_EQ(s.a, 128);
+    EXPECT_TRUE(list.Commands()[1].gray);
+    EXPECT_FALSE(list.Commands()[2].gray) << "same page, but not grey: a batch of its own";
+    EXPECT_EQ(list.Commands()[1].texture, list.Commands()[2].texture);
+    EXPECT_EQ(list.Vertices()[8].b, 255);
+    ASSERT_EQ(list.TextCount(), 1u);
+    EXPECT_NEAR(list.Texts()[0].color.r, 0.587f, 1e-5f);
+    EXPECT_NEAR(list.Texts()[0].color.b, 0.587f, 1e-5f);
 }
 
 TEST_F(DrawListBuilderTest, TheProjectorMatchesTheCamera) {

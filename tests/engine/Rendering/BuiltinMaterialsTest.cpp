@@ -29,4 +29,23 @@ TEST(BuiltinMaterialsTest, RegisteredByPathReplacedRemovedAndCleared) {
     EXPECT_EQ(BuiltinMaterials::Load("Materials/OutlineFill"), nullptr);
 }
 
+TEST(BuiltinMaterialsTest, TheGreyUIMaterialIsBuiltInAndKnownByItsShader) {
+    BuiltinMaterials::Clear();
+    const std::shared_ptr<Material> gray = BuiltinMaterials::Load("Materials/Gray");
+    ASSERT_NE(gray, nullptr) << "there without any registration";
+    EXPECT_EQ(gray, BuiltinMaterials::Gray());
+    EXPECT_EQ(gray->Name(), "Gray");
+    EXPECT_TRUE(BuiltinMaterials::IsGray(*gray));
+    EXPECT_TRUE(BuiltinMaterials::IsGray(*Material::Instantiate(*gray))) << "a copy still greys";
+    EXPECT_TRUE(BuiltinMaterials::IsGray(Material("Gray", "UI/Gray")));
+    EXPECT_FALSE(BuiltinMaterials::IsGray(Material("UIDefault", "UI/UIDefault")));
+    EXPECT_FALSE(BuiltinMaterials::IsGray(Material("Gray")));
+
+    auto own = std::make_shared<Material>("MyGray", "UI/Gray");
+    BuiltinMaterials::Register("Materials/Gray", own);
+    EXPECT_EQ(BuiltinMaterials::Load("Materials/Gray"), own) << "a registration takes the path";
+    BuiltinMaterials::Clear();
+    EXPECT_EQ(BuiltinMaterials::Load("Materials/Gray"), BuiltinMaterials::Gray());
+}
+
 }  // namespace

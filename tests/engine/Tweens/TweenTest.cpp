@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -61,7 +62,7 @@ TEST_F(TweenTest, ValueAtHalfTimeFollowsTheEase) {
         {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},     {Ease::OutCubic, 0.875f},
         {Ease::InSine, 1 - std::cos(kPi / 4)}, {Ease::OutSine, std::sin(kPi / 4)},
         {Ease::InOutSine, 0.5f},  {Ease::OutBack, 1.0876975f}, {Ease::InBack, -0.0876975f},
-        {Ease::InOutBack, 0.5f},
+        {Ease::InOutBack, 0.5f},  {Ease::OutElastic, 1.015625f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -76,12 +77,38 @@ TEST_F(TweenTest, ValueAtHalfTimeFollowsTheEase) {
 }
 
 TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne) {
-    for (int e = 0; e <= static_cast<int>(Ease::InOutBack); ++e) {
+    for (int e = 0; e <= static_cast<int>(Ease::OutElastic); ++e) {
         EXPECT_EQ(EaseValue(static_cast<Ease>(e), 0), 0.0f) << e;
         EXPECT_EQ(EaseValue(static_cast<Ease>(e), 1), 1.0f) << e;
         EXPECT_EQ(EaseValue(static_cast<Ease>(e), -3), 0.0f) << e;
         EXPECT_EQ(EaseValue(static_cast<Ease>(e), 7), 1.0f) << e;
     }
+}
+
+TEST_F(TweenTest, OvershootingEasesPassOneAndElasticSettlesThere) {
+    float backPeak = 0, elasticPeak = 0, elasticLow = 2;
+    for (int i = 1; i < 100; ++i) {
+        const float t = static_cast<float>(i) / 100;
+        backPeak = std::max(backPeak, EaseValue(Ease::OutBack, t));
+        elasticPeak = std::max(elasticPeak, EaseValue(Ease::OutElastic, t));
+        if (t > 0.2f) elasticLow = std::min(elasticLow, EaseValue(Ease::OutElastic, t));
+        if (t >= 0.7f) {
+            EXPECT_NEAR(EaseValue(Ease::OutElastic, t), 1, 0.01f) << t;
+        }
+    }
+    EXPECT_NEAR(backPeak, 1.1f, 0.01f);  // out-back's classic 10 % overshoot
+    EXPECT_GT(elasticPeak, 1.3f);        // the first swing goes well past the end ...
+    EXPECT_LT(elasticLow, 1.0f);         // ... and back below it
+}
+
+TEST_F(TweenTest, EasesAreKnownByName) {
+    for (int e = 0; e <= static_cast<int>(Ease::OutElastic); ++e) {
+        const Ease ease = static_cast<Ease>(e);
+        EXPECT_EQ(EaseFromName(EaseName(ease)), ease) << e;
+    }
+    EXPECT_EQ(EaseFromName("OutElastic"), Ease::OutElastic);
+    EXPECT_EQ(EaseFromName("InOutSine"), Ease::InOutSine);
+    for (const char* unknown : {"", "outelastic", "Elastic", "OutElastic "}) EXPECT_FALSE(EaseFromName(unknown)) << unknown;
 }
 
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {

@@ -193,6 +193,97 @@ TEST_F(EventSystemTest, HigherSortingOrderCanvasIsOnTop) {
     EXPECT_EQ(TopName(Screen({0, 0})), "Low");
 }
 
+// A home window whose top bar is a nested canvas with its own sort order, a dialog drawn after the
+// window in the tree, and a second root canvas: what lies under one point, topmost first.
+class NestedSortingCanvasTest : public EventSystemTest {
+protected:
+    void SetUp() override {
+        EventSystemTest::SetUp();
+        RectTransform* home = FullScreen("Home", canvas);
+        RectTransform* bar = Element("TopBar", home, {0, 0}, {400, 400});
+        barCanvas = bar->gameObject()->AddComponent<Canvas>();
+        barCanvas->SetOverrideSorting(true);
+        barCanvas->SetSortingOrder(10);
+        Element("Coin", bar, {0, 0}, {100, 100});
+        Element("Dialog", canvas, {0, 0}, {600, 600});
+        other = MakeCanvas("Tips")->gameObject()->GetComponent<Canvas>();
+        other->SetSortingOrder(5);
+        Element("Tip", other->transform(), {0, 0}, {200, 200});
+    }
+    static std::vector<std::string> Under(Vector2 screen) {
+        std::vector<RaycastResult> hits;
+        EventSystem::RaycastAll(screen, hits);
+        std::vector<std::string> names;
+        for (const RaycastResult& h : hits) names.push_back(h.gameObject->Name());
+        return names;
+    }
+    using Names = std::vector<std::string>;
+    Canvas* barCanvas = nullptr;
+    Canvas* other = nullptr;
+};
+
+TEST_F(NestedSortingCanvasTest, ACanvasThatOverridesSortingIsHitByItsOwnOrder) {
+    struct Case {
+        const char* what;
+        bool override;
+        int barOrder;
+        int tipsOrder;
+        Names under;
+    };
+    const Case cases[] = {
+        {"above the dialog and the other canvas", true, 10, 5, {"Coin", "TopBar", "Tip", "Dialog", "Home"}},
+        {"between the other canvas and its own", true, 3, 5, {"Tip", "Coin", "TopBar", "Dialog", "Home"}},
+        {"at its root's order: above the root's tree", true, 0, 5, {"Tip", "Coin", "TopBar", "Dialog", "Home"}},
+        {"below its root's tree", true, -1, 5, {"Tip", "Dialog", "Home", "Coin", "TopBar"}},
+        {"not overriding: in its parent's tree order", false, 10, 5, {"Tip", "Dialog", "Coin", "TopBar", "Home"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        barCanvas->SetOverrideSorting(c.override);
+        barCanvas->SetSortingOrder(c.barOrder);
+        other->SetSortingOrder(c.tipsOrder);
+        EXPECT_EQ(Under(Screen({0, 0})), c.under);
+    }
+}
+
+TEST_F(NestedSortingCanvasTest, ATapReachesTheTopBarFirst) {
+    int clicks = 0;
+    auto* coin = UITestDriver::Find("Canvas/Home/TopBar/Coin")->AddComponent<Button>();
+    coin->OnClick().AddListener(std::function<void()>([&] { ++clicks; }));
+    driver.Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(NestedSortingCanvasTest, GroupsMasksAndSwitchedOffCanvasesAboveItStillCount) {
+    GameObject* home = UITestDriver::Find("Canvas/Home");
+    auto* group = home->AddComponent<CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    EXPECT_EQ(Under(Screen({0, 0})), (Names{"Tip", "Dialog"}));
+    group->SetBlocksRaycasts(true);
+
+    // A mask on the window smaller than the bar: the bar is hit only inside it.
+    RectTransform* homeRect = Rect(home);
+    homeRect->SetAnchorMin({0.5f, 0.5f});
+    homeRect->SetAnchorMax({0.5f, 0.5f});
+    homeRect->SetSizeDelta({300, 300});
+    home->AddComponent<RectMask2D>();
+    EXPECT_EQ(Under(Screen({0, 0})), (Names{"Coin", "TopBar", "Tip", "Dialog", "Home"}));
+    EXPECT_EQ(Under(Screen({180, 0})), (Names{"Dialog"}));
+    home->GetComponent<RectMask2D>()->SetEnabled(false);
+    EXPECT_EQ(Under(Screen({180, 0})), (Names{"TopBar", "Dialog"}));
+
+    // A canvas switched off above it hides it like the rest of the subtree.
+    home->AddComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Under(Screen({0, 0})), (Names{"Tip", "Dialog"}));
+}
+
+TEST_F(NestedSortingCanvasTest, ItsCanvasSwitchedOffHidesItsSubtree) {
+    barCanvas->SetEnabled(false);
+    EXPECT_EQ(Under(Screen({0, 0})), (Names{"Tip", "Dialog", "Home"}));
+    barCanvas->SetEnabled(true);
+    EXPECT_EQ(Under(Screen({0, 0})), (Names{"Coin", "TopBar", "Tip", "Dialog", "Home"}));
+}
+
 TEST_F(EventSystemTest, ADragPastTheThresholdStartsADragAndNoClick) {
     RectTransform* list = Element("List", canvas, {0, 0}, {600, 800});
     list->gameObject()->AddComponent<DragRecorder>();
