@@ -66,6 +66,7 @@
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/StageServices.h"
+#include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/Utils/UIUtils.h"
 #include "HotfixFramework/Extensions/UIExtensions.h"
 #include "engine/Desktop/DesktopPlatform.h"
@@ -131,6 +132,7 @@ void InstallGameData() {
     Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
     Hotfix::StageServices::Installed().StartAnalytics = [] { Hotfix::AnalyticsModel::Instance().Init(); };
     Hotfix::RegisterGameModels();
+    Hotfix::ScreensInstall::Install();
     Hotfix::GameRun::Install();
     Hotfix::DateHelper::SetServerDaySource([] { return Hotfix::HttpManager::Instance().GetServerDay(); });
     Hotfix::SoundManager::SetSoundVolRows([] {

@@ -1,0 +1,138 @@
+// screen_pictures OUTDIR: a picture of every window and dialog layout of the screens, filled from
+// the screens fixture's record and drawn by the desktop window back end, one PNG per entry named
+// "<folder>_<name>.png". Run it under a private X server (tests/support/with_xvfb.sh); without a
+// display it exits 77 (skipped). Exit 0 when every entry left a PNG that is not blank (more than
+// one colour), 1 otherwise.
+//
+// A new screen adds its line to kEntries: the picture's name and how a player would come to see it
+// (launch the dialog, open the window) over the fixture's world.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Icon/ItemIcon.h"
+#include "Hotfix/UI/System/KickDialog.h"
+#include "Hotfix/UI/System/LoseConnectDialog.h"
+#include "Hotfix/UI/System/ReConnectDialog.h"
+#include "Hotfix/UI/System/UpdateAppDialog.h"
+#include "Hotfix/UI/support/ScreensFixture.h"
+#include "engine/Desktop/DesktopPlatform.h"
+#include "engine/Platform/Log.h"
+
+namespace {
+
+using namespace Hotfix;
+
+std::string g_outDir;
+
+struct Entry {
+    const char* name;  // "<folder>_<name>"
+    std::function<void()> open;
+};
+
+void LaunchDialog(std::shared_ptr<AlertDialogView> dialog) { AlertDialogView::Launch(std::move(dialog), {}); }
+void OpenWindow(uint32_t id) { engine::Fire(WindowManager::Instance().OpenWindow(id, {})); }
+
+const Entry kEntries[] = {
+    {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
+    {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
+    {"System_LoseConnectDialog", [] { LaunchDialog(std::make_shared<LoseConnectDialog>()); }},
+    {"System_UpdateAppDialog", [] { LaunchDialog(std::make_shared<UpdateAppDialog>()); }},
+    {"Common_AdsWaitWindow", [] { OpenWindow(AdsWaitWindow::kWindowId); }},
+};
+
+// More than one colour in the picture.
+bool NotBlank(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return false;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < s->h && colours.size() < 2; y += 4) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w && colours.size() < 2; x += 4) colours.insert(row[x]);
+    }
+    SDL_FreeSurface(s);
+    return colours.size() > 1;
+}
+
+class ScreenPictures : public screenstest::ScreensFixture, public ::testing::WithParamInterface<Entry> {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        Start();
+        engine::DesktopPlatform::Options o;
+        o.vsync = false;
+        o.sound = false;
+        ASSERT_TRUE(desktop.Open(o));
+    }
+    void TearDown() override {
+        desktop.Close();
+        ScreensFixture::TearDown();
+    }
+    // Frames as the client runs them: the frame, then the window's draw and present.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::Application::RunFrame(1.0f / 60);
+            desktop.Present();
+        }
+    }
+    engine::DesktopPlatform desktop;
+};
+
+TEST_P(ScreenPictures, Picture) {
+    GetParam().open();
+    Frames(60);  // the layout arrives and the pop-in ends
+    const std::string path = (std::filesystem::path(g_outDir) / (std::string(GetParam().name) + ".png")).string();
+    ASSERT_TRUE(desktop.SaveScreenshot(path));
+    EXPECT_TRUE(NotBlank(path)) << path << " is blank";
+    std::printf("screen_pictures: %s\n", path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ScreenPictures, ::testing::ValuesIn(kEntries),
+                         [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screen_pictures OUTDIR\n");
+        return 2;
+    }
+    if (!std::getenv("DISPLAY")) {
+        std::printf("SKIPPED: no display; run through tests/support/with_xvfb.sh\n");
+        return 77;
+    }
+    g_outDir = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(g_outDir, ec);
+    if (!std::filesystem::is_directory(g_outDir)) {
+        std::fprintf(stderr, "screen_pictures: the folder %s cannot be made\n", g_outDir.c_str());
+        return 1;
+    }
+    engine::Log::SetMainThread();
+    engine::Log::SetEchoLevel(engine::LogType::Error);
+    const int failed = RUN_ALL_TESTS();
+    // Every entry's picture is there and not blank.
+    int missing = 0;
+    for (const Entry& e : kEntries) {
+        const std::string path = (std::filesystem::path(g_outDir) / (std::string(e.name) + ".png")).string();
+        if (!std::filesystem::exists(path) || !NotBlank(path)) {
+            std::fprintf(stderr, "screen_pictures: %s is missing or blank\n", path.c_str());
+            ++missing;
+        }
+    }
+    return failed == 0 && missing == 0 ? 0 : 1;
+}
