@@ -58,7 +58,7 @@ TEST_P(ShellContentTest, TheLayoutIsPackedWithItsPaths) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ShellContentTest,
     ::testing::Values(LayoutCase{"System/TipWindow", {}, {"SafeArea/items", "SafeArea/items/TipItem/TitleText"}},
-                      LayoutCase{"Common/AdsWaitWindow", {}, {"SafeArea/Content/imgWait"}},
+                      LayoutCase{"Common/AdsWaitWindow", {}, {"SafeArea/tips", "SafeArea/circle/circle", "SafeArea/circle/time"}},
                       LayoutCase{"System/UpdateAppDialog", {"SafeArea/Content/btnDownload", "SafeArea/Content/btnContinue"}, {}},
                       LayoutCase{"System/KickDialog", {"SafeArea/Content/btnClose", "SafeArea/Content/btnLogin"}, {}},
                       LayoutCase{"System/ReConnectDialog", {}, {"SafeArea/Content"}},
