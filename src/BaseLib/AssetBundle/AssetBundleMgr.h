@@ -121,6 +121,8 @@ public:
     void DecBundleDependCnt(const std::string& bundle, bool force);
     int32_t GetBundleDependCnt(const std::string& bundle) const;
     bool IsBundleLoaded(const std::string& bundle) const;
+    // The package as it is loaded now (no use counted, nothing opened); nullptr when it is not.
+    std::shared_ptr<engine::LoadedPackage> FindLoaded(const std::string& bundle) const;
 
     // ---- assets ------------------------------------------------------------------------------
     // The package asset path of a resource path: the extension of the last part removed, lower case.
@@ -210,7 +212,6 @@ private:
     // given back every step build no lower-case key: no allocation once a path was asked.
     const std::string* FindBundle(std::string_view path) const;
     engine::Task<> OpenBundle(std::string bundle, std::string file, uint64_t id, uint64_t generation);
-    std::shared_ptr<engine::LoadedPackage> FindLoaded(const std::string& bundle) const;
     void InstallSceneSource();
     engine::Task<> RunPreload();
     engine::Task<> SendQueuedReports();
