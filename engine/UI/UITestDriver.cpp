@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/ParticleSystem.h"
+#include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Platform/Device.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Input/Input.h"
@@ -16,6 +19,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/RectTransformUtility.h"
+#include "engine/UI/Selectable.h"
 #include "engine/UI/TextGraphic.h"
 
 namespace engine {
@@ -61,6 +65,29 @@ GameObject* UITestDriver::Find(std::string_view path) {
         }
     }
     return nullptr;
+}
+
+GameObject* UITestDriver::Find(const GameObject* root, std::string_view path) {
+    if (!root) return nullptr;
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.empty()) return const_cast<GameObject*>(root);
+    Transform* t = root->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+GameObject* UITestDriver::Resolve(std::string_view path) const {
+    return m_scoped ? Find(m_root.Get(), path) : Find(path);
+}
+
+UITestDriver::Scope::Scope(UITestDriver& driver, GameObject* root)
+    : m_driver(driver), m_previous(driver.m_root), m_previousScoped(driver.m_scoped) {
+    driver.m_root = Ref<GameObject>(root);
+    driver.m_scoped = true;
+}
+
+UITestDriver::Scope::~Scope() {
+    m_driver.m_root = m_previous;
+    m_driver.m_scoped = m_previousScoped;
 }
 
 std::string UITestDriver::PathOf(const GameObject* go) {
@@ -109,7 +136,7 @@ void UITestDriver::Scroll(Vector2 at, Vector2 delta) {
 // ---- gestures on elements ----
 
 std::optional<Vector2> UITestDriver::ScreenPoint(std::string_view path) const {
-    const GameObject* go = Find(path);
+    const GameObject* go = Resolve(path);
     const RectTransform* rt = RectOf(go);
     if (!rt) return std::nullopt;
     Canvas::ForceUpdateCanvases();
@@ -121,7 +148,7 @@ std::optional<Vector2> UITestDriver::ScreenPoint(std::string_view path) const {
 }
 
 std::string UITestDriver::WhyNotTappable(std::string_view path) const {
-    GameObject* go = Find(path);
+    GameObject* go = Resolve(path);
     if (!go) return "no object at this path";
     for (const Transform* t = go->transform(); t; t = t->Parent()) {
         if (t->gameObject()->ActiveSelf()) continue;
@@ -130,11 +157,8 @@ std::string UITestDriver::WhyNotTappable(std::string_view path) const {
     }
     const Canvas* canvas = DrawingCanvas(go);
     if (!canvas || !RectOf(go)) return "not on an enabled canvas";
-    for (const Transform* t = go->transform(); t; t = t->Parent()) {
-        const CanvasGroup* g = t->gameObject()->GetComponent<CanvasGroup>();
-        if (g && g->Enabled() && g->Alpha() <= 0) return fmt::format("hidden: canvas group alpha 0 at \"{}\"", PathOf(t->gameObject()));
-        if (g && g->Enabled() && g->IgnoreParentGroups()) break;
-    }
+    // Opacity is not asked: a player can tap what is faded out as long as it takes touches, and the
+    // hit test below is what says whether it does.
     for (const Transform* t = go->transform(); t; t = t->Parent()) {
         const CanvasGroup* g = t->gameObject()->GetComponent<CanvasGroup>();
         if (g && g->Enabled() && !g->BlocksRaycasts())
@@ -202,7 +226,7 @@ bool UITestDriver::ScrollPath(std::string_view path, Vector2 delta) {
 }
 
 bool UITestDriver::TypeText(std::string_view path, std::string_view text, bool submit) {
-    GameObject* go = Find(path);
+    GameObject* go = Resolve(path);
     if (go && !go->GetComponent<InputField>()) return Refuse("TypeText", path, "it has no input field");
     if (!TapPath(path)) {
         m_lastError.replace(0, 7, "TypeText");
@@ -222,7 +246,7 @@ bool UITestDriver::TypeText(std::string_view path, std::string_view text, bool s
 // ---- reading ----
 
 std::optional<std::string> UITestDriver::Text(std::string_view path) const {
-    const GameObject* go = Find(path);
+    const GameObject* go = Resolve(path);
     if (!go) return std::nullopt;
     if (auto* f = go->GetComponent<InputField>()) return f->GetText();
     if (auto* t = go->GetComponent<TextGraphic>()) return t->GetText();
@@ -230,58 +254,108 @@ std::optional<std::string> UITestDriver::Text(std::string_view path) const {
 }
 
 std::optional<std::string> UITestDriver::SpriteName(std::string_view path) const {
-    const GameObject* go = Find(path);
+    const GameObject* go = Resolve(path);
     const Image* img = go ? go->GetComponent<Image>() : nullptr;
     if (!img) return std::nullopt;
     return img->ActiveSprite() ? img->ActiveSprite()->FullName() : std::string();
 }
 
 std::optional<float> UITestDriver::Fill(std::string_view path) const {
-    const GameObject* go = Find(path);
+    const GameObject* go = Resolve(path);
     const Image* img = go ? go->GetComponent<Image>() : nullptr;
     if (!img) return std::nullopt;
     return img->FillAmount();
 }
 
 std::optional<Color> UITestDriver::GetColor(std::string_view path) const {
-    const GameObject* go = Find(path);
+    const GameObject* go = Resolve(path);
     const Graphic* g = go ? go->GetComponent<Graphic>() : nullptr;
     if (!g) return std::nullopt;
     return g->GetColor();
 }
 
 std::optional<Vector2> UITestDriver::AnchoredPosition(std::string_view path) const {
-    const RectTransform* rt = RectOf(Find(path));
+    const RectTransform* rt = RectOf(Resolve(path));
     if (!rt) return std::nullopt;
     Canvas::ForceUpdateCanvases();
     return rt->AnchoredPosition();
 }
 
 std::optional<Vector3> UITestDriver::WorldPosition(std::string_view path) const {
-    const GameObject* go = Find(path);
+    const GameObject* go = Resolve(path);
     if (!go) return std::nullopt;
     Canvas::ForceUpdateCanvases();
     return go->transform()->Position();
 }
 
 std::optional<Vector2> UITestDriver::Size(std::string_view path) const {
-    const RectTransform* rt = RectOf(Find(path));
+    const RectTransform* rt = RectOf(Resolve(path));
     if (!rt) return std::nullopt;
     Canvas::ForceUpdateCanvases();
     return Vector2{rt->GetRect().width, rt->GetRect().height};
 }
 
+std::optional<std::string> UITestDriver::MaterialName(std::string_view path) const {
+    const GameObject* go = Resolve(path);
+    const Graphic* g = go ? go->GetComponent<Graphic>() : nullptr;
+    if (!g) return std::nullopt;
+    return g->GetMaterial() ? g->GetMaterial()->Name() : std::string();
+}
+
+std::optional<int> UITestDriver::SortingOrder(std::string_view path) const {
+    const GameObject* go = Resolve(path);
+    if (!go || !DrawingCanvas(go)) return std::nullopt;
+    const Canvas* root = nullptr;
+    for (const Transform* t = go->transform(); t; t = t->Parent()) {
+        const Canvas* c = t->gameObject()->GetComponent<Canvas>();
+        if (!c || !c->Enabled()) continue;
+        if (c->OverrideSorting()) return c->SortingOrder();  // drawn among the roots by its own order
+        root = c;
+    }
+    return root->SortingOrder();
+}
+
+std::optional<UITestDriver::TrackReading> UITestDriver::SkeletonTrack0(std::string_view path) const {
+    const GameObject* go = Resolve(path);
+    const SkeletonAnimation* figure = go ? go->GetComponent<SkeletonAnimation>() : nullptr;
+    if (!figure) return std::nullopt;
+    std::shared_ptr<TrackEntry> entry = figure->State()->GetCurrent(0);
+    if (!entry) return TrackReading{};
+    return TrackReading{entry->AnimationName(), entry->Loop()};
+}
+
+std::optional<std::string> UITestDriver::AnimatorState(std::string_view path) const {
+    const GameObject* go = Resolve(path);
+    const Animator* animator = go ? go->GetComponent<Animator>() : nullptr;
+    if (!animator) return std::nullopt;
+    return animator->GetCurrentStateInfo().name;
+}
+
+std::optional<int> UITestDriver::ParticlePlayCount(std::string_view path) const {
+    const GameObject* go = Resolve(path);
+    const ParticleSystem* ps = go ? go->GetComponent<ParticleSystem>() : nullptr;
+    if (!ps) return std::nullopt;
+    return ps->PlayCount();
+}
+
+std::optional<bool> UITestDriver::Interactable(std::string_view path) const {
+    const GameObject* go = Resolve(path);
+    const Selectable* selectable = go ? go->GetComponent<Selectable>() : nullptr;
+    if (!selectable) return std::nullopt;
+    return selectable->IsInteractable();
+}
+
 bool UITestDriver::ActiveSelf(std::string_view path) const {
-    const GameObject* go = Find(path);
+    const GameObject* go = Resolve(path);
     return go && go->ActiveSelf();
 }
 
 bool UITestDriver::IsShown(std::string_view path) const {
-    const GameObject* go = Find(path);
+    const GameObject* go = Resolve(path);
     return go && go->ActiveInHierarchy();
 }
 
-bool UITestDriver::IsVisible(std::string_view path) const { return IsVisible(Find(path)); }
+bool UITestDriver::IsVisible(std::string_view path) const { return IsVisible(Resolve(path)); }
 
 bool UITestDriver::IsVisible(const GameObject* go) {
     if (!go || !go->ActiveInHierarchy() || !DrawingCanvas(go)) return false;

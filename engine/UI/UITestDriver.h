@@ -3,14 +3,18 @@
 // (Application::RunFrame with `FrameDelta` seconds), and getters read what the screen shows.
 //
 // Paths name objects from a root of the active scene (then of the kept objects), inactive ones
-// included: "UIRoot/UICanvas/TopRoot/Dialog/BtnOk".
+// included: "UIRoot/UICanvas/TopRoot/Dialog/BtnOk". Inside a scope made by Under(view root) they
+// name objects under that object instead, the way a view binds its children:
+// "SafeArea/Content/btnClose" (the empty path is the root itself). Scopes nest; each ends with its
+// guard, and a root destroyed meanwhile finds nothing.
 //
 // The path forms (TapPath, DragPath, ScrollPath, TypeText) refuse, returning false with the reason
 // in LastError() (also logged as a warning), a gesture that a player could not make: no such object,
-// the object or a parent inactive, no enabled canvas, a canvas group with alpha 0 above it, its
-// centre off the screen or outside a mask above it, touches passing through it (a canvas group that
-// does not block), or another element on top at its centre (named in the message). They act at the
-// centre of the element's rectangle.
+// the object or a parent inactive, no enabled canvas, its centre off the screen or outside a mask
+// above it, touches passing through it (a canvas group that does not block), or another element on
+// top at its centre (named in the message). They act at the centre of the element's rectangle. The
+// hit test decides, as it does for a player: an element faded to zero opacity (a canvas group at
+// alpha 0) that still takes touches is tapped; one that takes none is refused.
 //
 // Visibility, three separate questions:
 //   ActiveSelf   the object's own active flag
@@ -23,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Core/Object.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/Math/Math.h"
 
@@ -38,8 +43,28 @@ public:
     float FrameDelta() const { return m_frameDelta; }
     void RunFrames(int count = 1);
 
-    // The object at a path, inactive ones included; nullptr when there is none.
+    // The object at a path, inactive ones included; nullptr when there is none. The static forms
+    // ignore the driver's scope; the member Resolve honours it.
     static GameObject* Find(std::string_view path);
+    // The object at `path` under `root` (the empty path: root itself); nullptr for no root.
+    static GameObject* Find(const GameObject* root, std::string_view path);
+    GameObject* Resolve(std::string_view path) const;
+
+    // Paths under `root` until the guard ends (then the scope before it is back).
+    class [[nodiscard]] Scope {
+    public:
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        friend class UITestDriver;
+        Scope(UITestDriver& driver, GameObject* root);
+        UITestDriver& m_driver;
+        Ref<GameObject> m_previous;
+        bool m_previousScoped;
+    };
+    Scope Under(GameObject* root) { return Scope(*this, root); }
     // "Root/Child/Grandchild" of an object.
     static std::string PathOf(const GameObject* go);
 
@@ -74,6 +99,26 @@ public:
     std::optional<Vector2> AnchoredPosition(std::string_view path) const;
     std::optional<Vector3> WorldPosition(std::string_view path) const;
     std::optional<Vector2> Size(std::string_view path) const;            // rect width, height
+    // The name of the graphic's material; "" when it draws with the default one.
+    std::optional<std::string> MaterialName(std::string_view path) const;
+    // The sorting order the element is drawn with: that of the nearest enabled canvas above it (or
+    // on it) with its own sort order, else that of its root canvas; nullopt off any enabled canvas.
+    std::optional<int> SortingOrder(std::string_view path) const;
+    // Track 0 of a skeletal figure: the animation playing and whether it loops ("" and false when
+    // the track is empty); nullopt without a figure.
+    struct TrackReading {
+        std::string animation;
+        bool loop = false;
+        bool operator==(const TrackReading&) const = default;
+    };
+    std::optional<TrackReading> SkeletonTrack0(std::string_view path) const;
+    // The animator's current state name ("" without a controller); nullopt without an animator.
+    std::optional<std::string> AnimatorState(std::string_view path) const;
+    // How many times the particle system was started from the beginning (PlayCount).
+    std::optional<int> ParticlePlayCount(std::string_view path) const;
+    // Whether the selectable (button, toggle, input field) takes input: its own flag and every
+    // canvas group above allowing interaction.
+    std::optional<bool> Interactable(std::string_view path) const;
 
     bool ActiveSelf(std::string_view path) const;
     bool IsShown(std::string_view path) const;
@@ -85,6 +130,8 @@ private:
 
     float m_frameDelta;
     std::string m_lastError;
+    Ref<GameObject> m_root;  // the scope's root
+    bool m_scoped = false;
 };
 
 }  // namespace engine

@@ -152,6 +152,12 @@ void TimerHeap::DelTimer(uint32_t timerId) {
 
 void TimerHeap::Pause(bool value) { State()._isPause = value; }
 
+int TimerHeap::LiveTimerCount() {
+    HeapState& s = State();
+    std::lock_guard lk(s.QueueLock);
+    return s.Queue.Count();
+}
+
 void TimerHeap::Tick(float deltaTime) {
     HeapState& s = State();
     if (s._isPause) return;

@@ -98,6 +98,10 @@ public:
     static void Tick(float deltaTime);
     // The id counter and the clock go back to 0 and every pending timer is dropped.
     static void Reset();
+    // Timers that will still fire: pending ones, a repeating timer whose handler runs included; a
+    // one-shot timer whose handler runs is already gone. For teardown-balance checks; a read of
+    // the queue's size, nothing more.
+    static int LiveTimerCount();
 
 private:
     static void Prepare(AbsTimerData& p, uint32_t start, int32_t interval);

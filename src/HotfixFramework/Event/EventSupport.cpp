@@ -7,7 +7,30 @@
 
 namespace Hotfix {
 
-EventSupport::EventSupport() : _dictEventActions(std::make_unique<std::unordered_map<std::string, std::shared_ptr<Chain>>>()) {}
+EventSupport::EventSupport() : _dictEventActions(std::make_unique<std::unordered_map<std::string, std::shared_ptr<Chain>>>()) {
+    ++Totals().sources;
+}
+
+EventSupport::~EventSupport() {
+    Count(0, m_listenerCount);
+    --Totals().sources;
+}
+
+EventSupport::Counts& EventSupport::Totals() {
+    static Counts totals;
+    return totals;
+}
+
+void EventSupport::Count(size_t added, size_t removed) {
+    m_listenerCount = m_listenerCount + added - removed;
+    Totals().listeners = Totals().listeners + added - removed;
+}
+
+size_t EventSupport::ListenerCount(const std::string& type) const {
+    if (!_dictEventActions) return 0;
+    auto it = _dictEventActions->find(type);
+    return it == _dictEventActions->end() ? 0 : it->second->size();
+}
 
 std::shared_ptr<EventSupport::Chain>& EventSupport::Writable(std::shared_ptr<Chain>& chain) {
     if (chain.use_count() > 1) chain = std::make_shared<Chain>(*chain);
@@ -19,6 +42,7 @@ void EventSupport::AddEventListener(const std::string& type, EventListener liste
     std::shared_ptr<Chain>& chain = (*_dictEventActions)[type];
     if (!chain) chain = std::make_shared<Chain>();
     Writable(chain)->push_back(std::move(listener));
+    Count(1, 0);
 }
 
 void EventSupport::RemoveEventListener(const std::string& type, const EventListener& listener) {
@@ -30,6 +54,7 @@ void EventSupport::RemoveEventListener(const std::string& type, const EventListe
         if (!(current[i] == listener)) continue;
         Chain& chain = *Writable(it->second);
         chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(i));
+        Count(0, 1);
         if (chain.empty()) _dictEventActions->erase(it);
         return;
     }
@@ -69,6 +94,7 @@ void EventSupport::Call(const Chain& chain, const BaseEvent& evt) {
 
 void EventSupport::RemoveAllEventListener() {
     if (_dictEventActions) _dictEventActions->clear();
+    Count(0, m_listenerCount);
 }
 
 void EventSupport::Dispose() {

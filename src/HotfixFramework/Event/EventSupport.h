@@ -11,6 +11,10 @@
 // - RemoveEventListener drops the last entry equal to the listener (see EventListener for equality).
 // - After Dispose the source holds nothing: dispatching, adding and removing do nothing.
 //
+// Counting, for teardown-balance checks (every listener a screen adds while shown is gone once it
+// hides): ListenerCount per name and in total on one source, LiveListenerCount over every source
+// that exists. Plain counters kept by add and remove; reading them costs nothing.
+//
 // Speed: DispatchEvent(evt) with a caller-made event allocates nothing; the chain is shared with a
 // running dispatch and copied only when it is changed during one. Main thread only.
 #pragma once
@@ -29,7 +33,7 @@ namespace Hotfix {
 class EventSupport {
 public:
     EventSupport();
-    virtual ~EventSupport() = default;
+    virtual ~EventSupport();
     EventSupport(const EventSupport&) = delete;
     EventSupport& operator=(const EventSupport&) = delete;
 
@@ -45,13 +49,28 @@ public:
     virtual void Dispose();
     bool IsDisposed() const { return !_dictEventActions; }
 
+    // Listeners of `type` on this source (an entry added twice counts twice).
+    size_t ListenerCount(const std::string& type) const;
+    // Listeners of every name on this source.
+    size_t ListenerCount() const { return m_listenerCount; }
+    // Listeners on every source that exists now, and how many sources exist.
+    static size_t LiveListenerCount() { return Totals().listeners; }
+    static size_t LiveSourceCount() { return Totals().sources; }
+
 private:
     using Chain = std::vector<EventListener>;
     // A chain that a running dispatch holds is copied before it changes.
     std::shared_ptr<Chain>& Writable(std::shared_ptr<Chain>& chain);
     void Call(const Chain& chain, const BaseEvent& evt);
+    struct Counts {
+        size_t listeners = 0;
+        size_t sources = 0;
+    };
+    static Counts& Totals();
+    void Count(size_t added, size_t removed);
 
     std::unique_ptr<std::unordered_map<std::string, std::shared_ptr<Chain>>> _dictEventActions;
+    size_t m_listenerCount = 0;
 };
 
 }  // namespace Hotfix

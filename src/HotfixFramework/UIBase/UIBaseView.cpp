@@ -37,6 +37,8 @@ bool UIBaseView::SetDisplayObject(engine::GameObject* gameObject) {
 
 void UIBaseView::Show(const engine::Args& arg) {
     if (m_disposed) return;
+    // A showing after a Hide gets its own token; routines of the earlier showing stay cancelled.
+    if (!m_alive) m_alive = std::make_shared<int>(0);
     engine::GameObject* go = DisplayObject();
     if (!go) {
         // Only the last show before the object arrives is carried out.
@@ -71,6 +73,8 @@ void UIBaseView::DoUnregisterEvents() {
 }
 
 void UIBaseView::Hide(bool hideSubView) {
+    // First of all: what runs below (a child's Hide, OnHide) already finds this showing over.
+    m_alive.reset();
     if (_loadFinishNeedShow) {
         _loadFinishNeedShow = false;
         _data.clear();
@@ -100,6 +104,7 @@ void UIBaseView::Dispose() {
     m_rootRect.Reset();
     for (size_t i = m_subViews.size(); i-- > 0;) m_subViews[i]->Dispose();
     m_alive.reset();
+    m_life.reset();
 }
 
 void UIBaseView::ListenButton(engine::Button* button, std::function<void()> action) {

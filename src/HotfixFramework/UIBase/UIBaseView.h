@@ -13,8 +13,14 @@
 // disposed. A Show before the object arrives is carried out when it is attached (only the last
 // one); a Hide cancels it. Dispose is final: a disposed view is never attached, parsed or shown,
 // and a second Dispose does nothing. The view does not own its display object (the owner gives it
-// back); it owns its child views. Routines that wait and then touch the view check Alive(). Main
-// thread only.
+// back); it owns its child views. Main thread only.
+//
+// Life tokens: a routine that waits (a load, a delay, an advertisement, a tween) and then touches
+// the view checks Alive() first. That token belongs to one showing: it dies on every Hide and on
+// Dispose, and the next Show makes a new one, so a continuation started before a Hide never touches
+// the window after it is hidden or reused for another showing. Work that belongs to the view's whole
+// life rather than to one showing (its own layout load, a setting waiting for its element) checks
+// DisposeToken(), which dies on Dispose only.
 #pragma once
 
 #include <functional>
@@ -54,8 +60,11 @@ public:
     const std::vector<std::unique_ptr<UIBaseView>>& SubViewList() const { return m_subViews; }
     // Called at the end of every Hide that hid a shown view.
     std::function<void(UIBaseView&)> OnHide;
-    // A token that dies with the view, for routines that wait and then touch it.
+    // The token of the current showing: dies on Hide and on Dispose; a Show after a Hide makes a
+    // new one. Expired on a disposed view.
     std::weak_ptr<void> Alive() const { return m_alive; }
+    // Dies on Dispose only.
+    std::weak_ptr<void> DisposeToken() const { return m_life; }
 
     // ---- operations ----
     // Attaches the object and parses the view, then carries out a pending show. False (nothing
@@ -134,7 +143,8 @@ private:
     std::vector<std::unique_ptr<UIBaseView>> m_subViews;
     bool m_isShow = false;
     bool m_disposed = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // the showing's token
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);   // the view's own token
 };
 
 }  // namespace Hotfix

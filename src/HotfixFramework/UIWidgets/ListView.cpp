@@ -273,16 +273,31 @@ void ListView::ScrollToItem(int32_t idx, float time, float offset, bool ignoreMo
     } else {
         _content->SetLocalPosition(end);
     }
-    if (ignoreMoveType) return;
+    // Nobody drags a hidden list, and a hidden list must not keep the clamp for its next showing.
+    if (ignoreMoveType || !IsShow()) return;
     _scrollView->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    m_clampedByScroll = true;
     m_routines.Run(RestoreElastic(Alive()));
 }
 
 engine::Task<> ListView::RestoreElastic(std::weak_ptr<void> alive) {
     co_await engine::DelayMs(100);
-    if (alive.expired() || !IsShow() || !_scrollView) co_return;
+    if (alive.expired()) co_return;  // hidden meanwhile: Hide has restored it
+    RestoreElasticNow();
+}
+
+void ListView::RestoreElasticNow() {
+    if (!m_clampedByScroll) return;
+    m_clampedByScroll = false;
+    if (!_scrollView) return;
     _scrollView->SetMovementType(engine::ScrollRect::MovementType::Elastic);
     _scrollView->SetElasticity(_elasticValue);
+}
+
+void ListView::Hide(bool hideSubView) {
+    // The restoring routine dies with the showing; the list is shown again as it started.
+    RestoreElasticNow();
+    UIBaseView::Hide(hideSubView);
 }
 
 void ListView::ScrollToNextItem() {
@@ -307,7 +322,8 @@ void ListView::AddScrollHandler(ScrollHandler handler) { _onValueChangeHandlers.
 
 void ListView::SetTouchEnabled(bool enabled) {
     if (IsDisposed()) return;
-    m_routines.Run(WaitAndSetTouch(Alive(), enabled));
+    // A setting, not a step of one showing: it holds even when the list is hidden meanwhile.
+    m_routines.Run(WaitAndSetTouch(DisposeToken(), enabled));
 }
 
 engine::Task<> ListView::WaitAndSetTouch(std::weak_ptr<void> alive, bool enabled) {

@@ -69,7 +69,8 @@ public:
                 OnItemLoadedHandler handler, bool isKeep, int32_t maxShowItems);
     // Scrolls so that the row sits in the middle of the view (the last rows as far as the end
     // allows, never above the top), over `time` seconds of scaled time (at once for 0 or less).
-    // Unless `ignoreMoveType`, the view does not overscroll for the next 100 ms.
+    // Unless `ignoreMoveType`, a shown view does not overscroll for the next 100 ms (or until it
+    // hides, whichever comes first).
     void ScrollToItem(int32_t idx, float time, float offset, bool ignoreMoveType);
     // Scrolls the row after the first visible one out at the top over 0.2 s when the content is
     // long enough; nothing when there is no such row.
@@ -79,6 +80,7 @@ public:
     void AddScrollHandler(ScrollHandler handler);
     // Once the scroll view is known: true lets it scroll vertically only, false stops all dragging.
     void SetTouchEnabled(bool enabled);
+    void Hide(bool hideSubView) override;
     void Dispose() override;
 
     engine::ScrollRect* ScrollView() const { return _scrollView.Get(); }
@@ -106,6 +108,7 @@ private:
     float ViewportHeight() const;
     float ContentHeight() const;
     engine::Task<> RestoreElastic(std::weak_ptr<void> alive);
+    void RestoreElasticNow();
     engine::Task<> WaitAndSetTouch(std::weak_ptr<void> alive, bool enabled);
 
     std::vector<ScrollHandler> _onValueChangeHandlers;
@@ -128,6 +131,7 @@ private:
     ListItemBase* m_template = nullptr;   // the template of the current load
     uint32_t m_loadSerial = 0;            // grows at every destroy of the rows
     engine::CancellationScope m_routines;
+    bool m_clampedByScroll = false;  // ScrollToItem's clamp is still to be undone
 };
 
 }  // namespace Hotfix

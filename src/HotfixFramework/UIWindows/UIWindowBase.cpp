@@ -43,7 +43,9 @@ engine::Task<> UIWindowBase::Open(engine::Args args) {
 engine::Task<> UIWindowBase::Load(engine::Args args) {
     engine::CompletionSource<> done;
     m_loading = done;
-    std::weak_ptr<void> alive = Alive();
+    // The load belongs to the window, not to a showing: a close and re-open during it still get
+    // the object; only a dispose drops it.
+    std::weak_ptr<void> alive = DisposeToken();
     engine::GameObject* obj = nullptr;
     std::string why = "the layout cannot be made";
     try {

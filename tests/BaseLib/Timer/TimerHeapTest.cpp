@@ -122,6 +122,29 @@ TEST_F(TimerHeapTest, DelTimer) {
     EXPECT_EQ(calls, 1);
 }
 
+// What a teardown-balance check counts: every way a timer ends takes it off the count once.
+TEST_F(TimerHeapTest, LiveTimerCountFollowsEveryWayATimerEnds) {
+    EXPECT_EQ(TimerHeap::LiveTimerCount(), 0);
+    const uint32_t repeating = TimerHeap::AddTimer(0, 10, [] {});
+    TimerHeap::AddTimer(0, 0, [] {});
+    TimerHeap::AddTimer(5, 0, [] {});
+    TimerHeap::AddTimer(0, 0, std::function<void()>{});  // refused: not counted
+    EXPECT_EQ(TimerHeap::LiveTimerCount(), 3);
+    int seenInside = -1;
+    TimerHeap::AddTimer(1, 0, [&] { seenInside = TimerHeap::LiveTimerCount(); });  // after the others
+    TimerHeap::Tick(0.002f);  // both early one-shots fire and are gone
+    EXPECT_EQ(seenInside, 2) << "a running one-shot is no longer counted; the repeating and the 5 ms one are";
+    EXPECT_EQ(TimerHeap::LiveTimerCount(), 2);
+    TimerHeap::Tick(0.01f);
+    EXPECT_EQ(TimerHeap::LiveTimerCount(), 1) << "the 5 ms one-shot fired";
+    TimerHeap::DelTimer(repeating);
+    TimerHeap::DelTimer(repeating);
+    EXPECT_EQ(TimerHeap::LiveTimerCount(), 0);
+    TimerHeap::AddTimer(0, 10, [] {});
+    TimerHeap::Reset();
+    EXPECT_EQ(TimerHeap::LiveTimerCount(), 0);
+}
+
 TEST_F(TimerHeapTest, RepeatingTimerDeletingItselfFiresOnce) {
     int calls = 0;
     uint32_t id = 0;

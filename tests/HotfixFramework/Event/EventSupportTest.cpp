@@ -1,5 +1,6 @@
 #include "HotfixFramework/Event/EventSupport.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,6 +169,59 @@ TEST(EventSupport, ADisposedSourceDoesNothing) {
     source.DispatchEvent(BaseEvent(kName));
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(source.HasEventListener(kName));
+}
+
+}  // namespace
+
+namespace {
+
+// The counts a teardown-balance check reads: per name and per source, and over every source that
+// exists, through every way a listener goes (removal, removal during a dispatch, clearing, dispose,
+// the source's end).
+TEST(EventSupport, ListenerCountsFollowEveryWayAListenerGoes) {
+    const size_t baseListeners = EventSupport::LiveListenerCount();
+    const size_t baseSources = EventSupport::LiveSourceCount();
+    std::vector<std::string> trace;
+    Recorder a{&trace, "a"};
+    auto other = std::make_unique<EventSupport>();
+    EventSupport source;
+    EXPECT_EQ(EventSupport::LiveSourceCount(), baseSources + 2);
+
+    source.AddEventListener(kName, EventListener(&a, &Recorder::On));
+    source.AddEventListener(kName, EventListener(&a, &Recorder::On));  // twice counts twice
+    source.AddEventListener("Other.Event", EventListener(&a, &Recorder::On));
+    source.AddEventListener(kName, EventListener{});  // an empty listener is not added
+    other->AddEventListener(kName, EventListener(&a, &Recorder::On));
+    EXPECT_EQ(source.ListenerCount(kName), 2u);
+    EXPECT_EQ(source.ListenerCount("Other.Event"), 1u);
+    EXPECT_EQ(source.ListenerCount("Never.Added"), 0u);
+    EXPECT_EQ(source.ListenerCount(), 3u);
+    EXPECT_EQ(EventSupport::LiveListenerCount(), baseListeners + 4);
+
+    source.RemoveEventListener(kName, EventListener(&a, &Recorder::On));
+    source.RemoveEventListener("Never.Added", EventListener(&a, &Recorder::On));  // nothing to remove
+    EXPECT_EQ(source.ListenerCount(kName), 1u);
+    EXPECT_EQ(EventSupport::LiveListenerCount(), baseListeners + 3);
+
+    // A listener removing itself during a dispatch (the chain is copied then) counts once.
+    EventListener self;
+    self = EventListener([&](const BaseEvent&) { source.RemoveEventListener(kName, self); });
+    source.AddEventListener(kName, self);
+    source.DispatchEvent(kName);
+    EXPECT_EQ(source.ListenerCount(kName), 1u);
+    EXPECT_EQ(EventSupport::LiveListenerCount(), baseListeners + 3);
+
+    other.reset();  // a source that ends takes its listeners off the total
+    EXPECT_EQ(EventSupport::LiveSourceCount(), baseSources + 1);
+    EXPECT_EQ(EventSupport::LiveListenerCount(), baseListeners + 2);
+    source.RemoveAllEventListener();
+    EXPECT_EQ(source.ListenerCount(), 0u);
+    EXPECT_EQ(EventSupport::LiveListenerCount(), baseListeners);
+    source.AddEventListener(kName, EventListener(&a, &Recorder::On));
+    source.Dispose();
+    source.AddEventListener(kName, EventListener(&a, &Recorder::On));  // refused after dispose
+    EXPECT_EQ(source.ListenerCount(), 0u);
+    EXPECT_EQ(EventSupport::LiveListenerCount(), baseListeners);
 }
 
 }  // namespace

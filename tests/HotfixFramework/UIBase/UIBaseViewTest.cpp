@@ -10,6 +10,8 @@
 #include "HotfixFramework/support/ShellFixture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/InputField.h"
+#include "engine/FrameLoop/Application.h"
+#include "engine/Routines/Routines.h"
 #include "engine/UI/UITestSupport.h"
 #include "support/LogCapture.h"
 
@@ -167,6 +169,65 @@ TEST_F(UIBaseViewTest, WiringButtonsAndInputFields) {
     input->OnEndEdit().Invoke("again");
     EXPECT_EQ(clicks, 5);
     EXPECT_EQ(edited, "typed");
+}
+
+// A routine a screen starts while shown: waits, then asks the token and writes into its view.
+engine::Task<> WaitThenTouch(Hotfix::UIBaseView* view, std::weak_ptr<void> alive, float seconds,
+                             std::vector<std::string>* trace, std::string what) {
+    co_await engine::Delay(seconds);
+    if (alive.expired()) co_return;
+    trace->push_back(what + " touched " + (view->IsShow() ? "shown" : "hidden"));
+}
+
+TEST_F(UIBaseViewTest, TheLifeTokenBelongsToOneShowing) {
+    const size_t routinesBefore = engine::Routines::FiredCount();
+    TraceView view("v", &trace, &source);
+    view.SetDisplayObject(Object("V"));
+    view.Show(engine::MakeArgs("a"));
+    Trace();
+    engine::Fire(WaitThenTouch(&view, view.Alive(), 0.5f, &trace, "first"));
+    view.Hide(true);
+    EXPECT_TRUE(view.Alive().expired()) << "a hide kills the token at once";
+    EXPECT_FALSE(view.DisposeToken().expired()) << "the view itself lives on";
+    engine::Application::Advance(1.0);
+    EXPECT_EQ(Trace(), "") << "the continuation after the hide does not touch the view";
+
+    // Shown again (a reused window): a fresh token; the earlier showing's routine stays cancelled.
+    engine::Fire(WaitThenTouch(&view, view.Alive(), 0.5f, &trace, "stale"));  // taken while hidden
+    view.Show(engine::MakeArgs("b"));
+    ASSERT_FALSE(view.Alive().expired());
+    engine::Fire(WaitThenTouch(&view, view.Alive(), 0.5f, &trace, "second"));
+    view.Show(engine::MakeArgs("c"));  // a refresh of the shown view keeps its token
+    engine::Application::Advance(1.0);
+    EXPECT_EQ(Trace(), "v refresh b; v refresh c; second touched shown; ");
+
+    // A hide inside a handler of the hide finds the token already dead; a dispose kills both.
+    bool expiredInOnHide = false;
+    view.OnHide = [&](Hotfix::UIBaseView& v) { expiredInOnHide = v.Alive().expired(); };
+    view.Hide(true);
+    EXPECT_TRUE(expiredInOnHide);
+    view.Show(engine::MakeArgs("d"));
+    std::weak_ptr<void> life = view.DisposeToken();
+    view.Dispose();
+    EXPECT_TRUE(view.Alive().expired());
+    EXPECT_TRUE(life.expired());
+    view.Show(engine::MakeArgs("e"));
+    EXPECT_TRUE(view.Alive().expired()) << "a disposed view gets no new token";
+    EXPECT_EQ(engine::Routines::FiredCount(), routinesBefore) << "every routine ended";
+}
+
+TEST_F(UIBaseViewTest, AChildHiddenWithItsParentLosesItsToken) {
+    auto parent = std::make_unique<TraceView>("p", &trace, nullptr);
+    parent->SetDisplayObject(Object("P"));
+    TraceView* child = parent->AddSubView(std::make_unique<TraceView>("c", &trace, nullptr));
+    child->SetDisplayObject(Object("C"));
+    parent->Show(engine::MakeArgs("a"));
+    std::weak_ptr<void> childToken = child->Alive();
+    parent->Hide(false);
+    EXPECT_FALSE(childToken.expired()) << "a parent's Hide(false) leaves its children shown";
+    parent->Show(engine::MakeArgs("b"));
+    parent->Hide(true);
+    EXPECT_TRUE(childToken.expired());
 }
 
 }  // namespace

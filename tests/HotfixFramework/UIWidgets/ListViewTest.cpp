@@ -210,6 +210,31 @@ TEST_F(ListViewTest, ScrollingByCode) {
     EXPECT_FALSE(l.ScrollView()->Horizontal());
 }
 
+// The clamp after a scroll by code belongs to one showing: a hide undoes it, and a hidden list is
+// not clamped at all, so no later showing starts without its overscroll.
+TEST_F(ListViewTest, AScrollClampNeverOutlivesTheShowing) {
+    TestList& l = MakeList(500, 100);
+    l.Reload(20, l.itemTemplate, Recorder(20), false);
+    l.Show({});
+    l.ScrollToItem(5, 0, 0, false);
+    EXPECT_EQ(l.ScrollView()->GetMovementType(), engine::ScrollRect::MovementType::Clamped);
+    l.Hide(true);
+    EXPECT_EQ(l.ScrollView()->GetMovementType(), engine::ScrollRect::MovementType::Elastic);
+    l.ScrollToItem(6, 0, 0, false);  // hidden: scrolled, not clamped
+    EXPECT_EQ(l.ScrollView()->GetMovementType(), engine::ScrollRect::MovementType::Elastic);
+    l.Show({});
+    l.ScrollView()->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    engine::Application::Advance(0.3);
+    EXPECT_EQ(l.ScrollView()->GetMovementType(), engine::ScrollRect::MovementType::Unrestricted)
+        << "the earlier showing's restore never runs";
+
+    // Touch settings hold across a hide: they wait for the scroll view, not for a showing.
+    l.SetTouchEnabled(false);
+    l.Hide(true);
+    engine::Application::RunFrames(1);
+    EXPECT_FALSE(l.ScrollView()->Vertical());
+}
+
 TEST_F(ListViewTest, FailuresAreLoggedAndLeaveNoRows) {
     BaseLibTest::LogCapture log;
     list = std::make_unique<TestList>();

@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"hold A", "open A 1", "open B 2", "frame", "release A", "frame", "close B"}, "B:2 A: ", "A", "", "A"},
         Scenario{"closed during the first load: nothing shown; the next open loads again",
                  {"hold A", "open A 1", "close A", "release A", "frame", "open A 2"}, "A:2 ", "A", "", "A"},
+        Scenario{"closed and re-opened during the first load: the load goes on and shows the re-open",
+                 {"hold A", "open A 1", "close A", "open A 2", "release A"}, "A:2 ", "A", "", "A"},
         Scenario{"closing a stacking window that is not current leaves the layer and its stack alone",
                  {"open A 1", "frame", "open B 2", "frame", "close A"}, "A:1 B:2 ", "B", "A", "B"},
         Scenario{"a failed layout leaves it not current; the window it displaced comes back",
