@@ -3,6 +3,7 @@
 // reported as counters (all should stay 0); and an idle frame of a full-screen 200-element layout
 // with its heap allocations per frame (should be 0).
 #include "support/AllocCounter.h"
+#include "support/ListRows.h"
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -48,22 +49,7 @@ constexpr float kFrame = 1.0f / 60;
 // in a vertical layout group, each row an image with a button, an icon, a label, a count and a
 // badge: 5 + 39 * 5 = 200 elements.
 std::string ScreenLayout() {
-    std::string rows;
-    for (int i = 0; i < 39; ++i) {
-        rows += fmt::format(R"({}{{"name": "Row{}", "rect": {{"sizeDelta": [1000, 40]}},
- "components": [{{"type": "Image", "fields": {{"color": "#FFFFFF20"}}}}, {{"type": "Button"}},
-                {{"type": "LayoutElement", "fields": {{"preferredHeight": 40}}}}],
- "children": [
-  {{"name": "Icon", "rect": {{"anchoredPosition": [-400, 0], "sizeDelta": [36, 36]}},
-   "components": [{{"type": "Image", "fields": {{"sprite": {{"atlas": "Icon", "name": "i{}", "size": [36, 36]}}}}}}]}},
-  {{"name": "Name", "rect": {{"anchoredPosition": [0, 0], "sizeDelta": [600, 36]}},
-   "components": [{{"type": "Text", "fields": {{"text": "Item {}", "fontSize": 28, "raycastTarget": false}}}}]}},
-  {{"name": "Count", "rect": {{"anchoredPosition": [350, 0], "sizeDelta": [100, 36]}},
-   "components": [{{"type": "Text", "fields": {{"text": "x{}", "fontSize": 28, "raycastTarget": false}}}}]}},
-  {{"name": "Badge", "rect": {{"anchoredPosition": [470, 10], "sizeDelta": [20, 20]}},
-   "components": [{{"type": "Image", "fields": {{"color": "#FF0000"}}}}]}}]}})",
-                            i ? ",\n" : "", i, i, i, i);
-    }
+    const std::string rows = bench::ListRowsJson(39, {40, 36, -400, "Text", "Item {}", 0, 36, 28, 350, 0, 100, 36, 28, 470, 10, 20});
     return fmt::format(R"({{"root": {{"name": "Screen",
   "components": [{{"type": "Canvas"}}, {{"type": "CanvasScaler", "fields": {{"matchWidthOrHeight": 1}}}},
                  {{"type": "GraphicRaycaster"}}],

@@ -1,6 +1,7 @@
 // UI costs with a 500-element layout: parsing and validating it, instantiating it, hit tests over
 // it, and an idle frame (canvas updates, layout pass, event system) with heap allocations per frame.
 #include "support/AllocCounter.h"
+#include "support/ListRows.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -27,22 +28,7 @@ namespace {
 // with a button, an icon, a rich-text label, a count text and a badge: 3 + 99 * 5 = 498 elements, plus
 // an inactive dialog mask with its title = 500.
 std::string ScreenLayout() {
-    std::string rows;
-    for (int i = 0; i < 99; ++i) {
-        rows += fmt::format(R"({}{{"name": "Row{}", "rect": {{"sizeDelta": [1000, 150]}},
- "components": [{{"type": "Image", "fields": {{"color": "#FFFFFF20"}}}}, {{"type": "Button"}},
-                {{"type": "LayoutElement", "fields": {{"preferredHeight": 150}}}}],
- "children": [
-  {{"name": "Icon", "rect": {{"anchoredPosition": [-400, 0], "sizeDelta": [120, 120]}},
-   "components": [{{"type": "Image", "fields": {{"sprite": {{"atlas": "Icon", "name": "i{}", "size": [120, 120]}}}}}}]}},
-  {{"name": "Name", "rect": {{"anchoredPosition": [0, 20], "sizeDelta": [600, 60]}},
-   "components": [{{"type": "RichText", "fields": {{"text": "<color=#FFD700>Item {}</color>", "fontSize": 40, "raycastTarget": false}}}}]}},
-  {{"name": "Count", "rect": {{"anchoredPosition": [0, -30], "sizeDelta": [600, 40]}},
-   "components": [{{"type": "Text", "fields": {{"text": "x{}", "fontSize": 30, "raycastTarget": false}}}}]}},
-  {{"name": "Badge", "rect": {{"anchoredPosition": [450, 50], "sizeDelta": [40, 40]}},
-   "components": [{{"type": "Image", "fields": {{"color": "#FF0000"}}}}]}}]}})",
-                            i ? ",\n" : "", i, i, i, i);
-    }
+    const std::string rows = bench::ListRowsJson(99, {150, 120, -400, "RichText", "<color=#FFD700>Item {}</color>", 20, 60, 40, 0, -30, 600, 40, 30, 450, 50, 40});
     return fmt::format(R"({{"root": {{"name": "Screen",
   "components": [{{"type": "Canvas"}}, {{"type": "CanvasScaler", "fields": {{"matchWidthOrHeight": 1}}}},
                  {{"type": "GraphicRaycaster"}}],

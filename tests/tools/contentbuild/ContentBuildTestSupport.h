@@ -5,7 +5,16 @@
 #include <fstream>
 #include <string>
 
+#include "tools/contentbuild/lib/BuildReport.h"
+
 namespace contenttest {
+
+// The build's errors, one a line, for a failure message.
+inline std::string ErrorText(const contentbuild::BuildReport& report) {
+    std::string s;
+    for (const auto& e : report.Errors()) s += e + "\n";
+    return s;
+}
 
 inline void WriteText(const std::filesystem::path& p, const std::string& text) {
     std::filesystem::create_directories(p.parent_path());

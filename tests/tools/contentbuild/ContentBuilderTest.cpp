@@ -33,11 +33,7 @@ protected:
         o.appVersion = "1.2.0";
         return ContentBuilder::Build(o, report);
     }
-    std::string Errors() const {
-        std::string s;
-        for (const auto& e : report.Errors()) s += e + "\n";
-        return s;
-    }
+    std::string Errors() const { return contenttest::ErrorText(report); }
     TempDir dir;
     BuildReport report;
 };

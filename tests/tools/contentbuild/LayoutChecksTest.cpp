@@ -38,11 +38,7 @@ protected:
         o.output = dir / "out";
         return ContentBuilder::Build(o, report);
     }
-    std::string Errors() const {
-        std::string s;
-        for (const auto& e : report.Errors()) s += e + "\n";
-        return s;
-    }
+    std::string Errors() const { return contenttest::ErrorText(report); }
     contenttest::TempDir dir;
     fs::path src = dir / "src";
     BuildReport report;

@@ -81,11 +81,7 @@ protected:
         }
         return out;
     }
-    std::string Errors() const {
-        std::string s;
-        for (const auto& e : report.Errors()) s += e + "\n";
-        return s;
-    }
+    std::string Errors() const { return contenttest::ErrorText(report); }
     contenttest::TempDir dir;
     BuildReport report;
 };

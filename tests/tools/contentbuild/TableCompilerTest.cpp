@@ -8,6 +8,7 @@
 #include "BaseLib/ConfigHelper/ConfigTable.h"
 #include "Game/Config/AttrListClass.h"
 #include "engine/Content/ContentTestSupport.h"
+#include "tools/contentbuild/ContentBuildTestSupport.h"
 
 namespace {
 
@@ -94,11 +95,7 @@ protected:
         if (!source) return std::nullopt;
         return TableCompiler::Compile(*schema, *source, report);
     }
-    std::string Errors() const {
-        std::string s;
-        for (const auto& e : report.Errors()) s += e + "\n";
-        return s;
-    }
+    std::string Errors() const { return contenttest::ErrorText(report); }
     BuildReport report;
 };
 
