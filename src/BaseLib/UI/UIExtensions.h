@@ -70,6 +70,9 @@ public:
     // figure, an earlier one that finishes later gives its figure back to the pool, so two quick
     // calls leave one figure. The figure is given back too when `parent` went meanwhile. When the
     // load fails, `parent` stays empty (and an error of the load reaches the awaiter).
+    // The default content has a figure for every hero and every card id (cards' ids do not meet
+    // heroes', so both share the path): an element with a SkeletonAnimation that names the id's
+    // skeleton data and starts "idle", looped; its track 0 takes the screens' other animations.
     static engine::Task<> AddHeroSpine(engine::RectTransform* parent, int32_t heroId);
     // The resource path of a hero's figure.
     static std::string HeroSpinePath(int32_t heroId);

@@ -24,4 +24,8 @@ std::shared_ptr<const engine::SkeletonData> SkeletonResPool::Get(const std::stri
 
 void SkeletonResPool::Release() { Skeletons().Clear(); }
 
+void SkeletonResPool::InstallSource() {
+    engine::SkeletonData::SetSource([](const std::string& name) { return Get(name); });
+}
+
 }  // namespace Game

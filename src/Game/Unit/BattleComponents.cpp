@@ -1,6 +1,7 @@
 #include "Game/Unit/BattleComponents.h"
 
 #include "Game/Bullet/TrailDepthVisualizer.h"
+#include "Game/Manager/SkeletonResPool.h"
 #include "Game/Map/RoutePainter.h"
 #include "Game/Unit/AnimationReceiver.h"
 #include "Game/Unit/WorldText.h"
@@ -38,6 +39,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<WorldText>("WorldText");
     ComponentRegistry::Register<TrailDepthVisualizer>("TrailDepthVisualizer");
     ComponentRegistry::Register<RoutePainter>("RoutePainter");
+    SkeletonResPool::InstallSource();
     NameLayer(8, "Hero");
     NameLayer(9, "Monster");
 }

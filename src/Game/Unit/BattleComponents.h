@@ -3,6 +3,7 @@
 //     BoxCollider, SphereCollider, CapsuleCollider, SkeletonAnimation, SpriteRenderer,
 //     MeshRenderer, TrailRenderer, AnimationReceiver, WorldText (the hit-point numbers),
 //     TrailDepthVisualizer and RoutePainter;
+//   - the source of the skeleton data that a SkeletonAnimation names (SkeletonResPool::InstallSource);
 //   - the engine layers "Hero" (8) and "Monster" (9) the units move to, unless the game named them
 //     already.
 // The client calls it (with RegisterBattleTasks) when it installs the game, the battle harness at

@@ -24,6 +24,7 @@
 #include "engine/UI/SpriteAtlas.h"
 #include "tools/contentbuild/lib/AtlasPictures.h"
 #include "tools/contentbuild/lib/FileHash.h"
+#include "tools/contentbuild/lib/FigureLayouts.h"
 #include "tools/contentbuild/lib/LayoutChecks.h"
 #include "tools/contentbuild/lib/TableCompiler.h"
 
@@ -80,8 +81,29 @@ std::string JoinAssetPath(const std::string& prefix, const std::string& rel) {
     return prefix + "/" + rel;
 }
 
+// Adds the figure templates of a "figures" entry (FigureLayouts); their bytes are kept in `generated`.
+bool ReadFigures(const json& a, const fs::path& source, const std::string& where, std::vector<AssetSource>& out,
+                 std::deque<std::vector<uint8_t>>& generated, BuildReport& report) {
+    auto str = [&](const char* k) {
+        auto it = a.find(k);
+        return it != a.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const std::string folder = str("figures"), suffix = str("suffix");
+    if (!engine::ContentPath::IsSafeRelative(folder) || suffix.empty()) {
+        report.Error(fmt::format("{}: \"figures\" needs a folder inside {} and a \"suffix\"", where, source.string()));
+        return false;
+    }
+    auto made = FigureLayouts::FromFolder(source / folder, suffix, str("path"), report);
+    if (!made) return false;
+    for (auto& m : *made) {
+        const std::vector<uint8_t>& bytes = generated.emplace_back(std::move(m.bytes));
+        out.push_back({m.path, engine::AssetKind::Layout, {}, &bytes, {}});
+    }
+    return true;
+}
+
 bool ReadAssets(const json& list, const fs::path& source, const std::string& package, std::vector<AssetSource>& out,
-                BuildReport& report) {
+                std::deque<std::vector<uint8_t>>& generated, BuildReport& report) {
     bool ok = true;
     for (size_t i = 0; i < list.size(); ++i) {
         const json& a = list[i];
@@ -93,6 +115,10 @@ bool ReadAssets(const json& list, const fs::path& source, const std::string& pac
         if (!a.is_object()) {
             report.Error(where + ": not an object");
             ok = false;
+            continue;
+        }
+        if (a.contains("figures")) {
+            if (!ReadFigures(a, source, where, out, generated, report)) ok = false;
             continue;
         }
         auto kind = engine::AssetKindFromName(str("kind"));
@@ -240,7 +266,8 @@ bool ContentBuilder::Build(const Options& options, BuildReport& report) {
         return false;
     }
 
-    // Packages.
+    // Packages. Generated assets keep their bytes here until they are written.
+    std::deque<std::vector<uint8_t>> generated;
     std::vector<PackageSource> packages;
     std::set<std::string> packageNames;
     auto plist = desc.find("packages");
@@ -281,7 +308,7 @@ bool ContentBuilder::Build(const Options& options, BuildReport& report) {
             if (!p["assets"].is_array()) {
                 report.Error(fmt::format("package {}: \"assets\" is not a list", pkg.name));
                 ok = false;
-            } else if (!ReadAssets(p["assets"], options.source, pkg.name, pkg.assets, report)) {
+            } else if (!ReadAssets(p["assets"], options.source, pkg.name, pkg.assets, generated, report)) {
                 ok = false;
             }
         }

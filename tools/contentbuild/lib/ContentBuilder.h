@@ -16,7 +16,9 @@
 // A "file" asset is one source file; a "folder" asset adds every file below the folder as
 // path + "/" + its relative path without extension. "tables" puts every compiled table of
 // content/tables (TableCompiler) into that package as path + "/" + lower-case table name, kind
-// "bytes". Asset paths are stored in lower case. Assets of the kinds "atlas" and "font" are checked
+// "bytes". A "figures" entry ({"figures": "battle/Spine", "suffix": "_spine", "path": "hero"}) adds a
+// figure template, a "layout" asset, per skeletal figure data file of that folder whose name ends
+// with the suffix (FigureLayouts). Asset paths are stored in lower case. Assets of the kinds "atlas" and "font" are checked
 // as the client reads them (engine::SpriteAtlas, engine::FontAsset); one it would refuse fails the
 // build. An "atlas" entry may name a "pictures" folder: the sprites' PNG pictures found there are
 // embedded into the atlas assets (AtlasPictures). Layouts (the "layout" assets of each package and the
