@@ -17,6 +17,9 @@ namespace {
 
 using namespace Hotfix;
 
+// The picture the layout shows until a refresh loads the item's own.
+constexpr const char* kPlaceholder = "Icon/UI_icon_zanshi";
+
 class ItemIconTest : public screenstest::ScreensFixture {
 protected:
     void SetUp() override {
@@ -165,7 +168,7 @@ TEST_F(ItemIconTest, UnknownItemsAndMissingRowsKeepWhatTheIconShowedBefore) {
     icon->Show(engine::MakeArgs(int32_t{12011}, int32_t{1}));
     EXPECT_TRUE(ShownChild(*icon, "equip"));
     EXPECT_EQ(Sprite(*icon, "equip/equipFrame"), "Role/UI_zb_card1");
-    EXPECT_EQ(Sprite(*icon, "equip/equipFrame/equipIcon"), "");
+    EXPECT_EQ(Sprite(*icon, "equip/equipFrame/equipIcon"), kPlaceholder);
 
     // Equipment without its role-equipment row: the groups switch, the frame stays.
     icon->Show(engine::MakeArgs(int32_t{10011}, int32_t{1}));
@@ -197,7 +200,7 @@ TEST_F(ItemIconTest, ALoadThatArrivesAfterTheIconWentTouchesNothing) {
     Frames(3);
     EXPECT_LT(engine::Routines::FiredCount(), routines) << "the waiting refresh ended";
     ASSERT_TRUE(object);
-    EXPECT_EQ(driver.SpriteName(engine::UITestDriver::PathOf(object.Get()) + "/item/icon").value_or("?"), "");
+    EXPECT_EQ(driver.SpriteName(engine::UITestDriver::PathOf(object.Get()) + "/item/icon").value_or("?"), kPlaceholder);
 }
 
 TEST_F(ItemIconTest, AnIconWhoseListWentDuringTheLoadIsNotMade) {

@@ -14,10 +14,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
@@ -28,6 +33,8 @@
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Desktop/DesktopPlatform.h"
 #include "engine/Platform/Log.h"
+#include "engine/UI/Image.h"
+#include "tools/contentbuild/lib/AtlasPictures.h"
 
 namespace {
 
@@ -38,10 +45,32 @@ std::string g_outDir;
 struct Entry {
     const char* name;  // "<folder>_<name>"
     std::function<void()> open;
+    std::function<void()> close = {};  // after the picture: ends what `open` made that no window owns
 };
 
 void LaunchDialog(std::shared_ptr<AlertDialogView> dialog) { AlertDialogView::Launch(std::move(dialog), {}); }
 void OpenWindow(uint32_t id) { engine::Fire(WindowManager::Instance().OpenWindow(id, {})); }
+
+// A row of item icons under a plain panel, as a reward list shows them: ordinary items of quality
+// 1 to 4 and an equipment item.
+std::vector<std::unique_ptr<ItemIcon>> g_icons;
+
+engine::Task<> ItemIconRow() {
+    engine::GameObject* panel = engine::GameObject::CreateUI("IconPanel", screenstest::ScreensFixture::TopRoot());
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({1000, 320});
+    panel->AddComponent<engine::Image>()->SetColor(engine::Color{0.14f, 0.2f, 0.28f, 1});
+    const std::pair<int32_t, int32_t> items[] = {{1, 1200}, {201, 5}, {4, 3}, {2, 40}, {11011, 1}};
+    float x = -360;
+    for (const auto& [id, count] : items) {
+        std::unique_ptr<ItemIcon> icon = co_await ItemIcon::Create(rect);
+        if (!icon) co_return;
+        icon->Show(engine::MakeArgs(id, count));
+        icon->SetPosition({x, 0});
+        x += 180;
+        g_icons.push_back(std::move(icon));
+    }
+}
 
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
@@ -49,6 +78,7 @@ const Entry kEntries[] = {
     {"System_LoseConnectDialog", [] { LaunchDialog(std::make_shared<LoseConnectDialog>()); }},
     {"System_UpdateAppDialog", [] { LaunchDialog(std::make_shared<UpdateAppDialog>()); }},
     {"Common_AdsWaitWindow", [] { OpenWindow(AdsWaitWindow::kWindowId); }},
+    {"Common_ItemIcon", [] { engine::Fire(ItemIconRow()); }, [] { g_icons.clear(); }},
 };
 
 // More than one colour in the picture.
@@ -71,6 +101,7 @@ class ScreenPictures : public screenstest::ScreensFixture, public ::testing::Wit
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
+        UseContentAtlases();
         Start();
         engine::DesktopPlatform::Options o;
         o.vsync = false;
@@ -80,6 +111,21 @@ protected:
     void TearDown() override {
         desktop.Close();
         ScreensFixture::TearDown();
+    }
+    // The content's own atlases "Icon" and "Role" with their pictures, as the content build packs
+    // them, in place of the fixture's picture-less ones: the icons show their labelled tiles.
+    void UseContentAtlases() {
+        const std::filesystem::path atlas = std::filesystem::path(LB_SOURCE_DIR) / "content" / "atlas";
+        for (const char* name : {"Icon", "Role"}) {
+            std::ifstream in(atlas / "sprites" / (std::string(name) + ".json"), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            contentbuild::BuildReport report;
+            std::optional<std::vector<uint8_t>> packed = contentbuild::AtlasPictures::Embed(text.str(), atlas / "pictures", report);
+            ASSERT_TRUE(packed) << name << ": " << (report.Errors().empty() ? "" : report.Errors().front());
+            loader->Put("Atlas/" + std::string(name) + ".spriteAtlas", engine::AssetKind::Atlas,
+                        std::string(packed->begin(), packed->end()));
+        }
     }
     // Frames as the client runs them: the frame, then the window's draw and present.
     void Frames(int n) {
@@ -98,6 +144,7 @@ TEST_P(ScreenPictures, Picture) {
     ASSERT_TRUE(desktop.SaveScreenshot(path));
     EXPECT_TRUE(NotBlank(path)) << path << " is blank";
     std::printf("screen_pictures: %s\n", path.c_str());
+    if (GetParam().close) GetParam().close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ScreenPictures, ::testing::ValuesIn(kEntries),

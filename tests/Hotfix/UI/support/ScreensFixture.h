@@ -3,7 +3,9 @@
 // the dialog and window bookkeeping), the real game models over an in-memory saved record on the
 // collection and meta fixtures' small tables, the screens installed as the client installs them,
 // stages that only mark their entry, the atlases "Icon" and "Role" with the pictures the tables
-// name, and a driver that taps the way a player does.
+// name, and a driver that taps the way a player does. Copies of other layouts inside a layout
+// (a dialog's frame and buttons) are read from the same folder, as the client reads them from the
+// package that holds the layout.
 //
 // A test starts the models with Start(record), opens windows with Open(id) or launches dialogs, taps
 // with Tap(path) (a refused tap fails the test with the driver's reason) and reads what changed:
@@ -12,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +31,7 @@
 #include "HotfixFramework/support/ShellFixture.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/Device.h"
+#include "engine/UI/LayoutContentLoader.h"
 #include "engine/Tweens/Tweens.h"
 #include "engine/UI/UITestDriver.h"
 #include "support/LogCapture.h"
@@ -69,6 +76,7 @@ public:
 
     void SetUp() override {
         ShellFixture::SetUp();
+        engine::InstallLayoutContentLoader(NestedLayoutReader());
         ResetModels();
         engine::Device::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
@@ -151,7 +159,8 @@ public:
     }
 
     // Item rows with pictures and qualities on top of the collection tables: 1 gold (quality 1),
-    // 2 gems (quality 4), 201 a hero's shards (quality 2), 9 an item without a picture, and the
+    // 2 gems (quality 4), 4 a quality-3 item, 201 a hero's shards (quality 2), 9 an item without a
+    // picture in the fixture's atlas, and the
     // role equipment 10011 (quality 1, category 1) and 11011 (quality 3, category 2), 12011
     // (quality 2, no category row) and 13011 (no role-equipment row).
     static void LoadIconTables() {
@@ -162,7 +171,8 @@ public:
                                      {"Quality", std::to_string(quality)}, {"Icon", icon}};
         };
         ASSERT_TRUE(ItemConfig().Deserialize(Rows<ItemDef>({item(1, 1, 1, "icon_item_1"), item(2, 1, 4, "icon_item_2"),
-                                                             item(3, 1, 1, "icon_item_3"), item(9, 1, 3, "icon_missing"),
+                                                             item(3, 1, 1, "icon_item_3"), item(4, 1, 3, "icon_item_4"),
+                                                             item(9, 1, 3, "icon_missing"),
                                                              item(201, 2, 2, "icon_hero_201"), item(10011, 5, 1, ""),
                                                              item(11011, 5, 3, ""), item(12011, 5, 2, ""), item(13011, 5, 1, "")})));
         auto equip = [](int id, int category, int quality) {
@@ -182,6 +192,27 @@ public:
     testsupport::LogCapture log;
 
 private:
+    // Every layout of content/layouts by its packed asset path ("ui/common/textbutton"), whatever
+    // package asks.
+    static engine::LayoutPackageReader NestedLayoutReader() {
+        namespace fs = std::filesystem;
+        auto files = std::make_shared<std::map<std::string, std::vector<uint8_t>>>();
+        const fs::path root = fs::path(LB_SOURCE_DIR) / "content" / "layouts";
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            const std::string text = ss.str();
+            const std::string name = fs::relative(e.path(), root).replace_extension().generic_string();
+            (*files)[engine::AssetPathOfLayoutName(name)] = std::vector<uint8_t>(text.begin(), text.end());
+        }
+        return [files](const std::string&, const std::string& assetPath) -> std::optional<std::vector<uint8_t>> {
+            auto it = files->find(assetPath);
+            if (it == files->end()) return std::nullopt;
+            return it->second;
+        };
+    }
     static void ResetModels() {
         meta::ResetMetaModels();
         collection::ResetCollectionModels();

@@ -1,0 +1,118 @@
+// Teardown balance of every registered view: opened, refreshed and hidden or closed the way its
+// callers do it, a view leaves no timer, listener, tween or waiting routine behind. A view added to
+// the registry without a line here fails, so a new view cannot skip the check.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BaseLib/ResLoader/ResourceManager.h"
+#include "BaseLib/Timer/TimerHeap.h"
+#include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Common/ScreenViews.h"
+#include "Hotfix/UI/Icon/ItemIcon.h"
+#include "Hotfix/UI/Icon/RewardIcon.h"
+#include "Hotfix/UI/System/KickDialog.h"
+#include "Hotfix/UI/System/LoseConnectDialog.h"
+#include "Hotfix/UI/System/ReConnectDialog.h"
+#include "Hotfix/UI/System/UpdateAppDialog.h"
+#include "Hotfix/UI/support/ScreensFixture.h"
+#include "HotfixFramework/Event/EventSupport.h"
+#include "engine/Routines/Routines.h"
+#include "engine/Tweens/Tweens.h"
+
+namespace {
+
+using namespace Hotfix;
+
+struct Counters {
+    int timers = BaseLib::TimerHeap::LiveTimerCount();
+    size_t listeners = EventSupport::LiveListenerCount();
+    int tweens = engine::Tweens::ActiveCount();
+    size_t waits = engine::Routines::PendingWaitCount();
+};
+
+class TeardownBalanceTest : public screenstest::ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        Start();
+        list = engine::GameObject::CreateUI("List", TopRoot())->AddComponent<engine::RectTransform>();
+        Frames(2);
+    }
+    // Opens a dialog, lets its layout arrive and its pop-in run, shows it again (a refresh), then
+    // closes it and lets the deferred close end.
+    static void DialogRound(const std::shared_ptr<AlertDialogView>& dialog) {
+        AlertDialogView::Launch(dialog, {});
+        Advance(0.05);  // inside the pop-in: its tweens are running
+        dialog->Show({});
+        Advance(0.5);
+        EXPECT_TRUE(dialog->IsShow());
+        dialog->CloseAlert();
+        Advance(0.5);
+    }
+    engine::RectTransform* list = nullptr;
+};
+
+TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListenerTweenOrWaitBehind) {
+    const std::map<std::string, std::function<void()>> rounds = {
+        {"ItemIcon", [&] {
+             std::unique_ptr<ItemIcon> icon;
+             auto make = [](std::unique_ptr<ItemIcon>& out, engine::RectTransform* parent) -> engine::Task<> {
+                 out = co_await ItemIcon::Create(parent);
+             };
+             engine::Fire(make(icon, list));
+             ASSERT_TRUE(engine::Application::RunUntil([&] { return icon != nullptr; }, 2));
+             icon->Show(engine::MakeArgs(int32_t{1}, int32_t{3}));  // the atlas loads meanwhile
+             icon->Show(engine::MakeArgs(int32_t{11011}, int32_t{1}));
+             Frames(3);
+             icon->Hide(true);
+             engine::GameObject* object = icon->DisplayObject();
+             icon->Dispose();
+             BaseLib::ResourceManager::CollectObj(object, false);
+         }},
+        {"RewardIcon", [&] {
+             std::unique_ptr<RewardIcon> icon = RewardIcon::AddIcon(list, 2, 40);
+             ASSERT_NE(icon, nullptr);
+             icon->Show(engine::MakeArgs(int32_t{201}, int32_t{5}));
+             Frames(3);
+             icon->Hide(true);
+             engine::GameObject* object = icon->DisplayObject();
+             icon->Dispose();
+             BaseLib::ResourceManager::CollectObj(object, false);
+         }},
+        {"AdsWaitWindow", [] {
+             engine::Fire(WindowManager::Instance().OpenWindow(AdsWaitWindow::kWindowId, {}));
+             Advance(0.5);
+             engine::Fire(WindowManager::Instance().OpenWindow(AdsWaitWindow::kWindowId, {}));  // shown again: a refresh
+             Advance(0.5);
+             WindowManager::Instance().CloseWindow(AdsWaitWindow::kWindowId);
+             Frames(3);
+         }},
+        {"KickDialog", [] { DialogRound(std::make_shared<KickDialog>()); }},
+        {"ReConnectDialog", [] { DialogRound(std::make_shared<ReConnectDialog>()); }},
+        {"LoseConnectDialog", [] { DialogRound(std::make_shared<LoseConnectDialog>()); }},
+        {"UpdateAppDialog", [] { DialogRound(std::make_shared<UpdateAppDialog>()); }},
+    };
+    for (const ScreenView& view : ScreenViews::All()) {
+        SCOPED_TRACE(view.name);
+        auto round = rounds.find(view.name);
+        ASSERT_NE(round, rounds.end()) << view.name << " is registered but has no teardown round here";
+        // Twice: a pooled layout or a cached atlas must not hide a leak of the first round.
+        for (int pass = 0; pass < 2; ++pass) {
+            const Counters before;
+            round->second();
+            Frames(2);
+            const Counters after;
+            EXPECT_EQ(after.timers, before.timers) << "timers, pass " << pass;
+            EXPECT_EQ(after.listeners, before.listeners) << "listeners, pass " << pass;
+            EXPECT_EQ(after.tweens, before.tweens) << "tweens, pass " << pass;
+            EXPECT_EQ(after.waits, before.waits) << "waiting routines, pass " << pass;
+        }
+    }
+    EXPECT_EQ(OpenDialogCount(), 0u);
+}
+
+}  // namespace
