@@ -53,7 +53,6 @@
 #include "Hotfix/Data/Login/LoginModel.h"
 #include "Hotfix/LocalData/LocalDataManager.h"
 #include "Hotfix/LocalData/ServerDataManager.h"
-#include "engine/Content/LoadedPackage.h"
 #include "engine/Net/HttpClient.h"
 #include "Hotfix/Net/Http/HttpManager.h"
 #include "Hotfix/Net/Socket/SocketServices.h"
@@ -381,11 +380,7 @@ void ChooseContentRoot(const Arguments& a) {
 // from the built-in layouts, kept across scene loads. Without them the bare loading view objects
 // are made, so the loading front end still finds its parts.
 void BuildScreenRoot() {
-    // A packed layout that holds another reads it from its own package, as loaded at that moment.
-    engine::InstallLayoutContentLoader([](const std::string& package, const std::string& assetPath) {
-        std::shared_ptr<engine::LoadedPackage> loaded = BaseLib::AssetBundleMgr::Instance().FindLoaded(package);
-        return loaded ? loaded->ReadBytes(assetPath) : std::nullopt;
-    });
+    BaseLib::AssetBundleMgr::InstallPackedLayouts();
     BaseLib::RegisterUIComponents();
     if (engine::GameObject* root = engine::Layouts::Instantiate("UIRoot")) {
         engine::DontDestroyOnLoad(root);

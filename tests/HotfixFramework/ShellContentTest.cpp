@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseLib/AssetBundle/AssetBundleMgr.h"
 #include "BaseLib/AssetBundle/ContentFolderFixture.h"
 #include "BaseLib/ResLoader/BundleResLoader.h"
 #include "Hotfix/Sound/SoundClipAsset.h"
@@ -31,7 +32,7 @@ protected:
         const std::filesystem::path content = std::filesystem::path(engine::Paths::ExecutableDirectory()) / ".." / "content";
         ASSERT_TRUE(std::filesystem::exists(content / "Android/Ver.dis")) << "build the target \"content\"";
         BaseLib::AssetBundleConst::SetBuiltInFolder(content.lexically_normal().string());
-        engine::InstallLayoutContentLoader();
+        BaseLib::AssetBundleMgr::InstallPackedLayouts();
         Hotfix::SoundClipAsset::RegisterLoader();
         BaseLib::ResourceManager::SetLoader(std::make_shared<BaseLib::BundleResLoader>());
         ASSERT_TRUE(InitMgr(false));

@@ -123,6 +123,9 @@ public:
     bool IsBundleLoaded(const std::string& bundle) const;
     // The package as it is loaded now (no use counted, nothing opened); nullptr when it is not.
     std::shared_ptr<engine::LoadedPackage> FindLoaded(const std::string& bundle) const;
+    // Installs the loader of packed layouts, reading a packed layout's nested layouts from the
+    // package that holds it, as that package is loaded at the moment of reading.
+    static void InstallPackedLayouts();
 
     // ---- assets ------------------------------------------------------------------------------
     // The package asset path of a resource path: the extension of the last part removed, lower case.

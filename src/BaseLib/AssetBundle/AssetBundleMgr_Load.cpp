@@ -6,6 +6,7 @@
 #include "engine/Content/ContentPath.h"
 #include "engine/Content/ContentScenes.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/UI/LayoutContentLoader.h"
 
 namespace BaseLib {
 
@@ -19,6 +20,13 @@ std::shared_ptr<LoadedPackage> AssetBundleMgr::FindLoaded(const std::string& bun
 }
 
 bool AssetBundleMgr::IsBundleLoaded(const std::string& bundle) const { return FindLoaded(bundle) != nullptr; }
+
+void AssetBundleMgr::InstallPackedLayouts() {
+    engine::InstallLayoutContentLoader([](const std::string& package, const std::string& assetPath) {
+        std::shared_ptr<LoadedPackage> loaded = Instance().FindLoaded(package);
+        return loaded ? loaded->ReadBytes(assetPath) : std::nullopt;
+    });
+}
 
 int32_t AssetBundleMgr::GetBundleDependCnt(const std::string& bundle) const {
     auto it = _dictBundleCnt.find(bundle);

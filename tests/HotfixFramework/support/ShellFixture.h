@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +41,20 @@
 
 namespace shelltest {
 
+// Calls `fn(relative name without extension, text)` for every file below content/<folder>.
+template <class F>
+void ForEachSourceFile(const char* folder, F&& fn) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(LB_SOURCE_DIR) / "content" / folder;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        fn(fs::relative(e.path(), root).replace_extension().generic_string(), ss.str());
+    }
+}
+
 // The atlas tests' scripted loader (loads one frame later, held paths when released), with the
 // shell's own content and scenes from the scene manager.
 class ShellLoader : public loctest::ScriptedResourceLoader {
@@ -46,20 +62,12 @@ public:
     // Every layout of content/layouts as "UI/<name>.prefab", every clip of content/sound as
     // "Sound/<name>.ogg".
     void PutShellContent() {
-        namespace fs = std::filesystem;
-        auto add = [&](const char* folder, const char* prefix, const char* ext, engine::AssetKind kind) {
-            const fs::path root = fs::path(LB_SOURCE_DIR) / "content" / folder;
-            for (const auto& e : fs::recursive_directory_iterator(root)) {
-                if (!e.is_regular_file()) continue;
-                std::string rel = fs::relative(e.path(), root).replace_extension().generic_string();
-                std::ifstream in(e.path(), std::ios::binary);
-                std::stringstream ss;
-                ss << in.rdbuf();
-                Put(std::string(prefix) + rel + ext, kind, ss.str());
-            }
-        };
-        add("layouts", "UI/", ".prefab", engine::AssetKind::Layout);
-        add("sound", "Sound/", ".ogg", engine::AssetKind::Sound);
+        ForEachSourceFile("layouts", [&](const std::string& rel, std::string text) {
+            Put("UI/" + rel + ".prefab", engine::AssetKind::Layout, std::move(text));
+        });
+        ForEachSourceFile("sound", [&](const std::string& rel, std::string text) {
+            Put("Sound/" + rel + ".ogg", engine::AssetKind::Sound, std::move(text));
+        });
     }
     // Loads of the path give nothing from now on.
     void Fail(const std::string& path) { Remove(path); }
@@ -107,10 +115,26 @@ public:
     static constexpr const char* kLoadingText = "UIRoot/UICanvas/Loading/ContentText";
     static constexpr const char* kLoadingBar = "UIRoot/UICanvas/Loading/Progress/Bar";
 
+    // Every layout of content/layouts by its packed asset path ("ui/common/textbutton"), whatever
+    // package asks.
+    static engine::LayoutPackageReader SourceLayoutReader() {
+        auto files = std::make_shared<std::map<std::string, std::vector<uint8_t>>>();
+        ForEachSourceFile("layouts", [&](const std::string& rel, const std::string& text) {
+            (*files)[engine::AssetPathOfLayoutName(rel)] = std::vector<uint8_t>(text.begin(), text.end());
+        });
+        return [files](const std::string&, const std::string& assetPath) -> std::optional<std::vector<uint8_t>> {
+            auto it = files->find(assetPath);
+            if (it == files->end()) return std::nullopt;
+            return it->second;
+        };
+    }
+
     void SetUp() override {
         UIRootFixture::SetUp();
         ResetShell();
-        engine::InstallLayoutContentLoader();
+        // A layout that copies another (the dialogs copy their frame and buttons) finds it among the
+        // source layouts, as a packed one finds it in its package.
+        engine::InstallLayoutContentLoader(SourceLayoutReader());
         loader = std::make_shared<ShellLoader>();
         loader->PutShellContent();
         BaseLib::ResourceManager::SetLoader(loader);

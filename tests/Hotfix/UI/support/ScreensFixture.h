@@ -76,7 +76,6 @@ public:
 
     void SetUp() override {
         ShellFixture::SetUp();
-        engine::InstallLayoutContentLoader(NestedLayoutReader());
         ResetModels();
         engine::Device::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
@@ -192,27 +191,6 @@ public:
     testsupport::LogCapture log;
 
 private:
-    // Every layout of content/layouts by its packed asset path ("ui/common/textbutton"), whatever
-    // package asks.
-    static engine::LayoutPackageReader NestedLayoutReader() {
-        namespace fs = std::filesystem;
-        auto files = std::make_shared<std::map<std::string, std::vector<uint8_t>>>();
-        const fs::path root = fs::path(LB_SOURCE_DIR) / "content" / "layouts";
-        for (const auto& e : fs::recursive_directory_iterator(root)) {
-            if (!e.is_regular_file() || e.path().extension() != ".json") continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            const std::string text = ss.str();
-            const std::string name = fs::relative(e.path(), root).replace_extension().generic_string();
-            (*files)[engine::AssetPathOfLayoutName(name)] = std::vector<uint8_t>(text.begin(), text.end());
-        }
-        return [files](const std::string&, const std::string& assetPath) -> std::optional<std::vector<uint8_t>> {
-            auto it = files->find(assetPath);
-            if (it == files->end()) return std::nullopt;
-            return it->second;
-        };
-    }
     static void ResetModels() {
         meta::ResetMetaModels();
         collection::ResetCollectionModels();
