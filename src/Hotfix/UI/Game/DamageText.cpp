@@ -145,8 +145,9 @@ void DamageText::PlayAnimation() {
     seq.InsertCallback(kDuration, [this, life = DisposeToken()] {
         if (!life.expired() && CollectCallBack) CollectCallBack();
     });
+    // Killed by the row, and ended quietly when the element goes first (with its window).
+    seq.SetLife(row->gameObject()->Life());
     seq.SetTarget(row);
-    seq.LinkTo(*row->gameObject());  // the element may go with its window first
 }
 
 }  // namespace Hotfix

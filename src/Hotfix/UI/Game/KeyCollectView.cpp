@@ -91,8 +91,8 @@ void KeyCollectView::OnFlyKeyCollect(engine::Vector3 position) {
         if (alive.expired() || !keyRef) return;
         Land(keyRef.Get());
     });
+    seq.SetLife(key->Life());
     seq.SetTarget(key->transform());
-    seq.LinkTo(*key);
 }
 
 void KeyCollectView::Land(engine::GameObject* key) {
