@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "BaseLib/Utils/Logger.h"
 #include "Game/Manager/BattleManager.h"
 #include "Hotfix/Data/Game/Event/DamageEvent.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
@@ -12,19 +11,16 @@
 
 namespace Hotfix {
 
-const ViewBind<BattleDamagePanel> BattleDamagePanel::kBindings[1] = {
+const ViewBind<BattleDamagePanel> BattleDamagePanel::kBindings[2] = {
+    {"DamageText", &BattleDamagePanel::_damageTextElement},
     {"Damage", &BattleDamagePanel::_damage},
 };
 
 void BattleDamagePanel::ParseComponent() {
-    Bind(*this, kBindings);
-    engine::GameObject* templ = Find("DamageText");
-    if (!templ) {
-        BaseLib::Logger::LogError("BattleDamagePanel.ParseComponent() => the layout has no child \"DamageText\"; no numbers will show");
-        return;
-    }
+    Bind(*this, kBindings);  // a missing template is logged there; the panel then shows no numbers
+    if (!_damageTextElement) return;
     auto text = std::make_unique<DamageText>();
-    if (text->SetDisplayObject(templ)) _damageText = AddSubView(std::move(text));
+    if (text->SetDisplayObject(_damageTextElement.Get())) _damageText = AddSubView(std::move(text));
     _showArgs.resize(2);
 }
 

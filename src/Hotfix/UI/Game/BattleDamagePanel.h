@@ -29,11 +29,10 @@ namespace Hotfix {
 class BattleDamagePanel : public UIBaseView {
 public:
     static constexpr const char* kLayout = "GameWindow_BattleDamagePanel";
-    static constexpr float kShowOffsetY = 20;
 
     BattleDamagePanel() : UIBaseView(kLayout) {}
 
-    static const ViewBind<BattleDamagePanel> kBindings[1];
+    static const ViewBind<BattleDamagePanel> kBindings[2];
 
     void Refresh(const engine::Args& arg) override;
     void Hide(bool hideSubView) override;
@@ -60,6 +59,7 @@ private:
     void Collect(DamageText* text);
     void Queue(DamageText* text);
 
+    engine::Ref<engine::GameObject> _damageTextElement;
     DamageText* _damageText = nullptr;  // the template, owned as a sub-view
     engine::Ref<engine::RectTransform> _damage;
     std::deque<DamageText*> _damageTextQueue;

@@ -18,7 +18,6 @@ const ViewBind<DamageText> DamageText::kBindings[1] = {
 
 namespace {
 constexpr float kRowHeight = 80;
-constexpr float kLift = 20;
 
 engine::CanvasGroup* GroupOf(engine::RectTransform* rect) {
     engine::GameObject* go = rect->gameObject();

@@ -34,6 +34,7 @@ public:
     static constexpr const char* kLayout = "GameWindow_DamageText";
     static constexpr const char* kAtlas = "Number";
     static constexpr float kDuration = 0.9f;
+    static constexpr float kLift = 20;  // a number stands this far above its hit
 
     DamageText() : UIBaseView(kLayout) {}
 

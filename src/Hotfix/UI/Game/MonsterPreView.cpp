@@ -4,13 +4,13 @@
 
 #include "BaseLib/Timer/TimerHeap.h"
 #include "BaseLib/UI/UIExtensions.h"
-#include "BaseLib/Utils/Logger.h"
 #include "Game/Manager/BattleManager.h"
 
 namespace Hotfix {
 
-const ViewBind<MonsterPreView> MonsterPreView::kBindings[1] = {
+const ViewBind<MonsterPreView> MonsterPreView::kBindings[2] = {
     {"background/content", &MonsterPreView::_content},
+    {"MonsterPreItem", &MonsterPreView::_monsterPreItemElement},
 };
 
 MonsterPreView::WaveSource MonsterPreView::WaveSource::FromGame() {
@@ -36,14 +36,10 @@ MonsterPreView::WaveSource MonsterPreView::WaveSource::FromGame() {
 }
 
 void MonsterPreView::ParseComponent() {
-    Bind(*this, kBindings);
-    engine::GameObject* templ = Find("MonsterPreItem");
-    if (!templ) {
-        BaseLib::Logger::LogError("MonsterPreView.ParseComponent() => the layout has no child \"MonsterPreItem\"; the timeline stays empty");
-        return;
-    }
+    Bind(*this, kBindings);  // a missing template is logged there; the timeline then stays empty
+    if (!_monsterPreItemElement) return;
     auto item = std::make_unique<MonsterPreItem>();
-    if (item->SetDisplayObject(templ)) _monsterPreItem = AddSubView(std::move(item));
+    if (item->SetDisplayObject(_monsterPreItemElement.Get())) _monsterPreItem = AddSubView(std::move(item));
 }
 
 void MonsterPreView::ParseComponentExt() {

@@ -53,7 +53,7 @@ public:
     MonsterPreView() : MonsterPreView(WaveSource::FromGame()) {}
     explicit MonsterPreView(WaveSource source) : UIBaseView(kLayout), _source(std::move(source)) {}
 
-    static const ViewBind<MonsterPreView> kBindings[1];
+    static const ViewBind<MonsterPreView> kBindings[2];
 
     void Refresh(const engine::Args& arg) override;
     void Hide(bool hideSubView) override;
@@ -81,6 +81,7 @@ private:
 
     WaveSource _source;
     engine::Ref<engine::RectTransform> _content;
+    engine::Ref<engine::GameObject> _monsterPreItemElement;
     MonsterPreItem* _monsterPreItem = nullptr;  // the template, owned as a sub-view
     std::vector<std::shared_ptr<MonsterPreItem>> _items;
     float _time = 0;

@@ -110,7 +110,7 @@ TEST_F(BattleDamagePanelTest, ANumberStandsAboveItsHitAndTheBattleGetsTheDamageR
     Hit(5, Type::Normal, "", {0, 0, 0});  // the camera looks at the world origin: the screen's centre
     const engine::Vector3 pos = panel->LiveNumbers().back()->DisplayObject()->transform()->LocalPosition();
     EXPECT_NEAR(pos.x, 0, 0.5);
-    EXPECT_NEAR(pos.y, BattleDamagePanel::kShowOffsetY, 0.5);
+    EXPECT_NEAR(pos.y, DamageText::kLift, 0.5);
 }
 
 TEST_F(BattleDamagePanelTest, TwentyHitsMakeTwentyNumbersAndTheNextHitReusesTheFirstToEnd) {
@@ -167,6 +167,19 @@ TEST_F(BattleDamagePanelTest, AHitWithoutAUICameraIsDroppedAndItsReportGoesBack)
     event.SetData(nullptr, {});
     GameModel::Instance().DispatchEvent(event);  // no report at all: nothing
     EXPECT_EQ(panel->CreatedCount(), 0u);
+}
+
+TEST_F(BattleDamagePanelTest, ALayoutWithoutTheNumberTemplateIsLoggedAndItsHitsGoBack) {
+    panel->Dispose();
+    auto bare = engine::LayoutAsset::Parse(R"({"root": {"name": "BattleDamagePanel", "rect": "stretch"}})", "Bare");
+    ASSERT_NE(bare, nullptr);
+    panel = std::make_unique<BattleDamagePanel>();
+    ASSERT_TRUE(panel->SetDisplayObject(engine::Layouts::Instantiate(*bare, TopRoot())));
+    EXPECT_GE(log.CountErrors("DamageText"), 1);
+    panel->Show({});
+    Hit(12);
+    EXPECT_EQ(panel->CreatedCount(), 0u);
+    EXPECT_EQ(Game::DamageReport::PoolCount(), Game::DamageReport::TotalCount());
 }
 
 TEST_F(BattleDamagePanelTest, ShowHitsAndHideLeaveNoTimerListenerTweenOrWaitBehind) {

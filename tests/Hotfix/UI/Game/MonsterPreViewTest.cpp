@@ -171,6 +171,19 @@ TEST_F(MonsterPreViewTest, ARebuildWhileAnItemShrinksLeavesTheNewTimelineWhole) 
     EXPECT_EQ(ContentChildren(), static_cast<int>(view->ItemCount()));
 }
 
+TEST_F(MonsterPreViewTest, ALayoutWithoutTheItemTemplateIsLoggedAndShowsNothing) {
+    view->Dispose();
+    auto bare = engine::LayoutAsset::Parse(R"({"root": {"name": "MonsterPreView"}})", "Bare");
+    ASSERT_NE(bare, nullptr);
+    run.Fill(5);
+    view = std::make_unique<MonsterPreView>(run.Source());
+    ASSERT_TRUE(view->SetDisplayObject(engine::Layouts::Instantiate(*bare, TopRoot())));
+    EXPECT_GE(log.CountErrors("MonsterPreItem"), 1);
+    view->Show({});
+    Run(3.0f);
+    EXPECT_EQ(view->ItemCount(), 0u);
+}
+
 TEST_F(MonsterPreViewTest, ShowScrollAndHideLeaveNoTimerTweenOrWaitBehind) {
     run.Fill(40);
     const gamepanelstest::Balance before;
