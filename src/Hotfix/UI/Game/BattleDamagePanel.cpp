@@ -30,7 +30,8 @@ void BattleDamagePanel::ParseComponentExt() {
 }
 
 std::vector<EventObserver> BattleDamagePanel::EventObservers() {
-    return {EventObserver(&GameModel::Instance(), DamageEvent::NotifyDamage,
+    // The run that is there (the battle window opens on a set-up run); never one made for a hide.
+    return {EventObserver(GameModel::Existing(), DamageEvent::NotifyDamage,
                           EventListener(this, &BattleDamagePanel::OnNotifyDamage))};
 }
 

@@ -11,7 +11,7 @@
 // - The panel owns each report it shows and gives it back to the battle's pool when its number
 //   ends, or when the panel refreshes, hides or is disposed; a hit it cannot show (no report, no UI
 //   camera) is given back at once.
-// - Hits are observed only while the panel is shown. Refresh and Hide return every live number to
+// - Hits are observed only while the panel is shown, on the battle run that exists at the show. Refresh and Hide return every live number to
 //   the queue and stop its animation, so no callback of an earlier showing fires later.
 // Main thread only.
 #pragma once

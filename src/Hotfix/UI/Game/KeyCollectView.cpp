@@ -21,7 +21,8 @@ const ViewBind<KeyCollectView> KeyCollectView::kBindings[2] = {
 };
 
 std::vector<EventObserver> KeyCollectView::EventObservers() {
-    return {EventObserver(&GameModel::Instance(), GameEvent::FlyKeyCollect,
+    // The run that is there (the battle window opens on a set-up run); never one made for a hide.
+    return {EventObserver(GameModel::Existing(), GameEvent::FlyKeyCollect,
                           EventListener(this, &KeyCollectView::OnFlyKeyEvent))};
 }
 

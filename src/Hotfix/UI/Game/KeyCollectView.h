@@ -5,6 +5,7 @@
 // "icon", the key icon and landing point, and "num", the count).
 //
 // What callers rely on:
+// - Flights are observed while shown, on the battle run that exists at the show.
 // - Not shown with its parent (AutoShow false): the battle window shows it while the season pass
 //   is open and hides it otherwise.
 // - A flight lasts min(distance / 700, 1.2) s of scaled game time. A flight still in the air when

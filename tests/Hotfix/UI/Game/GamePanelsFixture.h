@@ -97,6 +97,7 @@ protected:
         ASSERT_NE(asset, nullptr);
         window = engine::Layouts::Instantiate(*asset, TopRoot());
         ASSERT_NE(window, nullptr);
+        Hotfix::GameModel::Instance();  // the battle window opens on a run that is there
     }
     void TearDown() override {
         Hotfix::GameModel::ResetForTests();
