@@ -21,6 +21,7 @@
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
+#include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
@@ -49,6 +50,7 @@ const Entry kEntries[] = {
     {"System_LoseConnectDialog", [] { LaunchDialog(std::make_shared<LoseConnectDialog>()); }},
     {"System_UpdateAppDialog", [] { LaunchDialog(std::make_shared<UpdateAppDialog>()); }},
     {"Common_AdsWaitWindow", [] { OpenWindow(AdsWaitWindow::kWindowId); }},
+    {"Common_LoginWindow", [] { LoginWindow::SetBrowserHostQuery([] { return true; }); OpenWindow(LoginWindow::kWindowId); }},
 };
 
 // More than one colour in the picture.
