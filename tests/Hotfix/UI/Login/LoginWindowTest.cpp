@@ -154,6 +154,8 @@ struct RememberedCase {
     bool logsIn;
 };
 
+void PrintTo(const RememberedCase& c, std::ostream* os) { *os << c.what; }
+
 class LoginRememberedTest : public LoginWindowTest, public ::testing::WithParamInterface<RememberedCase> {};
 
 TEST_P(LoginRememberedTest, ARememberedAccountLogsInOnlyWhileValidAndAllowed) {
@@ -242,6 +244,8 @@ struct ResultCase {
     bool home;
     const char* line;  // nullptr: the result line stays hidden
 };
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.what; }
 
 class LoginResultTest : public LoginWindowTest, public ::testing::WithParamInterface<ResultCase> {};
 
