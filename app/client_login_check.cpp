@@ -3,12 +3,15 @@
 //      folder;
 //   2. runs the client on that data folder: it must log in, find a fresh record and save it back;
 //   3. runs it again on the same folder: the record must come back (it counts the first log-in).
+// With --runs 1 only the first run is made, and it must also hand over, log in through the login
+// window (no log-in stand-in) and stop at the home stage with the record saved.
 // With --battles 1 the first run also plays the first battle from the home stage (a new player's
 // chapter 1) and must win it; the second run must then find the settlement in the record it gets
 // from the server: the chapter advanced, the attempt counted, the task progress and the reward.
 // Prints "client login check: passed" and exits 0 when all holds.
 //
 //   client_login_check --client <client> --gameserver <gameserver> --settings <client.json> [--battles 1]
+//                      [--runs 1]
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -77,8 +80,13 @@ bool Check(const std::map<std::string, std::string>& opts) {
                                        "serverUrl=http://127.0.0.1:" + std::to_string(port) + "/", "--max-seconds", "30"};
     const bool road = opts.count("battles") != 0;
     // The lines each run must print; the first run of the road plays the battle too.
-    std::vector<std::vector<std::string>> expected = {{"client: logged in to the game server; the saved record counts 0 earlier log-ins"},
-                                                      {"client: logged in to the game server; the saved record counts 1 earlier log-ins"}};
+    const std::string loggedIn = "client: logged in to the game server through the login window; the saved record counts ";
+    std::vector<std::vector<std::string>> expected = {{loggedIn + "0 earlier log-ins"}, {loggedIn + "1 earlier log-ins"}};
+    if (opts.count("runs") && opts.at("runs") == "1") {
+        expected.resize(1);
+        expected[0].insert(expected[0].begin(), "start-up complete, the program is handed over to the game side");
+        expected[0].push_back("client: the game stops at the HomeStage; exiting");
+    }
     if (road) {
         const std::string fresh = "the saved record: top chapter 1, win streak 0, pass keys 0, task progress 0, chapter 1 attempts 0, gold 500";
         expected[0].push_back(fresh);
@@ -117,7 +125,7 @@ int main(int argc, char** argv) {
         if (!opts.count(k)) {
             std::fprintf(stderr,
                          "usage: client_login_check --client <client> --gameserver <gameserver> --settings <client.json> "
-                         "[--battles 1]\n");
+                         "[--battles 1] [--runs 1]\n");
             return 2;
         }
     if (!Check(opts)) return 1;

@@ -1,19 +1,22 @@
 // The client, headless: loads the first scene "Start", whose start-up object "SetUp" brings the
 // system up, checks (and, when allowed, updates) the content and hands the program over to the
 // game side's entry object; "Loading" is the loading view. The game side then runs its stages
-// (init, then login); the client ends when a stage stops where a part of the game is not built yet.
-// At the login stage, while the login window is not built, a client given a game server address
-// (the serverUrl setting) logs in to it without the window and ends once the saved record is
-// loaded and saved back; with --battles N it then goes on as the login window would: to the home
-// stage, where it plays N battles of the selected chapter (the home and battle windows, while they
-// are not built, are headless stand-ins), and ends back home once the record is saved.
+// (init, login, home); the client ends when a stage stops where a part of the game is not built
+// yet. At the login stage the login window logs the player in to the game server at once (the
+// client is a phone app, never a browser host) and, on the server's "ok", enters the home stage;
+// the client says so when the saved record is loaded and, headless, ends at the home stage once the
+// record is saved back. A client without a game server address (the serverUrl setting; the built-in
+// one is a placeholder until real values are given) ends headless at the login stage, once the
+// window has started its log-in. With --battles N it goes on from the home stage, where it plays N
+// battles of the selected chapter (the home and battle windows, while they are not built, are
+// headless stand-ins), and ends back home once the record is saved.
 //
 //   client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
 //          [--content DIR] [--data DIR] [--max-seconds N] [--battles N]
 //
 // (the options are listed in kOptions below). Exit codes: 0 handed over (the game side then runs
 // until a stage stops where a part of the game is not built yet, or for --max-seconds; 2 when the
-// log-in to the game server did not succeed by then); 1 start-up
+// log-in to the game server did not succeed, or the record was not saved, by then); 1 start-up
 // failed (the settings, the first scene, or content that is missing or damaged, the init stage's
 // tables and texts included - the loading view shows why) or a stage failed; 2 not ended in time,
 // or a bad command line (the refused argument is named). --help prints the usage on standard
@@ -68,6 +71,7 @@
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/StageServices.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
+#include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/Utils/UIUtils.h"
 #include "HotfixFramework/Extensions/UIExtensions.h"
 #include "engine/Desktop/DesktopPlatform.h"
@@ -175,8 +179,8 @@ std::string RecordSummary() {
            std::to_string(tasks) + ", chapter 1 attempts " + std::to_string(attempts) + ", gold " + std::to_string(gold);
 }
 
-// With --battles N, the road a player takes after the log-in (the login window's request of the
-// home stage): N battles of the selected chapter, each started from the home window as a player
+// With --battles N, the road a player takes after the log-in, from the home stage the login window
+// enters: N battles of the selected chapter, each started from the home window as a player
 // starts it - a new player's first through the first battle's guide - and home again after each.
 // While the screens do not provide them, the home and battle windows are headless stand-ins. Done
 // back home after the last battle.
@@ -191,10 +195,6 @@ public:
         Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] { OnHome(); });
         Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kGameWindow, nullptr);
     }
-    void OnLoggedIn() {
-        if (Enabled()) Hotfix::StageManager::Instance().EnterStage(Hotfix::StageType::HomeStage, {});
-    }
-
 private:
     void OnHome() {
         if (m_started > 0) engine::Log::Info("client: back home after battle " + std::to_string(m_started) + "; " + RecordSummary());
@@ -216,24 +216,18 @@ private:
     bool m_finished = false;
 };
 
-// Stands in for the login window while it is not built: once the login stage has stopped for want
-// of it, logs in to the game server as the window would (the log-in model retries a failure on its
-// own), and says so when the saved record is loaded. Done once the record has nothing the server
+// Watches the log-in the login window starts (the log-in model retries a failure on its own) and
+// says in the log when the saved record is loaded. Done once the record has nothing the server
 // lacks, so a run ends with its changes saved.
-class HeadlessLogIn {
+class LogInWatch {
 public:
-    // Only with a game server address set: the built-in one is a placeholder until real values are
-    // given, and a client without a server stops at the login stage as before.
-    // `onLoggedIn` runs once the saved record is loaded.
-    HeadlessLogIn(bool enabled, std::function<void()> onLoggedIn) : m_enabled(enabled), m_onLoggedIn(std::move(onLoggedIn)) {}
-    // Whether the stopped login stage waits for this stand-in (it starts it then).
-    bool Takes(const Hotfix::StageBase* stopped) {
-        if (!m_enabled || !stopped || stopped->Type() != Hotfix::StageType::LoginStage || stopped->EntryFailed())
-            return false;
-        if (!m_started) Start();
-        return true;
+    // Listens from the first frame of the login stage on.
+    void Attach() {
+        if (m_attached || Hotfix::StageManager::Instance().GetStage() != Hotfix::StageType::LoginStage) return;
+        m_attached = true;
+        Hotfix::LoginModel::Instance().AddEventListener(Hotfix::LoginEvent::LoginResult,
+                                                        [this](const Hotfix::BaseEvent& e) { OnResult(e); });
     }
-    bool Started() const { return m_started; }
     bool LoggedIn() const { return m_loggedIn; }
     bool Done() const {
         Hotfix::ServerDataManager& record = Hotfix::ServerDataManager::Instance();
@@ -241,36 +235,34 @@ public:
     }
 
 private:
-    void Start() {
-        m_started = true;
-        engine::Log::Info("client: the login window is not built; logging in to the game server without it");
-        Hotfix::LoginModel& login = Hotfix::LoginModel::Instance();
-        login.AddEventListener(Hotfix::LoginEvent::LoginResult, [this](const Hotfix::BaseEvent& e) { OnResult(e); });
-        login.Connect();
-    }
     void OnResult(const Hotfix::BaseEvent& e) {
         const auto* reply = e.Payload<Hotfix::HttpResponseData>();
         if (!reply) {
             engine::Log::Warning("client: the log-in to the game server failed; it is tried again");
             return;
         }
+        if (m_loggedIn) return;  // a later log-in of the run (after a kick) loads nothing new
         m_loggedIn = true;
         const Hotfix::GuideData* guide = Hotfix::LocalDataManager::Instance().GuideData;
         int32_t logIns = 0;
         if (guide)
             for (const auto& t : guide->eventTrigger)
                 if (t.name == "login_loaded") logIns = t.times;
-        engine::Log::Info("client: logged in to the game server; the saved record counts " + std::to_string(logIns) +
-                          " earlier log-ins");
+        engine::Log::Info("client: logged in to the game server through the login window; the saved record counts " +
+                          std::to_string(logIns) + " earlier log-ins");
         engine::Log::Info("client: the saved record: " + RecordSummary());
-        if (m_onLoggedIn) m_onLoggedIn();
     }
 
-    bool m_enabled;
-    std::function<void()> m_onLoggedIn;
-    bool m_started = false;
+    bool m_attached = false;
     bool m_loggedIn = false;
 };
+
+// The login stage is ready: its window is up and has started the log-in.
+bool AtReadyLoginStage() {
+    const Hotfix::StageManager& stages = Hotfix::StageManager::Instance();
+    const Hotfix::StageBase* current = stages.CurrentStage();
+    return stages.GetStage() == Hotfix::StageType::LoginStage && current && current->Enabled;
+}
 
 struct Arguments {
     bool help = false;
@@ -447,6 +439,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Time::SetTargetFrameRate(BaseLib::SetUpConfig::kTargetFrameRate);
+    // The browser host's allow-list of accounts, for every login window made from now on.
+    Hotfix::LoginWindow::SetConfiguredAccounts(settings->h5Accounts);
     InstallGameData();
     HeadlessRoad road(settings->serverUrl ? args->battles : 0);
     if (args->battles > 0 && !settings->serverUrl)
@@ -458,16 +452,19 @@ int main(int argc, char** argv) {
         engine::Log::Error("client: the first scene cannot be loaded");
         return 1;
     }
-    // Headless, a stage that stopped ends the run (the login stage once the stand-in log-in is done);
-    // in the window it stays shown until it is closed.
-    HeadlessLogIn logIn(settings->serverUrl.has_value(), [&road] { road.OnLoggedIn(); });
+    // Headless, a stage that stopped ends the run once the record is saved (a stop before any
+    // log-in at once); in the window it stays shown until it is closed.
+    LogInWatch logIn;
+    const bool haveServer = settings->serverUrl.has_value();
     bool ended = engine::Application::RunRealtime([&] {
+        logIn.Attach();
+        if (engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds) return true;
+        if (args->window) return false;
         const Hotfix::StageBase* stopped = StoppedStage();
-        const bool waits = logIn.Takes(stopped);
-        // The road goes on from the login stage once logged in; it ends back home with the record saved.
-        const bool onTheRoad = road.Enabled() && waits && logIn.LoggedIn();
-        return engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds ||
-               (!args->window && stopped && !onTheRoad && (!waits || logIn.Done())) || (road.Finished() && logIn.Done());
+        if (stopped && (stopped->EntryFailed() || !logIn.LoggedIn())) return true;
+        if (!haveServer && AtReadyLoginStage()) return true;
+        if (road.Enabled()) return road.Finished() && logIn.Done();
+        return stopped && logIn.Done();
     });
     // The record's last changes go to its local copy and to the server (RecordFlusher), given a
     // moment to arrive.
@@ -480,7 +477,7 @@ int main(int argc, char** argv) {
         engine::Log::Error("client: start-up failed: " + BaseLib::StartupFailure::Message());
         return 1;
     }
-    if (road.Enabled() && !BaseLib::StartupFailure::HasFailed() && (!StoppedStage() || !StoppedStage()->EntryFailed())) {
+    if (road.Enabled() && (!StoppedStage() || !StoppedStage()->EntryFailed())) {
         if (road.Finished() && logIn.Done()) {
             engine::Log::Info("client: the battles are played and the record is saved; exiting");
             return 0;
@@ -494,10 +491,18 @@ int main(int argc, char** argv) {
             engine::Log::Error("client: the " + name + " failed; exiting");
             return 1;
         }
-        const bool logInFailed = logIn.Started() && !logIn.Done();
-        if (logInFailed) engine::Log::Error("client: the log-in to the game server did not succeed in time");
+        const bool unsaved = logIn.LoggedIn() && !logIn.Done();
+        if (unsaved) engine::Log::Error("client: the saved record did not reach the game server in time");
         engine::Log::Info("client: the game stops at the " + name + "; exiting");
-        return logInFailed ? 2 : 0;
+        return unsaved ? 2 : 0;
+    }
+    if (!args->window && !haveServer && AtReadyLoginStage()) {
+        engine::Log::Info("client: no game server is set (the serverUrl setting): the client stops at the login stage; exiting");
+        return 0;
+    }
+    if (!args->window && haveServer && BaseLib::HotFixManager::Entry() && !logIn.Done()) {
+        engine::Log::Error("client: the log-in to the game server did not succeed in time");
+        return 2;
     }
     if (!engine::Device::QuitRequested()) {
         if (BaseLib::HotFixManager::Entry()) {

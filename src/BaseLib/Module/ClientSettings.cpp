@@ -1,5 +1,6 @@
 #include "BaseLib/Module/ClientSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -25,6 +26,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kBoolKeys = {"openDebug", "showFPS", "useRemoteAssetBundle"};
 constexpr std::array<std::string_view, 6> kStringKeys = {"gameAssetRemoteUrl", "appStoreUpdateUrl", "version",
                                                          "serverUrl",          "signingKey",        "archivePassword"};
+
+constexpr std::array<std::string_view, 1> kListKeys = {"h5Accounts"};
 
 struct NumberKey {
     std::string_view key;
@@ -76,7 +79,7 @@ std::optional<bool> ReadBool(std::string_view text) {
 std::string ClientSettings::DefaultPath() { return engine::Paths::ContentRoot() + "/" + kFileName; }
 
 bool ClientSettings::IsKnownKey(std::string_view key) {
-    return In(kBoolKeys, key) || In(kStringKeys, key) || FindNumberKey(key) != nullptr;
+    return In(kBoolKeys, key) || In(kStringKeys, key) || In(kListKeys, key) || FindNumberKey(key) != nullptr;
 }
 
 bool ClientSettings::IsSecretKey(std::string_view key) { return key == "signingKey" || key == "archivePassword"; }
@@ -136,6 +139,18 @@ std::optional<ClientSettings> ClientSettings::Parse(std::string_view json, const
                 continue;
             }
             if (!s.SetNumber(key, v.get<int64_t>(), origin)) ok = false;
+        } else if (In(kListKeys, key)) {
+            std::vector<std::string> values;
+            bool texts = v.is_array();
+            for (const nlohmann::json& e : v)
+                if (texts && e.is_string()) values.push_back(e.get<std::string>());
+                else texts = false;
+            if (!texts) {
+                Logger::LogError("ClientSettings => " + origin + ": \"" + key + "\" must be a list of texts");
+                ok = false;
+                continue;
+            }
+            if (!s.SetList(key, std::move(values), origin)) ok = false;
         } else if (In(kBoolKeys, key)) {
             if (!v.is_boolean()) {
                 Logger::LogError("ClientSettings => " + origin + ": \"" + key + "\" must be true or false");
@@ -175,6 +190,15 @@ bool ClientSettings::ApplyOverride(std::string_view keyValue) {
         }
         return SetNumber(key, *n, "the override");
     }
+    if (In(kListKeys, key)) {
+        std::vector<std::string> values;
+        for (size_t from = 0; !value.empty() && from <= value.size();) {
+            const size_t comma = std::min(value.find(',', from), value.size());
+            values.emplace_back(value.substr(from, comma - from));
+            from = comma + 1;
+        }
+        return SetList(key, std::move(values), "the override");
+    }
     if (In(kBoolKeys, key)) {
         std::optional<bool> b = ReadBool(value);
         if (!b) {
@@ -191,6 +215,18 @@ bool ClientSettings::SetBool(std::string_view key, bool value) {
     else if (key == "showFPS") showFPS = value;
     else if (key == "useRemoteAssetBundle") useRemoteAssetBundle = value;
     else return false;
+    return true;
+}
+
+bool ClientSettings::SetList(std::string_view key, std::vector<std::string> values, const std::string& origin) {
+    if (key != "h5Accounts") return false;
+    for (const std::string& v : values)
+        // A remembered account is stored as account "|" expiry: one holding "|" could never be read back.
+        if (v.empty() || v.find('|') != std::string::npos) {
+            Logger::LogError(fmt::format("ClientSettings => {}: every entry of \"{}\" must be a non-empty text without \"|\"", origin, key));
+            return false;
+        }
+    h5Accounts = std::move(values);
     return true;
 }
 

@@ -14,13 +14,16 @@
 //   downloadTimeOut       int     seconds an archive download may take (1-86400)            (600)
 //   downloadLowSpeedLimit int     bytes a second below which a download...  (0: no limit)  (1024)
 //   downloadLowSpeedTime  int     ...for this many seconds is cut off (1-3600)               (30)
+//   h5Accounts            texts   the account numbers the login window accepts in a browser host
+//                                 (a list of texts, each non-empty and without "|")           ([])
 //
 // serverUrl, signingKey and archivePassword are left out to keep the built-in defaults (build
 // settings). Unknown keys in the file are warned about and ignored (a newer file may carry more);
 // an override of an unknown key is an error. The values of the signing key and the archive
 // password - and of any unknown key, which may be a misspelt one - are never logged; neither is
-// the server address. Overrides are "key=value" texts (the client's --set), applied after the
-// file; booleans are "true"/"false" (or 1/0), numbers decimal digits.
+// the server address, nor the accounts. Overrides are "key=value" texts (the client's --set), applied after the
+// file; booleans are "true"/"false" (or 1/0), numbers decimal digits, lists comma-separated texts
+// (an empty value: an empty list).
 #pragma once
 
 #include <cstdint>
@@ -51,6 +54,9 @@ public:
     int32_t downloadTimeOut = 600;
     int32_t downloadLowSpeedLimit = 1024;
     int32_t downloadLowSpeedTime = 30;
+    // The browser host's allow-list of accounts. Nothing in the game fills it, so it is a setting;
+    // the client hands it to the login window. Empty: no browser-host log-in is accepted.
+    std::vector<std::string> h5Accounts;
 
     // engine::Paths::ContentRoot() + "/client.json".
     static std::string DefaultPath();
@@ -80,6 +86,8 @@ public:
 private:
     bool SetString(std::string_view key, std::string value);
     bool SetBool(std::string_view key, bool value);
+    // False (logged, without the values) for an empty text or one holding "|" in the list.
+    bool SetList(std::string_view key, std::vector<std::string> values, const std::string& origin);
     // False (logged) for a value outside the key's range.
     bool SetNumber(std::string_view key, int64_t value, const std::string& origin);
 };

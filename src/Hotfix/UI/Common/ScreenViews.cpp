@@ -2,6 +2,7 @@
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
+#include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -15,6 +16,7 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"ItemIcon", ItemIcon::kLayout, RowsOf(ItemIcon::kBindings)},
         {"RewardIcon", RewardIcon::kLayout, RowsOf(RewardIcon::kBindings)},
         {"AdsWaitWindow", AdsWaitWindow::kLayout, RowsOf(AdsWaitWindow::kBindings)},
+        {"LoginWindow", LoginWindow::kLayout, RowsOf(LoginWindow::kBindings)},
         {"KickDialog", KickDialog::kLayout, RowsOf(KickDialog::kBindings)},
         {"ReConnectDialog", ReConnectDialog::kLayout, {}},
         {"LoseConnectDialog", LoseConnectDialog::kLayout, RowsOf(LoseConnectDialog::kBindings)},

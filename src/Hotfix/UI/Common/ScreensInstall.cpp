@@ -6,6 +6,7 @@
 #include "Hotfix/Stage/StageServices.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
@@ -23,6 +24,7 @@ void ScreensInstall::Install() {
     socket.MakeKickDialog = [] { return std::make_shared<KickDialog>(); };
     socket.MakeReConnectDialog = [] { return std::make_shared<ReConnectDialog>(); };
     socket.MakeLoseConnectDialog = [] { return std::make_shared<LoseConnectDialog>(); };
+    UIWindowHelper::Provide(UIWindowHelper::kLoginWindow, [] { return std::make_unique<LoginWindow>(); });
     UIWindowHelper::Provide(UIWindowHelper::kAdsWaitWindow, [] { return std::make_unique<AdsWaitWindow>(); });
 }
 

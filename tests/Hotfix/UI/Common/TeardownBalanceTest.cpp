@@ -11,6 +11,7 @@
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Timer/TimerHeap.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Common/ScreenViews.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -95,6 +96,17 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
         {"ReConnectDialog", [] { DialogRound(std::make_shared<ReConnectDialog>()); }},
         {"LoseConnectDialog", [] { DialogRound(std::make_shared<LoseConnectDialog>()); }},
         {"UpdateAppDialog", [] { DialogRound(std::make_shared<UpdateAppDialog>()); }},
+        {"LoginWindow", [] {
+             // The keypad of a browser host: the phone path would start a log-in request.
+             LoginWindow::SetBrowserHostQuery([] { return true; });
+             engine::Fire(WindowManager::Instance().OpenWindow(LoginWindow::kWindowId, {}));
+             Advance(0.5);
+             engine::Fire(WindowManager::Instance().OpenWindow(LoginWindow::kWindowId, {}));
+             Advance(0.5);
+             WindowManager::Instance().CloseWindow(LoginWindow::kWindowId);
+             Frames(3);
+             LoginWindow::SetBrowserHostQuery({});
+         }},
     };
     for (const ScreenView& view : ScreenViews::All()) {
         SCOPED_TRACE(view.name);

@@ -26,6 +26,7 @@
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
+#include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
@@ -79,6 +80,12 @@ const Entry kEntries[] = {
     {"System_UpdateAppDialog", [] { LaunchDialog(std::make_shared<UpdateAppDialog>()); }},
     {"Common_AdsWaitWindow", [] { OpenWindow(AdsWaitWindow::kWindowId); }},
     {"Common_ItemIcon", [] { engine::Fire(ItemIconRow()); }, [] { g_icons.clear(); }},
+    {"Common_LoginWindow",
+     [] {
+         LoginWindow::SetBrowserHostQuery([] { return true; });  // the keypad of a browser host
+         OpenWindow(LoginWindow::kWindowId);
+     },
+     [] { LoginWindow::SetBrowserHostQuery({}); }},
 };
 
 // More than one colour in the picture.
