@@ -6,6 +6,7 @@
 #include "Hotfix/Stage/StageServices.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
@@ -24,6 +25,8 @@ void ScreensInstall::Install() {
     socket.MakeReConnectDialog = [] { return std::make_shared<ReConnectDialog>(); };
     socket.MakeLoseConnectDialog = [] { return std::make_shared<LoseConnectDialog>(); };
     UIWindowHelper::Provide(UIWindowHelper::kAdsWaitWindow, [] { return std::make_unique<AdsWaitWindow>(); });
+    UIWindowHelper::Provide(UIWindowHelper::kGameWindow, [] { return std::make_unique<GameWindow>(); });
+    GameWindow::InstallRunAnswers();
 }
 
 }  // namespace Hotfix

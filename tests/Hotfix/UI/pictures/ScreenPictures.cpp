@@ -20,6 +20,7 @@
 #include <string>
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -49,6 +50,7 @@ const Entry kEntries[] = {
     {"System_LoseConnectDialog", [] { LaunchDialog(std::make_shared<LoseConnectDialog>()); }},
     {"System_UpdateAppDialog", [] { LaunchDialog(std::make_shared<UpdateAppDialog>()); }},
     {"Common_AdsWaitWindow", [] { OpenWindow(AdsWaitWindow::kWindowId); }},
+    {"Game_GameWindow", [] { OpenWindow(GameWindow::kWindowId); }},
 };
 
 // More than one colour in the picture.
