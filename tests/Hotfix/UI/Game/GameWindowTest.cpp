@@ -17,6 +17,7 @@
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/Data/Game/Model/GameScreens.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
+#include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Audio/AudioLog.h"
 #include "engine/Routines/Routines.h"
@@ -31,6 +32,9 @@ protected:
         ScreensFixture::SetUp();
         GameModel::ResetForTests();
         BaseLib::DeviceUtil::SetIsDebug(false);
+        SoundManager::SetSoundVolRows([] {
+            return std::vector<SoundVolRow>{{1, GameWindow::kBossSound, 1, 0, 0, ""}, {2, GameWindow::kExpSound, 1, 0, 0, ""}};
+        });
     }
     void TearDown() override {
         Close();
@@ -72,6 +76,13 @@ protected:
     static bool Shown(const std::string& path) { return Child(path) && Child(path)->ActiveInHierarchy(); }
     static std::string Text(const std::string& path) { return Child(path)->GetComponent<engine::TextGraphic>()->GetText(); }
     static void Raise(const char* name, std::any payload = {}) { GameModel::Existing()->DispatchEvent(name, std::move(payload)); }
+    // Players started for the sound (its clip loads a frame later).
+    static int Played(const std::string& sound) {
+        int n = 0;
+        for (const engine::AudioLog::Entry& e : engine::AudioLog::Entries())
+            if (e.action == engine::AudioLog::Action::Play && e.clip.find(sound.substr(sound.find('/') + 1)) != std::string::npos) ++n;
+        return n;
+    }
     static void Orb(float exp) { Raise(GameEvent::ShowExp, std::pair<engine::Vector3, float>(engine::Vector3(0, 0, 0), exp)); }
 };
 
@@ -147,7 +158,7 @@ TEST_F(GameWindowTest, TheBannersFollowTheChapterDifficultyWithTheBossSoundAndTh
         EXPECT_EQ(Shown("SafeArea/center/HardTips"), c.hard);
         EXPECT_EQ(Shown("SafeArea/center/BossTips"), c.boss);
         EXPECT_TRUE(Shown("SafeArea/mask"));
-        EXPECT_EQ(engine::AudioLog::Count(engine::AudioLog::Action::Play, GameWindow::kBossSound) > 0, c.sound);
+        EXPECT_EQ(Played(GameWindow::kBossSound) > 0, c.sound);
         Raise(GameEvent::ShowGameFeature, false);
         EXPECT_FALSE(Shown("SafeArea/center/HardTips"));
         EXPECT_FALSE(Shown("SafeArea/center/BossTips"));
@@ -188,7 +199,7 @@ TEST_F(GameWindowTest, AnOrbLandsAfterItsFlightAndOnlyThenCreditsTheRun) {
     Frames(2);
     EXPECT_FLOAT_EQ(run.GetTotalExp(), 5.0f);
     EXPECT_EQ(Window()->OrbsInFlight(), 0) << "the orb is gone once it landed";
-    EXPECT_GT(engine::AudioLog::Count(engine::AudioLog::Action::Play, GameWindow::kExpSound), 0);
+    EXPECT_GT(Played(GameWindow::kExpSound), 0);
 }
 
 TEST_F(GameWindowTest, AnOrbShorterThanTheSoundsLeadSoundsOnceAndLandsOnce) {
@@ -204,7 +215,7 @@ TEST_F(GameWindowTest, AnOrbShorterThanTheSoundsLeadSoundsOnceAndLandsOnce) {
     Frames(2);
     EXPECT_FLOAT_EQ(run.GetTotalExp(), 2.0f);
     EXPECT_EQ(Window()->OrbsInFlight(), 0);
-    EXPECT_EQ(engine::AudioLog::Count(engine::AudioLog::Action::Play, GameWindow::kExpSound), 1);
+    EXPECT_EQ(Played(GameWindow::kExpSound), 1);
 }
 
 TEST_F(GameWindowTest, WhileShownTheWindowAnswersTheRunsOrbsAndWithoutItTheRunIsCreditedAtOnce) {
