@@ -259,6 +259,46 @@ TEST_F(GameWindowTest, TheAddUnitButtonFollowsTheOfferAndTheTopLevel) {
     }
 }
 
+TEST_F(GameWindowTest, OfTwoOffersInQuickSuccessionTheNewerOnesFigureWinsAndABattleLaterShowsNone) {
+    StartAt(1, 6);
+    ASSERT_TRUE(RougeSkillConfig().Deserialize(configrows::Rows<RougeSkillDef>(
+        {{{"ID", "4001"}, {"AttrList", "AddUnit,201"}}, {{"ID", "4002"}, {"AttrList", "AddUnit,202"}}})));
+    for (const char* hero : {"201", "202"})
+        loader->Put(std::string("Hero/") + hero + "_spine.prefab", engine::AssetKind::Layout,
+                    std::string(R"({"root": {"name": "figure)") + hero + R"("}})");
+    auto figures = [] {
+        std::vector<std::string> names;
+        engine::Transform* spine = Child("SafeArea/bot/btnAddUnit/spine")->transform();
+        for (int i = 0; i < spine->ChildCount(); ++i)
+            if (!spine->GetChild(i)->gameObject()->IsDestroyed()) names.push_back(spine->GetChild(i)->gameObject()->Name());
+        return names;
+    };
+    GameModel& run = NewRun();
+    Open();
+    // The older figure loads slower than the newer one.
+    loader->Hold("Hero/201_spine.prefab");
+    run.AdUnit = RougeSkillConfig::Get(4001);
+    Raise(GameEvent::AdUnitChange);
+    run.AdUnit = RougeSkillConfig::Get(4002);
+    Raise(GameEvent::AdUnitChange);
+    Frames(3);
+    loader->Release("Hero/201_spine.prefab");
+    Frames(3);
+    EXPECT_EQ(figures(), std::vector<std::string>{"figure202(Clone)"});
+
+    // A figure still loading when the battle is left does not show in the next one.
+    loader->Hold("Hero/201_spine.prefab");
+    run.AdUnit = RougeSkillConfig::Get(4001);
+    Raise(GameEvent::AdUnitChange);
+    LeaveBattle();
+    NewRun();
+    Open();
+    loader->Release("Hero/201_spine.prefab");
+    Frames(3);
+    EXPECT_TRUE(figures().empty());
+    EXPECT_FALSE(Shown("SafeArea/bot/btnAddUnit"));
+}
+
 TEST_F(GameWindowTest, TheWindowReusedForASecondBattleShowsNothingOfTheFirst) {
     StartAt(1, 6);
     ASSERT_TRUE(RougeSkillConfig().Deserialize(configrows::Rows<RougeSkillDef>({{{"ID", "3023"}}})));
