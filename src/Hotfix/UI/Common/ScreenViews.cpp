@@ -1,6 +1,7 @@
 #include "Hotfix/UI/Common/ScreenViews.h"
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -21,6 +22,7 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"ReConnectDialog", ReConnectDialog::kLayout, {}},
         {"LoseConnectDialog", LoseConnectDialog::kLayout, RowsOf(LoseConnectDialog::kBindings)},
         {"UpdateAppDialog", UpdateAppDialog::kLayout, RowsOf(UpdateAppDialog::kBindings)},
+        {"GameWindow", GameWindow::kLayout, GameWindow::LayoutRows()},
     };
     return views;
 }

@@ -6,6 +6,7 @@
 #include "Hotfix/Stage/StageServices.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -26,6 +27,8 @@ void ScreensInstall::Install() {
     socket.MakeLoseConnectDialog = [] { return std::make_shared<LoseConnectDialog>(); };
     UIWindowHelper::Provide(UIWindowHelper::kLoginWindow, [] { return std::make_unique<LoginWindow>(); });
     UIWindowHelper::Provide(UIWindowHelper::kAdsWaitWindow, [] { return std::make_unique<AdsWaitWindow>(); });
+    UIWindowHelper::Provide(UIWindowHelper::kGameWindow, [] { return std::make_unique<GameWindow>(); });
+    GameWindow::InstallRunAnswers();
 }
 
 }  // namespace Hotfix

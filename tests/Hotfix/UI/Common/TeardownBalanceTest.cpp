@@ -10,11 +10,13 @@
 
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Timer/TimerHeap.h"
+#include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
-#include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Common/ScreenViews.h"
+#include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
+#include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
@@ -106,6 +108,19 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              WindowManager::Instance().CloseWindow(LoginWindow::kWindowId);
              Frames(3);
              LoginWindow::SetBrowserHostQuery({});
+         }},
+        {"GameWindow", [] {
+             // Over a run as the game stage makes one before it opens the window; the run goes first
+             // when the battle is left, then the window closes.
+             GameModel::Instance();
+             engine::Fire(WindowManager::Instance().OpenWindow(GameWindow::kWindowId, {}));
+             Advance(0.5);
+             engine::Fire(WindowManager::Instance().OpenWindow(GameWindow::kWindowId, {}));
+             Advance(0.5);
+             if (GameModel* run = GameModel::Existing()) run->Dispose();
+             WindowManager::Instance().CloseWindow(GameWindow::kWindowId);
+             Frames(3);
+             GameModel::ResetForTests();
          }},
     };
     for (const ScreenView& view : ScreenViews::All()) {

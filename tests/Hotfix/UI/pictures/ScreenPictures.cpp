@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
@@ -86,6 +87,7 @@ const Entry kEntries[] = {
          OpenWindow(LoginWindow::kWindowId);
      },
      [] { LoginWindow::SetBrowserHostQuery({}); }},
+    {"Game_GameWindow", [] { OpenWindow(GameWindow::kWindowId); }},
 };
 
 // More than one colour in the picture.
