@@ -21,9 +21,12 @@
 #include "Hotfix/Data/User/Model/UserModel.h"
 #include "Hotfix/SDK/AdsModel.h"
 #include "Hotfix/Sound/SoundManager.h"
+#include "Hotfix/UI/Game/BattleDamagePanel.h"
 #include "Hotfix/UI/Game/BoosterView.h"
 #include "Hotfix/UI/Game/ComboRandomView.h"
 #include "Hotfix/UI/Game/HeroTouchView.h"
+#include "Hotfix/UI/Game/KeyCollectView.h"
+#include "Hotfix/UI/Game/MonsterPreView.h"
 #include "Hotfix/Utils/TransformUtility.h"
 #include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Core/GameObject.h"
@@ -133,6 +136,15 @@ void GameWindow::InstallRunAnswers() {
         GameModel* run = GameModel::Running();
         if (run && !ObserverOf(run)) run->AddLevelExp(exp);
     };
+    // A shown key counter flies the key and credits it when it lands; without one the key counts
+    // at once, as it does without screens.
+    screens.FlyKey = [](engine::Vector3) {
+        GameModel* run = GameModel::Running();
+        if (!run) return;
+        const GameWindow* window = ObserverOf(run);
+        if (window && window->_keyCollectView && window->_keyCollectView->IsShow()) return;
+        run->CollectKey();
+    };
 }
 
 GameWindow* GameWindow::ObserverOf(const GameModel* run) {
@@ -157,12 +169,11 @@ void GameWindow::ParseComponent() {
         if (raw) raw->SetDisplayObject(node);
         return raw;
     };
-    // The sub-views in their order; a panel not listed has no class yet and its child stays as the
-    // layout gives it:
-    //   BattleDamagePanel on "SafeArea/center/BattleDamagePanel"
+    // The sub-views in their order.
+    create(std::make_unique<BattleDamagePanel>(), "SafeArea/center/BattleDamagePanel");
     _heroTouchView = create(std::make_unique<HeroTouchView>(), "SafeArea/center/HeroTouchView");
-    //   MonsterPreView    on "SafeArea/top/MonsterPreView"
-    //   KeyCollectView    on "SafeArea/top/KeyCollectView" (then _keyCollectView)
+    create(std::make_unique<MonsterPreView>(), "SafeArea/top/MonsterPreView");
+    _keyCollectView = create(std::make_unique<KeyCollectView>(), "SafeArea/top/KeyCollectView");
     _boosterView = create(std::make_unique<BoosterView>(), "SafeArea/bot/BoosterView");
     _comboRandomView = create(std::make_unique<ComboRandomView>(), "SafeArea/ComboRandomView");
 }

@@ -155,7 +155,7 @@ private:
     UIBaseView* _heroTouchView = nullptr;
     UIBaseView* _boosterView = nullptr;
     UIBaseView* _comboRandomView = nullptr;
-    UIBaseView* _keyCollectView = nullptr;  // none until the key counter is built
+    UIBaseView* _keyCollectView = nullptr;  // the key counter; null when its child is missing
 
     GameModel* m_run = nullptr;       // the run observed since the last show; compared, never reached once gone
     uint32_t m_figureCall = 0;        // the latest add-unit figure asked for
