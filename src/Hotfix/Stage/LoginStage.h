@@ -4,8 +4,8 @@
 // works, the loading bar runs from 1 % to 100 % in five seconds under "Connecting to Server...".
 // The stage is also where the application returns after a kick or a failed server reply.
 //
-// Until the screens provide the login window, the stage stops here and says so (log and loading
-// view). At most one progress timer exists: entry and exit both remove it.
+// Without a login window (a build whose screens provide none) the stage stops here and says so (log
+// and loading view). At most one progress timer exists: entry and exit both remove it.
 #pragma once
 
 #include <cstdint>
