@@ -11,7 +11,6 @@
 #include "BaseLib/Utils/TweenModuleExtend.h"
 #include "Game/Manager/BattleManager.h"
 #include "Hotfix/Config/Def/ChapterDef.h"
-#include "Hotfix/Config/RougeSkillConfig.h"
 #include "Hotfix/Data/Game/Event/GameEvent.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/Data/Game/Model/GameScreens.h"
@@ -106,7 +105,6 @@ constexpr float kFrozenCover = 1.5f;
 constexpr int32_t kPauseFreeTopLevel = 1;  // the first chapter has no pause
 constexpr int32_t kAddUnitShownAbove = 3;  // the add-unit button shows above this top level
 constexpr int32_t kAddUnitAdsAbove = 4;    // and asks for an advertisement above this one
-constexpr int32_t kFirstGuideRogue = 3001;
 
 }  // namespace
 
@@ -533,16 +531,7 @@ void GameWindow::OnAddUnitClick() {
 }
 
 void GameWindow::OnGuideClick() {
-    GameModel* run = LiveRun();
-    if (!run) return;
-    run->Resume();
-    run->ShowFirstGuide(false);
-    RogueModel& rogue = RogueModel::Instance();
-    if (const RougeSkillDef* card = RougeSkillConfig::Get(kFirstGuideRogue))
-        rogue.SelectRogue(*card, false);
-    else
-        BaseLib::Logger::LogError("GameWindow.OnGuideClick() => the first guide's card 3001 has no row");
-    rogue.AddFixRogue();
+    if (GameModel* run = LiveRun()) GameScreens::ConfirmFirstGuide(*run);
 }
 
 }  // namespace Hotfix

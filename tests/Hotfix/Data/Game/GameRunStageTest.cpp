@@ -4,7 +4,7 @@
 // victory, settles and goes back home.
 #include <gtest/gtest.h>
 
-#include "Hotfix/Data/Game/RunFixture.h"
+#include "Hotfix/Data/Game/StageRoadFixture.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/Stage/GameStage.h"
 #include "Hotfix/Stage/HeadlessWindow.h"
@@ -25,62 +25,10 @@ using namespace runtest;
 using Hotfix::StageManager;
 using Hotfix::StageType;
 
-// A stage outside this road: ready at once.
-class PlainStage : public Hotfix::StageBase {
-public:
-    explicit PlainStage(StageType t) : StageBase(t) {}
-    void OnExit() override { Enabled = false; }
-
+// The road with the stand-in battle window.
+class GameRunStageTest : public StageRoadFixture {
 protected:
-    engine::Task<> OnEnter(engine::Args) override {
-        Enabled = true;
-        co_return;
-    }
-};
-
-class GameRunStageTest : public RunFixture {
-protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        // The first scene's screen root, kept across the scene loads, and the layouts of the content.
-        BaseLib::RegisterUIComponents();
-        BaseLib::Loading::ResetForTests();
-        engine::Paths::SetContentRoot(LB_SOURCE_DIR "/content");
-        engine::Layouts::SetSource({});
-        engine::GameObject* uiRoot = engine::Layouts::Instantiate("UIRoot");
-        ASSERT_NE(uiRoot, nullptr);
-        engine::DontDestroyOnLoad(uiRoot);
-        engine::InstallLayoutContentLoader();
-        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] {
-            if (++homeShows == 1) Hotfix::GuideModel::Instance().CheckGuide(Hotfix::GuideId::EnterBattleScene);
-        });
-        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kGameWindow, nullptr);
-        Hotfix::UIWindowHelper::Init();
-        std::map<StageType, std::unique_ptr<Hotfix::StageBase>> stages;
-        stages[StageType::InitStage] = std::make_unique<PlainStage>(StageType::InitStage);
-        stages[StageType::LoginStage] = std::make_unique<PlainStage>(StageType::LoginStage);
-        stages[StageType::HomeStage] = std::make_unique<Hotfix::HomeStage>();
-        stages[StageType::GameStage] = std::make_unique<Hotfix::GameStage>();
-        StageManager::Instance().InitWith(std::move(stages));
-    }
-    void TearDown() override {
-        StageManager::Instance().Destroy();
-        Hotfix::WindowManager::ResetForTests();
-        Hotfix::UIWindowHelper::ResetForTests();
-        BaseLib::Loading::ResetForTests();
-        RunFixture::TearDown();
-        engine::Paths::ResetToDefaults();
-    }
-    // Frames as the entry object runs them: each physics step steps the current stage.
-    bool FramesUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep) && !done(); ++i) {
-            StageManager::Instance().Update(kStep);
-            Frame();
-        }
-        return done();
-    }
-
-    int homeShows = 0;
+    void ProvideWindows() override { Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kGameWindow, nullptr); }
 };
 
 TEST_F(GameRunStageTest, ANewPlayerWinsChapterOneFromTheHomeStageAndComesBack) {

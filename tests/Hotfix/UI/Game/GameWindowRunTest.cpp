@@ -9,7 +9,7 @@
 
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
-#include "Hotfix/Data/Game/RunFixture.h"
+#include "Hotfix/Data/Game/StageRoadFixture.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Stage/GameStage.h"
 #include "Hotfix/Stage/HeadlessWindow.h"
@@ -33,59 +33,10 @@ using Hotfix::GameWindow;
 using Hotfix::StageManager;
 using Hotfix::StageType;
 
-// A stage outside this road: ready at once.
-class PlainStage : public Hotfix::StageBase {
-public:
-    explicit PlainStage(StageType t) : StageBase(t) {}
-    void OnExit() override { Enabled = false; }
-
+// The road with the screens' battle window.
+class GameWindowRunTest : public StageRoadFixture {
 protected:
-    engine::Task<> OnEnter(engine::Args) override {
-        Enabled = true;
-        co_return;
-    }
-};
-
-class GameWindowRunTest : public RunFixture {
-protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        BaseLib::RegisterUIComponents();
-        BaseLib::Loading::ResetForTests();
-        engine::Paths::SetContentRoot(LB_SOURCE_DIR "/content");
-        engine::Layouts::SetSource({});
-        engine::GameObject* uiRoot = engine::Layouts::Instantiate("UIRoot");
-        ASSERT_NE(uiRoot, nullptr);
-        engine::DontDestroyOnLoad(uiRoot);
-        engine::InstallLayoutContentLoader();
-        Hotfix::ScreensInstall::Install();
-        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] {
-            // A new player's first battle: the home window hands it to the first battle's guide.
-            if (++homeShows == 1) Hotfix::GuideModel::Instance().CheckGuide(Hotfix::GuideId::EnterBattleScene);
-        });
-        Hotfix::UIWindowHelper::Init();
-        std::map<StageType, std::unique_ptr<Hotfix::StageBase>> stages;
-        stages[StageType::InitStage] = std::make_unique<PlainStage>(StageType::InitStage);
-        stages[StageType::LoginStage] = std::make_unique<PlainStage>(StageType::LoginStage);
-        stages[StageType::HomeStage] = std::make_unique<Hotfix::HomeStage>();
-        stages[StageType::GameStage] = std::make_unique<Hotfix::GameStage>();
-        StageManager::Instance().InitWith(std::move(stages));
-    }
-    void TearDown() override {
-        StageManager::Instance().Destroy();
-        Hotfix::WindowManager::ResetForTests();
-        Hotfix::UIWindowHelper::ResetForTests();
-        BaseLib::Loading::ResetForTests();
-        RunFixture::TearDown();
-        engine::Paths::ResetToDefaults();
-    }
-    bool FramesUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep) && !done(); ++i) {
-            StageManager::Instance().Update(kStep);
-            Frame();
-        }
-        return done();
-    }
+    void ProvideWindows() override { Hotfix::ScreensInstall::Install(); }
     static GameWindow* Window() { return Hotfix::WindowManager::Instance().GetWindow<GameWindow>(GameWindow::kWindowId); }
     static engine::GameObject* Child(const char* path) {
         engine::Transform* t = Window()->DisplayObject()->transform()->Find(path);
@@ -121,7 +72,6 @@ protected:
         return fill;
     }
 
-    int homeShows = 0;
 };
 
 TEST_F(GameWindowRunTest, TwoBattlesInOneWindowFillTheBarFromLandingOrbsAndStartClean) {

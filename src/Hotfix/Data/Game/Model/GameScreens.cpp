@@ -72,6 +72,17 @@ void GameScreens::StartWheel(bool show) {
     if (GameModel* run = GameModel::Running()) run->GameStart();
 }
 
+void GameScreens::ConfirmFirstGuide(GameModel& run) {
+    run.Resume();
+    run.ShowFirstGuide(false);
+    RogueModel& rogue = RogueModel::Instance();
+    if (const RougeSkillDef* card = RougeSkillConfig::Get(kFirstGuideRogue))
+        rogue.SelectRogue(*card, false);
+    else
+        BaseLib::Logger::LogError("GameScreens.FirstGuide() => the first guide's card 3001 has no row");
+    rogue.AddFixRogue();
+}
+
 void GameScreens::FirstGuide() {
     if (Installed().ShowFirstGuide) {
         Installed().ShowFirstGuide();
@@ -79,14 +90,7 @@ void GameScreens::FirstGuide() {
     }
     GameModel* run = GameModel::Running();
     if (!run) return;
-    run->Resume();
-    run->ShowFirstGuide(false);
-    RogueModel& rogue = RogueModel::Instance();
-    if (const RougeSkillDef* card = RougeSkillConfig::Get(kFirstGuideRogue))
-        rogue.SelectRogue(*card, false);
-    else
-        BaseLib::Logger::LogError("GameScreens.FirstGuide() => the first guide's card 3001 has no row");
-    rogue.AddFixRogue();
+    ConfirmFirstGuide(*run);
     // The guide window records the first battle's guide as done when it closes.
     if (GuideModel* guide = GuideModel::Existing(); guide && guide->IsInitialized())
         guide->EndGuide(GuideId::EnterBattleScene, false);

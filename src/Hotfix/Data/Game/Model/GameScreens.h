@@ -23,6 +23,7 @@
 
 namespace Hotfix {
 
+class GameModel;
 struct RougeSkillDef;
 
 struct GameScreens {
@@ -55,6 +56,9 @@ struct GameScreens {
     static void FailDialog();
     static void StartWheel(bool show);
     static void FirstGuide();
+    // The first guide confirmed: the run goes on with the guide's card taken and the fixed cards
+    // added (the guide's own record is the caller's).
+    static void ConfirmFirstGuide(GameModel& run);
     static void ExpOrb(engine::Vector3 pos, float exp);
     static void KeyFlight(engine::Vector3 pos);
 };

@@ -1,0 +1,91 @@
+// The stage road over a real battle run: the first scene's screen root from the content's
+// layouts (kept across scene loads), the home window's stand-in, which hands a new player's first
+// battle to its guide, and the real home and game stages (the init and login stages are ready at
+// once). A test brings the windows of its own in ProvideWindows, before the windows register.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "BaseLib/UI/Loading.h"
+#include "BaseLib/UI/RegisterUIComponents.h"
+#include "Hotfix/Data/Game/RunFixture.h"
+#include "Hotfix/Data/Guide/Model/GuideModel.h"
+#include "Hotfix/Stage/GameStage.h"
+#include "Hotfix/Stage/HeadlessWindow.h"
+#include "Hotfix/Stage/HomeStage.h"
+#include "Hotfix/Stage/StageManager.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
+#include "HotfixFramework/UIWindows/WindowManager.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Paths.h"
+#include "engine/UI/LayoutContentLoader.h"
+#include "engine/UI/Layouts.h"
+
+namespace runtest {
+
+// A stage outside the road: ready at once.
+class PlainStage : public Hotfix::StageBase {
+public:
+    explicit PlainStage(Hotfix::StageType t) : StageBase(t) {}
+    void OnExit() override { Enabled = false; }
+
+protected:
+    engine::Task<> OnEnter(engine::Args) override {
+        Enabled = true;
+        co_return;
+    }
+};
+
+class StageRoadFixture : public RunFixture {
+protected:
+    void SetUp() override {
+        using Hotfix::StageType;
+        RunFixture::SetUp();
+        BaseLib::RegisterUIComponents();
+        BaseLib::Loading::ResetForTests();
+        engine::Paths::SetContentRoot(LB_SOURCE_DIR "/content");
+        engine::Layouts::SetSource({});
+        engine::GameObject* uiRoot = engine::Layouts::Instantiate("UIRoot");
+        ASSERT_NE(uiRoot, nullptr);
+        engine::DontDestroyOnLoad(uiRoot);
+        engine::InstallLayoutContentLoader();
+        ProvideWindows();
+        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] {
+            if (++homeShows == 1) Hotfix::GuideModel::Instance().CheckGuide(Hotfix::GuideId::EnterBattleScene);
+        });
+        Hotfix::UIWindowHelper::Init();
+        std::map<StageType, std::unique_ptr<Hotfix::StageBase>> stages;
+        stages[StageType::InitStage] = std::make_unique<PlainStage>(StageType::InitStage);
+        stages[StageType::LoginStage] = std::make_unique<PlainStage>(StageType::LoginStage);
+        stages[StageType::HomeStage] = std::make_unique<Hotfix::HomeStage>();
+        stages[StageType::GameStage] = std::make_unique<Hotfix::GameStage>();
+        Hotfix::StageManager::Instance().InitWith(std::move(stages));
+    }
+    void TearDown() override {
+        Hotfix::StageManager::Instance().Destroy();
+        Hotfix::WindowManager::ResetForTests();
+        Hotfix::UIWindowHelper::ResetForTests();
+        BaseLib::Loading::ResetForTests();
+        RunFixture::TearDown();
+        engine::Paths::ResetToDefaults();
+    }
+    // The windows the test brings (the screens' own, or stand-ins).
+    virtual void ProvideWindows() {}
+
+    // Frames as the entry object runs them: each physics step steps the current stage.
+    bool FramesUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep) && !done(); ++i) {
+            Hotfix::StageManager::Instance().Update(kStep);
+            Frame();
+        }
+        return done();
+    }
+
+    int homeShows = 0;  // shows of the home window's stand-in
+};
+
+}  // namespace runtest
