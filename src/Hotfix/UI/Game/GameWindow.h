@@ -83,6 +83,7 @@ public:
     // Orbs in flight (children of the orbs' parent).
     int32_t OrbsInFlight() const;
     const GameModel* ObservedRun() const { return m_run; }
+    UIBaseView* KeyCounter() const { return _keyCollectView; }
 
     // ---- handlers (the run's events; public for the panels that share them)
     void UpdateView();

@@ -71,7 +71,6 @@ protected:
         EXPECT_FALSE(Window()->IsShow());
         return fill;
     }
-
 };
 
 TEST_F(GameWindowRunTest, TwoBattlesInOneWindowFillTheBarFromLandingOrbsAndStartClean) {
@@ -83,6 +82,21 @@ TEST_F(GameWindowRunTest, TwoBattlesInOneWindowFillTheBarFromLandingOrbsAndStart
         EXPECT_GT(PlayOneBattle(), 0.0f) << "no orb landed on the bar";
         EXPECT_EQ(GameModel::Existing(), nullptr) << "leaving the battle drops the run; the window makes none";
     }
+}
+
+TEST_F(GameWindowRunTest, AKeyCountsOnceWhetherTheShownCounterFliesItOrTheRunCreditsIt) {
+    LogIn();
+    StageManager::Instance().EnterStage(StageType::HomeStage);
+    ASSERT_TRUE(FramesUntil([&] { return GameModel::Running() && Window() && Window()->IsShow(); }, 10));
+    GameModel& run = *GameModel::Running();
+    ASSERT_NE(Window()->KeyCounter(), nullptr);
+    Window()->KeyCounter()->Hide(true);  // a new player has no season pass: no counter
+    const int32_t before = run.KeyCollectNum;
+    Hotfix::GameScreens::KeyFlight({0, 0, 0});
+    EXPECT_EQ(run.KeyCollectNum, before + 1) << "without a counter the key counts at once";
+    Window()->KeyCounter()->Show({});
+    Hotfix::GameScreens::KeyFlight({0, 0, 0});
+    EXPECT_EQ(run.KeyCollectNum, before + 1) << "a shown counter counts the key when its icon lands, not the run now";
 }
 
 }  // namespace
