@@ -31,6 +31,7 @@
 #include "engine/Platform/Device.h"
 #include "engine/Platform/Paths.h"
 #include "engine/Platform/Preferences.h"
+#include "support/ReadyStage.h"
 #include "support/TestFiles.h"
 #include "tools/gameserver/lib/GameServer.h"
 #include "tools/gameserver/lib/RecordStore.h"
@@ -51,22 +52,6 @@ inline void ResetShellState() {
 
 class LocalGameServer : public ::testing::Test {
 protected:
-    class CountingStage : public Hotfix::StageBase {
-    public:
-        explicit CountingStage(int* entries) : StageBase(Hotfix::StageType::LoginStage), m_entries(entries) {}
-        void OnExit() override { Enabled = false; }
-
-    protected:
-        engine::Task<> OnEnter(engine::Args) override {
-            ++*m_entries;
-            Enabled = true;
-            co_return;
-        }
-
-    private:
-        int* m_entries;
-    };
-
     void SetUp() override {
         engine::Application::Reset();
         engine::Paths::SetDataRoot(data.Path());
@@ -93,7 +78,7 @@ protected:
     // A login stage that counts its entries (loginStageEntries) in place of the real stages.
     void InstallLoginStage() {
         std::map<Hotfix::StageType, std::unique_ptr<Hotfix::StageBase>> stages;
-        stages[Hotfix::StageType::LoginStage] = std::make_unique<CountingStage>(&loginStageEntries);
+        stages[Hotfix::StageType::LoginStage] = std::make_unique<testsupport::ReadyStage>(Hotfix::StageType::LoginStage, &loginStageEntries);
         Hotfix::StageManager::Instance().InitWith(std::move(stages));
     }
 

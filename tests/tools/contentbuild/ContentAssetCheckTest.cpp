@@ -25,11 +25,7 @@ protected:
             {"path": "Fonts/Main", "kind": "font", "file": "fonts/Main.json"}]}]})");
         WriteText(src / "atlas" / "Common.json", atlas);
         WriteText(src / "fonts" / "Main.json", font);
-        report = BuildReport();
-        ContentBuilder::Options o;
-        o.source = src;
-        o.output = dir / "out";
-        return ContentBuilder::Build(o, report);
+        return contenttest::BuildContent(src, dir / "out", report);
     }
     std::string Errors() const { return contenttest::ErrorText(report); }
     contenttest::TempDir dir;
@@ -75,11 +71,7 @@ protected:
             {"folder": "atlas", "path": "Atlas", "kind": "atlas", "pictures": "pictures"}]}]})");
         WriteText(src / "atlas" / "Common.json",
                   R"({"name": "Common", "sprites": [{"name": "coin", "size": [64, 64]}, {"name": "bar", "size": [10, 2]}]})");
-        report = BuildReport();
-        ContentBuilder::Options o;
-        o.source = src;
-        o.output = dir / "out";
-        return ContentBuilder::Build(o, report);
+        return contenttest::BuildContent(src, dir / "out", report);
     }
     fs::path Pictures() const { return dir / "src" / "pictures" / "Common"; }
 };

@@ -6,8 +6,20 @@
 #include <string>
 
 #include "tools/contentbuild/lib/BuildReport.h"
+#include "tools/contentbuild/lib/ContentBuilder.h"
 
 namespace contenttest {
+
+// One content build of `source` into `output` with the default options; its messages go to `report`
+// (emptied first).
+inline bool BuildContent(const std::filesystem::path& source, const std::filesystem::path& output,
+                         contentbuild::BuildReport& report) {
+    report = contentbuild::BuildReport();
+    contentbuild::ContentBuilder::Options o;
+    o.source = source;
+    o.output = output;
+    return contentbuild::ContentBuilder::Build(o, report);
+}
 
 // The build's errors, one a line, for a failure message.
 inline std::string ErrorText(const contentbuild::BuildReport& report) {

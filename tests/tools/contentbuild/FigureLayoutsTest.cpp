@@ -30,18 +30,8 @@ protected:
         WriteText(src / "Spine" / "hero_1001.json", R"({"name": "hero_1001", "animations": {"idle_1": 1.0}})");
     }
     void TearDown() override { BaseLib::AssetBundleConst::Reset(); }
-    bool Build() {
-        report = BuildReport();
-        ContentBuilder::Options o;
-        o.source = src;
-        o.output = dir / "out";
-        return ContentBuilder::Build(o, report);
-    }
-    std::string Errors() const {
-        std::string s;
-        for (const auto& e : report.Errors()) s += e + "\n";
-        return s;
-    }
+    bool Build() { return contenttest::BuildContent(src, dir / "out", report); }
+    std::string Errors() const { return contenttest::ErrorText(report); }
     contenttest::TempDir dir;
     fs::path src = dir / "src";
     BuildReport report;

@@ -31,13 +31,7 @@ protected:
         WriteText(src / "ui" / "Splash.json", R"({"root": {"name": "Splash", "rect": "stretch"}})");
     }
     void TearDown() override { BaseLib::AssetBundleConst::Reset(); }
-    bool Build() {
-        report = BuildReport();
-        ContentBuilder::Options o;
-        o.source = src;
-        o.output = dir / "out";
-        return ContentBuilder::Build(o, report);
-    }
+    bool Build() { return contenttest::BuildContent(src, dir / "out", report); }
     std::string Errors() const { return contenttest::ErrorText(report); }
     contenttest::TempDir dir;
     fs::path src = dir / "src";

@@ -24,21 +24,9 @@
 #include "engine/Platform/Paths.h"
 #include "engine/UI/LayoutContentLoader.h"
 #include "engine/UI/Layouts.h"
+#include "support/ReadyStage.h"
 
 namespace runtest {
-
-// A stage outside the road: ready at once.
-class PlainStage : public Hotfix::StageBase {
-public:
-    explicit PlainStage(Hotfix::StageType t) : StageBase(t) {}
-    void OnExit() override { Enabled = false; }
-
-protected:
-    engine::Task<> OnEnter(engine::Args) override {
-        Enabled = true;
-        co_return;
-    }
-};
 
 class StageRoadFixture : public RunFixture {
 protected:
@@ -59,8 +47,8 @@ protected:
         });
         Hotfix::UIWindowHelper::Init();
         std::map<StageType, std::unique_ptr<Hotfix::StageBase>> stages;
-        stages[StageType::InitStage] = std::make_unique<PlainStage>(StageType::InitStage);
-        stages[StageType::LoginStage] = std::make_unique<PlainStage>(StageType::LoginStage);
+        stages[StageType::InitStage] = std::make_unique<testsupport::ReadyStage>(StageType::InitStage);
+        stages[StageType::LoginStage] = std::make_unique<testsupport::ReadyStage>(StageType::LoginStage);
         stages[StageType::HomeStage] = std::make_unique<Hotfix::HomeStage>();
         stages[StageType::GameStage] = std::make_unique<Hotfix::GameStage>();
         Hotfix::StageManager::Instance().InitWith(std::move(stages));

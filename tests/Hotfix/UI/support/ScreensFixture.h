@@ -35,25 +35,9 @@
 #include "engine/Tweens/Tweens.h"
 #include "engine/UI/UITestDriver.h"
 #include "support/LogCapture.h"
+#include "support/ReadyStage.h"
 
 namespace screenstest {
-
-// A stage that is ready as soon as it is entered, and counts its entries.
-class MarkStage : public Hotfix::StageBase {
-public:
-    MarkStage(Hotfix::StageType type, int* entries) : StageBase(type), m_entries(entries) {}
-    void OnExit() override { Enabled = false; }
-
-protected:
-    engine::Task<> OnEnter(engine::Args) override {
-        ++*m_entries;
-        Enabled = true;
-        co_return;
-    }
-
-private:
-    int* m_entries;
-};
 
 // The atlases the item tables name: item pictures and quality frames in "Icon", equipment frames
 // and category pictures in "Role".
@@ -91,7 +75,7 @@ public:
         std::map<Hotfix::StageType, std::unique_ptr<Hotfix::StageBase>> stages;
         for (Hotfix::StageType t : {Hotfix::StageType::InitStage, Hotfix::StageType::LoginStage,
                                     Hotfix::StageType::HomeStage, Hotfix::StageType::GameStage})
-            stages[t] = std::make_unique<MarkStage>(t, &entries[static_cast<int>(t)]);
+            stages[t] = std::make_unique<testsupport::ReadyStage>(t, &entries[static_cast<int>(t)]);
         Hotfix::StageManager::Instance().InitWith(std::move(stages));
 
         Hotfix::SocketServices::ResetForTests();
