@@ -34,8 +34,7 @@
 namespace {
 
 constexpr int32_t kStressSkill = 1015;
-double g_stepOnlyUs = 0;
-uint64_t g_dbgBuild = 0;  // BM_FightStepOnly's time per step, for the ratio
+double g_stepOnlyUs = 0;  // BM_FightStepOnly's time per step, for the ratio
 
 void BM_FightStepOnly(benchmark::State& state) {
     fightstress::RunFightStress(state, "bench_battle_frame", 10, [](int) { return kStressSkill; });
@@ -101,8 +100,7 @@ void BM_BattleFrame(benchmark::State& state) {
     int step = 0;
     uint64_t listAllocs = 0;  // the draw list's share of the measured steps' allocations
     std::chrono::steady_clock::duration listTime{};
-    fightstress::StressOptions options;
-    options.afterStep = [&](const fightstress::Waves& waves) {
+    const auto frameWork = [&](const fightstress::Waves& waves) {
         Game::BattleManager& bm = Game::BattleManager::Instance();
         Hotfix::GameModel& run = *Hotfix::GameModel::Existing();
         const int present = bm.GetMonsterNum() + bm.GetMonsterQueueNum() + bm.GetLoadingMonsterNum();
@@ -123,7 +121,7 @@ void BM_BattleFrame(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(list.Vertices().data());
     };
-    fightstress::RunFightStress(state, "bench_battle_frame", 10, [](int) { return kStressSkill; }, options);
+    fightstress::RunFightStress(state, "bench_battle_frame", 10, [](int) { return kStressSkill; }, {}, frameWork);
     const double frameUs = state.counters["us/step"];
     state.counters["frame_us"] = frameUs;
     if (g_stepOnlyUs > 0) state.counters["ratio"] = frameUs / g_stepOnlyUs;

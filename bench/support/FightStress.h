@@ -7,7 +7,7 @@
 // that allocated at all (the events of a fight: a hero's death, a first load), and the mean numbers of live
 // monsters and bullets; it prints the split of a step after the warm-up into its phases
 // (microseconds per step: the battle manager's phase timer, and the engine frame). A caller may add
-// its own work to every timed step (StressOptions::afterStep, e.g. a screen over the fight).
+// its own work to every timed step (afterStep, e.g. a screen over the fight).
 //
 // The program that includes it includes support/AllocCounter.h first (the allocation counter).
 #pragma once
@@ -152,14 +152,14 @@ inline void SetUpBattle(const char* program, int heroes, const std::function<int
 struct StressOptions {
     float heroHp = 1000;
     float monsterEndX = -6;  // where the monsters stop walking
-    // Runs inside every timed step after the battle step and the engine frame (a screen's work over
-    // the fight), given the waves; its time and allocations count in the step's figures.
-    std::function<void(const Waves&)> afterStep;
 };
 
 // One iteration per run: the battle of `heroes` heroes and lanes against 6 to 10 monsters a lane.
+// `afterStep` runs inside every timed step after the battle step and the engine frame, given the
+// waves; its time and allocations count in the step's figures.
 inline void RunFightStress(benchmark::State& state, const char* program, int heroes,
-                           const std::function<int32_t(int)>& skillOf, StressOptions options = {}) {
+                           const std::function<int32_t(int)>& skillOf, StressOptions options = {},
+                           const std::function<void(const Waves&)>& afterStep = {}) {
     std::vector<double> stepUs(kSteps);
     double monsters = 0, bullets = 0;
     uint64_t allocs = 0;
@@ -186,7 +186,7 @@ inline void RunFightStress(benchmark::State& state, const char* program, int her
             const auto t0 = std::chrono::steady_clock::now();
             waves.Step();
             StepBattle(frameTime);
-            if (options.afterStep) options.afterStep(waves);
+            if (afterStep) afterStep(waves);
             const auto t1 = std::chrono::steady_clock::now();
             if (i >= kWarmUpSteps && g_allocs.load(std::memory_order_relaxed) != stepAllocs) ++allocSteps;
             stepUs[static_cast<size_t>(i)] = std::chrono::duration<double, std::micro>(t1 - t0).count();
