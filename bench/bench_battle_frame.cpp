@@ -7,7 +7,8 @@
 //                      orb flights, and the desktop draw list is built headless every step
 // BM_BattleFrame reports frame_us (microseconds per frame), ratio (frame over the step alone) and
 // allocs/step (heap allocations per frame after the warm-up), and the draw list's share of both
-// (drawlist_us, drawlist_allocs/step) with its figures.
+// (drawlist_us, drawlist_allocs/step) with its figures. The ratio needs BM_FightStepOnly run first
+// in the same program (it is missing when a filter leaves that one out).
 //
 // Run from the build folder: bench/bench_battle_frame (it reads <build>/content and the source
 // tree's layouts).
@@ -24,11 +25,10 @@
 #include "HotfixFramework/UIWindows/WindowManager.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Desktop/DrawListBuilder.h"
-#include "engine/Platform/Log.h"
 #include "engine/Platform/Paths.h"
-#include "engine/UI/LayoutContentLoader.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Routines/Routines.h"
+#include "engine/UI/LayoutContentLoader.h"
 #include "engine/UI/Layouts.h"
 
 namespace {
