@@ -6,7 +6,8 @@
 // allocations per step after the first 30 s of battle (steady state) and the number of those steps
 // that allocated at all (the events of a fight: a hero's death, a first load), and the mean numbers of live
 // monsters and bullets; it prints the split of a step after the warm-up into its phases
-// (microseconds per step: the battle manager's phase timer, and the engine frame).
+// (microseconds per step: the battle manager's phase timer, and the engine frame). A caller may add
+// its own work to every timed step (afterStep, e.g. a screen over the fight).
 //
 // The program that includes it includes support/AllocCounter.h first (the allocation counter).
 #pragma once
@@ -104,6 +105,10 @@ private:
     int m_lanes, m_floor, m_ceiling;
     float m_endX;
     int m_wave = 0;
+
+public:
+    // Monsters added since the waves began.
+    int Added() const { return m_wave; }
 };
 
 // Adds a configured hero to the battle and places it at its record's position, running frames
@@ -122,11 +127,7 @@ inline void ListHero(const std::shared_ptr<Game::HeroData>& hero, const char* pr
 // A new battle with `heroes` heroes of `hp` hit points in the column (invincible for their first
 // 5 s), hero i casting skillOf(i).
 inline void SetUpBattle(const char* program, int heroes, const std::function<int32_t(int)>& skillOf, float hp) {
-    static bool started = false;
-    if (!started) {
-        StartBattleContent(program);
-        started = true;
-    }
+    if (!battlesim::BattleHarness::IsStartedUp()) StartBattleContent(program);
     Game::BattleManager& bm = Game::BattleManager::Instance();
     bm.Dispose();
     bm.ReleasePending();
@@ -154,8 +155,11 @@ struct StressOptions {
 };
 
 // One iteration per run: the battle of `heroes` heroes and lanes against 6 to 10 monsters a lane.
+// `afterStep` runs inside every timed step after the battle step and the engine frame, given the
+// waves; its time and allocations count in the step's figures.
 inline void RunFightStress(benchmark::State& state, const char* program, int heroes,
-                           const std::function<int32_t(int)>& skillOf, StressOptions options = {}) {
+                           const std::function<int32_t(int)>& skillOf, StressOptions options = {},
+                           const std::function<void(const Waves&)>& afterStep = {}) {
     std::vector<double> stepUs(kSteps);
     double monsters = 0, bullets = 0;
     uint64_t allocs = 0;
@@ -182,6 +186,7 @@ inline void RunFightStress(benchmark::State& state, const char* program, int her
             const auto t0 = std::chrono::steady_clock::now();
             waves.Step();
             StepBattle(frameTime);
+            if (afterStep) afterStep(waves);
             const auto t1 = std::chrono::steady_clock::now();
             if (i >= kWarmUpSteps && g_allocs.load(std::memory_order_relaxed) != stepAllocs) ++allocSteps;
             stepUs[static_cast<size_t>(i)] = std::chrono::duration<double, std::micro>(t1 - t0).count();
