@@ -48,14 +48,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         Windows().RegisterWindow(AdsModel::kAdsWaitWindow, std::make_unique<WaitWindow>());
-        AdsModel::ResetForTests();
-        AdsModel::SetHostBypass(false);
-        BaseLib::AdSDK::ResetForTests();
-        auto provider = std::make_unique<BaseLib::StandInAdProvider>();
-        ads = provider.get();
-        BaseLib::AdSDK::Instance().SetAdProvider(std::move(provider));
-        BaseLib::AdSDK::Instance().Init();
-        Frames(3);  // the stand-in starts and loads its advertisements
+        ads = StartStandInAds();
         ASSERT_TRUE(BaseLib::AdSDK::Instance().IsRewardedAdReady());
 
         AdsServices& s = AdsServices::Installed();

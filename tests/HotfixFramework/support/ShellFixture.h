@@ -18,12 +18,15 @@
 #include "BaseLib/Download/DownloadMgr.h"
 #include "BaseLib/Location/LocationManager.h"
 #include "BaseLib/Module/StartupFailure.h"
+#include "BaseLib/SDK/AdSDK.h"
+#include "BaseLib/SDK/StandInAdProvider.h"
 #include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Timer/TimerHeap.h"
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/SpriteAtlas/ScriptedResourceLoader.h"
 #include "BaseLib/UI/UIRootFixture.h"
+#include "Hotfix/SDK/AdsModel.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/StageServices.h"
@@ -155,6 +158,19 @@ public:
         return wm;
     }
     static void Frames(int n = 1) { engine::Application::RunFrames(n); }
+    // A fresh advertisement model over the scriptable stand-in provider, started and given the
+    // frames it takes to load; the SDK owns the provider, the test steers it through the pointer.
+    static BaseLib::StandInAdProvider* StartStandInAds() {
+        Hotfix::AdsModel::ResetForTests();
+        Hotfix::AdsModel::SetHostBypass(false);
+        BaseLib::AdSDK::ResetForTests();
+        auto provider = std::make_unique<BaseLib::StandInAdProvider>();
+        BaseLib::StandInAdProvider* ads = provider.get();
+        BaseLib::AdSDK::Instance().SetAdProvider(std::move(provider));
+        BaseLib::AdSDK::Instance().Init();
+        Frames(3);  // the stand-in starts and loads its advertisements
+        return ads;
+    }
 
     std::shared_ptr<ShellLoader> loader;
 };

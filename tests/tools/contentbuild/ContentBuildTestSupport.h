@@ -5,6 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "BaseLib/AssetBundle/AssetBundleConst.h"
+#include "engine/Content/ContentTestSupport.h"
 #include "tools/contentbuild/lib/BuildReport.h"
 #include "tools/contentbuild/lib/ContentBuilder.h"
 
@@ -57,5 +61,17 @@ inline void WriteSampleContent(const std::filesystem::path& src, const std::stri
               R"({"name":"Rewards","type":"map","fields":"Id,Num","types":"int,int"}]})");
     WriteText(src / "tables" / "Item.csv", "ID,Name,Rewards\n1,Coin,\"1001,5|1002,1\"\n2,Gem,\n");
 }
+
+// A test over a content source folder `src` that the test writes, built into dir/"out".
+class SourceBuildTest : public ::testing::Test {
+protected:
+    void TearDown() override { BaseLib::AssetBundleConst::Reset(); }
+    bool Build() { return BuildContent(src, dir / "out", report); }
+    std::string Errors() const { return ErrorText(report); }
+
+    TempDir dir;
+    std::filesystem::path src = dir / "src";
+    contentbuild::BuildReport report;
+};
 
 }  // namespace contenttest

@@ -19,7 +19,7 @@ using contentbuild::ContentBuilder;
 using contenttest::WriteText;
 using nlohmann::json;
 
-class FigureLayoutsTest : public ::testing::Test {
+class FigureLayoutsTest : public contenttest::SourceBuildTest {
 protected:
     void SetUp() override {
         WriteText(src / "content.json", R"({"resVersion": "1.0.0", "packages": [{"name": "battle", "assets": [
@@ -29,12 +29,6 @@ protected:
         WriteText(src / "Spine" / "301_spine.json", R"({"name": "301_spine", "animations": {"appear": 0.8}})");
         WriteText(src / "Spine" / "hero_1001.json", R"({"name": "hero_1001", "animations": {"idle_1": 1.0}})");
     }
-    void TearDown() override { BaseLib::AssetBundleConst::Reset(); }
-    bool Build() { return contenttest::BuildContent(src, dir / "out", report); }
-    std::string Errors() const { return contenttest::ErrorText(report); }
-    contenttest::TempDir dir;
-    fs::path src = dir / "src";
-    BuildReport report;
 };
 
 TEST_F(FigureLayoutsTest, EachSuffixedFigureFileGetsALayoutNamingItsData) {

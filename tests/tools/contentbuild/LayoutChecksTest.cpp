@@ -14,7 +14,7 @@ using contentbuild::ContentBuilder;
 using contenttest::WriteText;
 
 // A package "ui" of layouts (content/layouts), the default-source folder content/ui and one atlas.
-class LayoutChecksTest : public ::testing::Test {
+class LayoutChecksTest : public contenttest::SourceBuildTest {
 protected:
     void SetUp() override {
         WriteText(src / "content.json", R"({"resVersion": "1.0.0", "packages": [{"name": "ui", "assets": [
@@ -30,12 +30,6 @@ protected:
         WriteText(src / "ui" / "Root.json", R"({"root": {"name": "Root", "children": [{"layout": "Splash"}]}})");
         WriteText(src / "ui" / "Splash.json", R"({"root": {"name": "Splash", "rect": "stretch"}})");
     }
-    void TearDown() override { BaseLib::AssetBundleConst::Reset(); }
-    bool Build() { return contenttest::BuildContent(src, dir / "out", report); }
-    std::string Errors() const { return contenttest::ErrorText(report); }
-    contenttest::TempDir dir;
-    fs::path src = dir / "src";
-    BuildReport report;
 };
 
 TEST_F(LayoutChecksTest, LayoutsWhoseReferencesAllResolveAreBuilt) {

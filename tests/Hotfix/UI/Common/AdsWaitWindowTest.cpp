@@ -28,14 +28,7 @@ class AdsWaitWindowTest : public screenstest::ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        AdsModel::ResetForTests();
-        AdsModel::SetHostBypass(false);
-        BaseLib::AdSDK::ResetForTests();
-        auto provider = std::make_unique<BaseLib::StandInAdProvider>();
-        ads = provider.get();
-        BaseLib::AdSDK::Instance().SetAdProvider(std::move(provider));
-        BaseLib::AdSDK::Instance().Init();
-        Frames(3);
+        ads = StartStandInAds();
         ASSERT_TRUE(BaseLib::AdSDK::Instance().IsRewardedAdReady());
         AdsServices::ResetForTests();
     }
