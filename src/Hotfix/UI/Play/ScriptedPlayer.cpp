@@ -1,0 +1,44 @@
+#include "Hotfix/UI/Play/ScriptedPlayer.h"
+
+#include <utility>
+
+#include "engine/Platform/Log.h"
+#include "engine/UI/UITestDriver.h"
+
+namespace Hotfix {
+
+ScriptedPlayer::ScriptedPlayer(int32_t battles) { m_road.battlesWanted = battles; }
+
+void ScriptedPlayer::Add(std::string name, Play play) { m_plays.push_back({std::move(name), std::move(play)}); }
+
+void ScriptedPlayer::AddScreenPlays() {
+    // Each screen folder adds its plays here, the screens that cover others first.
+}
+
+bool ScriptedPlayer::Step(engine::UITestDriver& driver) {
+    if (Failed()) return false;
+    if (m_wait > 0) {
+        --m_wait;
+        return true;
+    }
+    for (Entry& entry : m_plays) {
+        std::optional<Move> move = entry.play(*this);
+        if (!move) continue;
+        const bool made = move->gesture ? move->gesture(driver) : driver.TapPath(move->path);
+        if (!made) {
+            m_failure = "the scripted player could not make its move \"" + move->what + "\" (" + entry.name + ")" +
+                        (move->path.empty() ? "" : " on " + move->path) + ": " + driver.LastError();
+            engine::Log::Error("client: " + m_failure);
+            return false;
+        }
+        ++m_moves;
+        if (m_history.size() == kHistory) m_history.erase(m_history.begin());
+        m_history.push_back(move->what);
+        engine::Log::Info("client: the player " + move->what);
+        m_wait = kThinkFrames;
+        return true;
+    }
+    return true;
+}
+
+}  // namespace Hotfix
