@@ -2,6 +2,10 @@
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
+#include "Hotfix/UI/Home/CardView/CardView.h"
+#include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
+#include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -23,6 +27,10 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"LoseConnectDialog", LoseConnectDialog::kLayout, RowsOf(LoseConnectDialog::kBindings)},
         {"UpdateAppDialog", UpdateAppDialog::kLayout, RowsOf(UpdateAppDialog::kBindings)},
         {"GameWindow", GameWindow::kLayout, GameWindow::LayoutRows()},
+        {"StartPrepareDialog", StartPrepareDialog::kLayout, StartPrepareDialog::LayoutRows()},
+        {"ComboDetailDialog", ComboDetailDialog::kLayout, RowsOf(ComboDetailDialog::kBindings)},
+        {"CardView", CardView::kLayout, CardView::LayoutRows()},
+        {"CardDetailDialog", CardDetailDialog::kLayout, RowsOf(CardDetailDialog::kBindings)},
     };
     return views;
 }

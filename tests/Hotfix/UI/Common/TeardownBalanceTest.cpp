@@ -14,6 +14,11 @@
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Common/ScreenViews.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/Data/Card/Event/CardEvent.h"
+#include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
+#include "Hotfix/UI/Home/CardView/CardView.h"
+#include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
+#include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
@@ -121,6 +126,35 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              WindowManager::Instance().CloseWindow(GameWindow::kWindowId);
              Frames(3);
              GameModel::ResetForTests();
+         }},
+        {"StartPrepareDialog", [] { DialogRound(std::make_shared<StartPrepareDialog>()); }},
+        {"ComboDetailDialog", [] { DialogRound(std::make_shared<ComboDetailDialog>()); }},
+        {"CardView", [&] {
+             // Shown twice, with a grid rebuild still waiting for its deadline when it hides.
+             std::unique_ptr<CardView> page;
+             auto make = [](std::unique_ptr<CardView>& out, engine::RectTransform* parent) -> engine::Task<> {
+                 out = co_await CardView::Create(parent);
+             };
+             engine::Fire(make(page, list));
+             ASSERT_TRUE(engine::Application::RunUntil([&] { return page != nullptr; }, 2));
+             page->Show({});
+             Frames(3);
+             page->Show({});
+             CardModel::Instance().DispatchEvent(CardEvent::CardChange);
+             Frames(1);
+             page->Hide(true);
+             engine::GameObject* object = page->DisplayObject();
+             page->Dispose();
+             BaseLib::ResourceManager::CollectObj(object, false);
+         }},
+        {"CardDetailDialog", [] {
+             auto dialog = std::make_shared<CardDetailDialog>();
+             AlertDialogView::Launch(dialog, engine::MakeArgs(int32_t{301}));
+             Advance(0.5);
+             dialog->Show(engine::MakeArgs(int32_t{302}));
+             Advance(0.5);
+             dialog->CloseAlert();
+             Advance(0.5);
          }},
     };
     for (const ScreenView& view : ScreenViews::All()) {
