@@ -71,6 +71,7 @@ void CardFormatView::UpdateView() {
             engine::Destroy(copy);
             continue;
         }
+        copy->SetName("slot" + std::to_string(k));  // one path per slot
         copy->transform()->SetLocalScale({1, 1, 1});
         copy->transform()->SetLocalRotation(engine::Quaternion::Identity());
         item->Show(engine::MakeArgs(true, k, row.ID));

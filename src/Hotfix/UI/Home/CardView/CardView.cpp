@@ -150,6 +150,7 @@ void CardView::UpdateCardView() {
             engine::Destroy(copy);
             continue;
         }
+        copy->SetName("card" + std::to_string(ids[static_cast<size_t>(i)]));  // one path per cell
         copy->transform()->SetLocalScale({1, 1, 1});
         copy->transform()->SetLocalRotation(engine::Quaternion::Identity());
         const engine::Vector2 at = CellPosition(i);
