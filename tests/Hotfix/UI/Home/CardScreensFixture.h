@@ -48,7 +48,7 @@ public:
         ads = StartStandInAds();
     }
     void TearDown() override {
-        page.reset();
+        ClosePage();
         Hotfix::AdsModel::ResetForTests();
         BaseLib::AdSDK::ResetForTests();
         ScreensFixture::TearDown();
@@ -62,6 +62,15 @@ public:
         page->Show({});
         Frames(3);
         return *page;
+    }
+    // The page hidden, dropped and its layout destroyed, as the home window's end would.
+    void ClosePage() {
+        if (!page) return;
+        engine::GameObject* go = page->DisplayObject();
+        page->Hide(true);
+        page.reset();
+        if (go) engine::Destroy(go);
+        Frames(1);
     }
     static engine::GameObject* Child(const Hotfix::UIBaseView& view, const std::string& path) {
         engine::Transform* t = view.DisplayObject()->transform()->Find(path);
