@@ -1,0 +1,92 @@
+#include "Hotfix/UI/Play/CardPlays.h"
+
+#include <optional>
+#include <string>
+
+#include "Hotfix/Data/Card/Model/CardModel.h"
+#include "Hotfix/Data/Item/Model/ItemModel.h"
+#include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
+#include "Hotfix/UI/Home/CardView/CardItem.h"
+#include "Hotfix/UI/Home/CardView/CardView.h"
+#include "Hotfix/UI/Home/Main/BoosterItemView.h"
+#include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/UI/Play/ScriptedPlayer.h"
+#include "HotfixFramework/UIDialog/AlertDialogView.h"
+#include "engine/UI/UITestDriver.h"
+
+namespace Hotfix {
+
+namespace {
+
+using Move = ScriptedPlayer::Move;
+
+std::string PathIn(const UIBaseView& view, const std::string& child) {
+    return engine::UITestDriver::PathOf(view.DisplayObject()) + "/" + child;
+}
+
+bool Up(const AlertDialogView& dialog) {
+    return dialog.IsShow() && dialog.DisplayObject() && !dialog.IsClosing() && !dialog.IsClosed();
+}
+
+bool ActiveAt(const UIBaseView& view, const std::string& child) {
+    engine::GameObject* go = view.Find(child);
+    return go && go->ActiveInHierarchy();
+}
+
+std::optional<Move> PreparePlay(ScriptedPlayer&) {
+    for (AlertDialogView* dialog : AlertDialogView::ListDialogs()) {
+        auto* prepare = dynamic_cast<StartPrepareDialog*>(dialog);
+        if (!prepare || !Up(*prepare)) continue;
+        ItemModel& items = ItemModel::Instance();
+        const std::string boosters = std::string(StartPrepareDialog::kBoosterPath) + "/";
+        const bool chosen = ActiveAt(*prepare, boosters + "btnDoor/doorSelect") || ActiveAt(*prepare, boosters + "btnCd/cdSelect");
+        if (!chosen && !ActiveAt(*prepare, boosters + "boosterDetail")) {
+            if (items.CheckItemEnough(BoosterItemView::kDoorItem, 1))
+                return Move{"takes the attack door into the battle", PathIn(*prepare, boosters + "btnDoor"), {}};
+            if (items.CheckItemEnough(BoosterItemView::kCdItem, 1))
+                return Move{"takes double experience into the battle", PathIn(*prepare, boosters + "btnCd"), {}};
+        }
+        return Move{"starts the battle from the preparation", PathIn(*prepare, "SafeArea/btnPlay"), {}};
+    }
+    return std::nullopt;
+}
+
+// The card is owned and outside the formation while an open slot is empty.
+bool WantsDeploy(int32_t cardId) {
+    const CardModel& cards = CardModel::Instance();
+    bool emptySlot = false;
+    for (int32_t i = 0; i < cards.GetFormatUnLockNum(); ++i) emptySlot = emptySlot || cards.GetFormatId(i) == -1;
+    return emptySlot && cards.GetCardLevel(cardId) && !cards.IsCardInFormat(cardId);
+}
+
+std::optional<Move> DetailPlay(ScriptedPlayer&) {
+    auto* detail = dynamic_cast<CardDetailDialog*>(AlertDialogView::CurrentStacked());
+    if (!detail || !Up(*detail)) return std::nullopt;
+    if (WantsDeploy(detail->CardId()) && ActiveAt(*detail, "SafeArea/Content/btnFormat"))
+        return Move{"places the card in the formation", PathIn(*detail, "SafeArea/Content/btnFormat"), {}};
+    return Move{"closes the card detail", PathIn(*detail, "SafeArea/Content/btnClose"), {}};
+}
+
+std::optional<Move> CardTabPlay(ScriptedPlayer&) {
+    CardView* view = CardView::Shown();
+    if (!view || !view->DisplayObject() || AlertDialogView::HasAnyDialogShow()) return std::nullopt;
+    if (CardModel::Instance().GetMaxDrawTimes() > 0)
+        return Move{"draws cards with tickets", PathIn(*view, "SafeArea/bot/btnTicketDraw"), {}};
+    // The first two rows are in view; owned cards stand first.
+    const size_t inView = 2 * CardView::kColumns;
+    for (size_t i = 0; i < view->Cells().size() && i < inView; ++i) {
+        const CardItem& cell = *view->Cells()[i];
+        if (WantsDeploy(cell.Id())) return Move{"opens a card to place it", PathIn(cell, "unlock"), {}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AddCardPlays(ScriptedPlayer& player) {
+    player.Add("preparation", PreparePlay);
+    player.Add("card detail", DetailPlay);
+    player.Add("card tab", CardTabPlay);
+}
+
+}  // namespace Hotfix
