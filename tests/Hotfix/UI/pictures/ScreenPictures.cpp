@@ -26,6 +26,10 @@
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
+#include "Hotfix/UI/Home/CardView/CardView.h"
+#include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
+#include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
@@ -74,6 +78,45 @@ engine::Task<> ItemIconRow() {
     }
 }
 
+// The card tab over a record with cards owned, placed, short of shards and ready to level up.
+std::unique_ptr<CardView> g_cardView;
+
+engine::Task<> CardTab() {
+    auto* parent = static_cast<engine::RectTransform*>(screenstest::ScreensFixture::TopRoot());
+    g_cardView = co_await CardView::Create(parent);
+    if (g_cardView) g_cardView->Show({});
+}
+
+void CloseCardTab() {
+    if (!g_cardView) return;
+    engine::GameObject* go = g_cardView->DisplayObject();
+    g_cardView->Hide(true);
+    g_cardView.reset();
+    if (go) engine::Destroy(go);
+}
+
+// The record the card pictures show: 301 placed at level 2 with enough shards, 302 owned and short,
+// 303 not owned; 40 tickets, 120 gems, three open slots.
+void CardRecord() {
+    auto item = [](int id, int type, const char* name, const char* icon) {
+        return collection::Cells{{"ID", std::to_string(id)}, {"Type", std::to_string(type)}, {"Quality", "1"},
+                                 {"Name", name}, {"Icon", icon}, {"Description", name}};
+    };
+    (void)ItemConfig().Deserialize(configrows::Rows<ItemDef>(
+        {item(1, 1, "Gold", "icon_item_1"), item(2, 1, "Gems", "icon_item_2"), item(3, 1, "Ticket", "icon_item_3"),
+         item(21, 1, "Attack Door", "icon_item_21"), item(22, 1, "Double Exp", "icon_item_22"),
+         item(301, 3, "Pet 301", "icon_card_301"), item(302, 3, "Pet 302", "icon_card_302"), item(303, 3, "Pet 303", "icon_card_303")}));
+    ItemModel& items = ItemModel::Instance();
+    items.GetItem(3).Num = 40;
+    items.GetItem(2).Num = 120;
+    items.GetItem(301).Num = 5;
+    items.GetItem(302).Num = 1;
+    CardModel::Instance().UnLockCard(301);
+    CardModel::Instance().UnLockCard(302);
+    LocalDataManager::Instance().CardData->cardLevels[0].lv = 2;
+    LocalDataManager::Instance().CardData->cardTemplates = {301, -1, -1};
+}
+
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
     {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
@@ -88,6 +131,16 @@ const Entry kEntries[] = {
      },
      [] { LoginWindow::SetBrowserHostQuery({}); }},
     {"Game_GameWindow", [] { OpenWindow(GameWindow::kWindowId); }},
+    {"Main_StartPrepareDialog",
+     [] {
+         CardRecord();  // the booster rows
+         LocalDataManager::Instance().UserData->comboTimes = 2;
+         ItemModel::Instance().GetItem(21).Num = 1;
+         StartPrepareDialog::Open();
+     }},
+    {"Main_ComboDetailDialog", [] { LaunchDialog(std::make_shared<ComboDetailDialog>()); }},
+    {"Card_CardView", [] { CardRecord(); engine::Fire(CardTab()); }, [] { CloseCardTab(); }},
+    {"Card_CardDetailDialog", [] { CardRecord(); CardDetailDialog::Open(302); }},
 };
 
 // More than one colour in the picture.
@@ -125,7 +178,7 @@ protected:
     // them, in place of the fixture's picture-less ones: the icons show their labelled tiles.
     void UseContentAtlases() {
         const std::filesystem::path atlas = std::filesystem::path(LB_SOURCE_DIR) / "content" / "atlas";
-        for (const char* name : {"Icon", "Role"}) {
+        for (const char* name : {"Icon", "Role", "Card", "Main"}) {
             std::ifstream in(atlas / "sprites" / (std::string(name) + ".json"), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
