@@ -1,11 +1,11 @@
 #include "Hotfix/UI/Icon/ItemIcon.h"
 
-#include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/Config/ItemConfig.h"
 #include "Hotfix/Config/RoleEquipCategoryConfig.h"
 #include "Hotfix/Config/RoleEquipConfig.h"
+#include "Hotfix/UI/Common/ViewConstruct.h"
 #include "HotfixFramework/Extensions/UIExtensions.h"
 
 namespace Hotfix {
@@ -32,21 +32,8 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
 }  // namespace
 
 engine::Task<std::unique_ptr<ItemIcon>> ItemIcon::Create(engine::RectTransform* parent) {
-    engine::Ref<engine::RectTransform> parentRef(parent);
-    engine::GameObject* go = co_await BaseLib::ResourceManager::ConstructUIAsync(kLayout);
-    if (!go) co_return nullptr;
-    if (!parentRef) {
-        // The list this icon was made for is gone: the layout goes back to its pool unused.
-        BaseLib::ResourceManager::CollectObj(go, false);
-        co_return nullptr;
-    }
-    auto icon = std::make_unique<ItemIcon>();
-    if (!icon->SetDisplayObject(go)) {
-        BaseLib::ResourceManager::CollectObj(go, false);
-        co_return nullptr;
-    }
-    icon->SetGray(false);
-    icon->SetParent(parentRef.Get());
+    std::unique_ptr<ItemIcon> icon = co_await ConstructView<ItemIcon>(kLayout, parent);
+    if (icon) icon->SetGray(false);  // a pooled layout may come back grey
     co_return icon;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/UI/UIExtensions.h"
 #include "BaseLib/Utils/TimeUtil.h"
 #include "Hotfix/Data/Card/Event/CardEvent.h"
@@ -12,6 +11,7 @@
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/UI/Common/ElementShow.h"
 #include "Hotfix/UI/Common/SubViewBinding.h"
+#include "Hotfix/UI/Common/ViewConstruct.h"
 #include "Hotfix/UI/Home/CardView/AttributeChangeTips.h"
 #include "Hotfix/UI/Home/CardView/CardFormatView.h"
 #include "Hotfix/UI/Home/CardView/CardItem.h"
@@ -53,20 +53,7 @@ std::vector<BindingRow> CardView::LayoutRows() {
 }
 
 engine::Task<std::unique_ptr<CardView>> CardView::Create(engine::RectTransform* parent) {
-    engine::Ref<engine::RectTransform> parentRef(parent);
-    engine::GameObject* go = co_await BaseLib::ResourceManager::ConstructUIAsync(kLayout);
-    if (!go) co_return nullptr;
-    if (!parentRef) {
-        BaseLib::ResourceManager::CollectObj(go, false);
-        co_return nullptr;
-    }
-    auto view = std::make_unique<CardView>();
-    if (!view->SetDisplayObject(go)) {
-        BaseLib::ResourceManager::CollectObj(go, false);
-        co_return nullptr;
-    }
-    view->SetParent(parentRef.Get());
-    co_return view;
+    return ConstructView<CardView>(kLayout, parent);
 }
 
 CardView* CardView::Shown() { return s_shown; }
