@@ -220,7 +220,7 @@ TEST_F(DrawListBuilderTest, WorldObjectsSortByLayerThenOrderAndFiguresShowTheirA
             }
     EXPECT_EQ(std::string(firstColours.begin(), firstColours.end()), "RFGB");
     ASSERT_EQ(list.TextCount(), 1u);
-    EXPECT_EQ(list.Texts()[0].text, "run");
+    EXPECT_EQ(list.Texts()[0].text, "Hero run");  // whose figure, then its animation
     // The sprite is 100 x 100 pixels (1 unit) centred on the screen.
     EXPECT_NEAR(list.Vertices()[0].x, 490, 0.01);
 }
