@@ -469,6 +469,10 @@ int main(int argc, char** argv) {
     // The browser host's allow-list of accounts, for every login window made from now on.
     Hotfix::LoginWindow::SetConfiguredAccounts(settings->h5Accounts);
     InstallGameData();
+    // On every way out of main: the windows let go of the models they observe before the models go.
+    struct WindowsDisposedAtExit {
+        ~WindowsDisposedAtExit() { Hotfix::WindowManager::Instance().DisposeWindows(); }
+    } windowsDisposedAtExit;
     // The scripted player plays through the screens: the login window's keypad where a browser
     // host shows it and, with --battles, the road of battles from the home stage.
     const bool haveServer = settings->serverUrl.has_value();

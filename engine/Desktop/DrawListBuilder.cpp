@@ -93,6 +93,18 @@ Color NameColor(const std::string& name) {
 
 float CameraDepth(const Camera* c) { return c ? c->Depth() : 0; }
 
+// A stable sort without the temporary buffer std::stable_sort takes every frame: insertion, for
+// the few cameras and canvases of a frame (mostly in order already).
+template <class T, class Less>
+void StableSortInPlace(std::vector<T>& v, Less less) {
+    for (size_t i = 1; i < v.size(); ++i) {
+        T item = v[i];
+        size_t j = i;
+        for (; j > 0 && less(item, v[j - 1]); --j) v[j] = v[j - 1];
+        v[j] = item;
+    }
+}
+
 }  // namespace
 
 void DrawListBuilder::Build(DrawList& list, SpriteSheet& sheet) {
@@ -105,8 +117,7 @@ void DrawListBuilder::Build(DrawList& list, SpriteSheet& sheet) {
 
     // Cameras by depth; canvases by the camera that shows them, then by sorting order.
     m_cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
-    std::stable_sort(m_cameras.begin(), m_cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    StableSortInPlace(m_cameras, [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     m_canvases.clear();
     m_nested.clear();
     m_nestedObjects.clear();
@@ -124,7 +135,7 @@ void DrawListBuilder::Build(DrawList& list, SpriteSheet& sheet) {
             m_nestedObjects.push_back(m_nested[k]->gameObject());
         }
     }
-    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const CanvasItem& a, const CanvasItem& b) {
+    StableSortInPlace(m_canvases, [](const CanvasItem& a, const CanvasItem& b) {
         const Camera* ca = a.camera;
         const Camera* cb = b.camera;
         if ((ca == nullptr) != (cb == nullptr)) return cb == nullptr;  // overlays last
@@ -472,8 +483,12 @@ void DrawListBuilder::DrawSprite(const WorldItem& item, const ClipRect& clip) {
     const auto* sr = static_cast<const SpriteRenderer*>(item.renderer);
     std::shared_ptr<const Sprite> sprite;
     const std::string& name = sr->Sprite();
-    if (const size_t slash = name.rfind('/'); slash != std::string::npos)
-        sprite = Sprite::Resolve(name.substr(0, slash), name.substr(slash + 1));
+    if (const size_t slash = name.rfind('/'); slash != std::string::npos) {
+        // Into kept strings: no allocation once they have grown.
+        m_atlasName.assign(name, 0, slash);
+        m_spriteName.assign(name, slash + 1);
+        sprite = Sprite::Resolve(m_atlasName, m_spriteName);
+    }
     const SpriteSheet::Slot* slot = m_sheet->Find(sprite);
     Vector2 size{1, 1};
     if (sprite && sprite->Size().x > 0 && sprite->Size().y > 0) size = sprite->Size() / kSpritePixelsPerUnit;

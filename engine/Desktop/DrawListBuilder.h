@@ -45,9 +45,9 @@
 //                        labelled with its label
 // A sprite renderer without a sprite draws nothing.
 //
-// Hot path (every frame): no allocation for images once the lists have grown; text runs (and the
-// stand-ins' labels) copy their texts and effects, and sprite renderers look their sprites up
-// (Sprite::Resolve) each frame.
+// Hot path (every frame): no allocation once the lists have grown to the frame's size: text runs
+// and the stand-ins' labels are written into the draw list's kept runs, sorts work in place, and
+// sprite renderers look their sprites up (Sprite::Resolve) through kept name strings.
 #pragma once
 
 #include <cstdint>
@@ -160,6 +160,8 @@ private:
     std::vector<float> m_depths;
     std::vector<Shadow*> m_shadows;
     std::vector<Component*> m_components;
+    std::string m_atlasName;   // a world sprite's atlas and sprite names, for the look-up
+    std::string m_spriteName;
 };
 
 }  // namespace engine
