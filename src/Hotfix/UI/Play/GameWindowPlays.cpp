@@ -15,8 +15,13 @@ namespace Hotfix {
 
 namespace {
 
-// The battle window while its fight runs and its head-up display is open to taps, else nullptr.
+constexpr const char* kLoadingView = "UIRoot/UICanvas/Loading";
+
+// The battle window while its fight runs and its head-up display is open to taps (the loading view
+// gone from over it), else nullptr.
 GameWindow* FightingWindow() {
+    if (const engine::GameObject* loading = engine::UITestDriver::Find(kLoadingView); loading && loading->ActiveInHierarchy())
+        return nullptr;
     GameWindow* window = WindowManager::Instance().GetWindow<GameWindow>(GameWindow::kWindowId);
     if (!window || !window->IsShow() || !window->DisplayObject()) return nullptr;
     const GameModel* run = GameModel::Running();
