@@ -7,19 +7,23 @@
 // the client says so when the saved record is loaded and, headless, ends at the home stage once the
 // record is saved back. A client without a game server address (the serverUrl setting; the built-in
 // one is a placeholder until real values are given) ends headless at the login stage, once the
-// window has started its log-in. With --battles N it goes on from the home stage, where it plays N
-// battles of the selected chapter (the home and battle windows, while they are not built, are
-// headless stand-ins), and ends back home once the record is saved.
+// window has started its log-in. With --battles N a scripted player goes on from the home stage,
+// where it plays N battles of the selected chapter through the screens (tapping them through the
+// UI test driver between the loop's frames; the home window, while it is not built, is a headless
+// stand-in whose battle start is the player's move), and the client ends back home once the record
+// is saved; in a window the play can be watched. Headless, frames run on the virtual clock as fast
+// as they compute (--paced: in real time); a reply in flight is waited for on the real clock.
 //
-//   client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
-//          [--content DIR] [--data DIR] [--max-seconds N] [--battles N]
+//   client [--help] [--window | --headless] [--paced] [--screenshot PATH] [--settings PATH]
+//          [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N] [--battles N]
 //
 // (the options are listed in kOptions below). Exit codes: 0 handed over (the game side then runs
 // until a stage stops where a part of the game is not built yet, or for --max-seconds; 2 when the
 // log-in to the game server did not succeed, or the record was not saved, by then); 1 start-up
 // failed (the settings, the first scene, or content that is missing or damaged, the init stage's
 // tables and texts included - the loading view shows why) or a stage failed; 2 not ended in time,
-// or a bad command line (the refused argument is named). --help prints the usage on standard
+// or a bad command line (the refused argument is named), or a move of the scripted player that a
+// player could not make (the element is named in the log). --help prints the usage on standard
 // output and exits 0.
 #include <algorithm>
 #include <chrono>
