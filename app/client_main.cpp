@@ -7,19 +7,23 @@
 // the client says so when the saved record is loaded and, headless, ends at the home stage once the
 // record is saved back. A client without a game server address (the serverUrl setting; the built-in
 // one is a placeholder until real values are given) ends headless at the login stage, once the
-// window has started its log-in. With --battles N it goes on from the home stage, where it plays N
-// battles of the selected chapter (the home and battle windows, while they are not built, are
-// headless stand-ins), and ends back home once the record is saved.
+// window has started its log-in. With --battles N a scripted player goes on from the home stage,
+// where it plays N battles of the selected chapter through the screens (tapping them through the
+// UI test driver between the loop's frames; the home window, while it is not built, is a headless
+// stand-in whose battle start is the player's move), and the client ends back home once the record
+// is saved; in a window the play can be watched. Headless, frames run on the virtual clock as fast
+// as they compute (--paced: in real time); a reply in flight is waited for on the real clock.
 //
-//   client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...
-//          [--content DIR] [--data DIR] [--max-seconds N] [--battles N]
+//   client [--help] [--window | --headless] [--paced] [--screenshot PATH] [--settings PATH]
+//          [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N] [--battles N]
 //
 // (the options are listed in kOptions below). Exit codes: 0 handed over (the game side then runs
 // until a stage stops where a part of the game is not built yet, or for --max-seconds; 2 when the
 // log-in to the game server did not succeed, or the record was not saved, by then); 1 start-up
 // failed (the settings, the first scene, or content that is missing or damaged, the init stage's
 // tables and texts included - the loading view shows why) or a stage failed; 2 not ended in time,
-// or a bad command line (the refused argument is named). --help prints the usage on standard
+// or a bad command line (the refused argument is named), or a move of the scripted player that a
+// player could not make (the element is named in the log). --help prints the usage on standard
 // output and exits 0.
 #include <algorithm>
 #include <chrono>
@@ -72,10 +76,14 @@
 #include "Hotfix/Stage/StageServices.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
+#include "Hotfix/UI/Play/ScriptedPlayer.h"
+#include "HotfixFramework/UIWindows/WindowManager.h"
 #include "Hotfix/Utils/UIUtils.h"
 #include "HotfixFramework/Extensions/UIExtensions.h"
 #include "engine/Desktop/DesktopPlatform.h"
 #include "engine/FrameLoop/Application.h"
+#include "engine/FrameLoop/FramePacer.h"
+#include "engine/UI/UITestDriver.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/LayoutContentLoader.h"
 #include "engine/UI/RichText.h"
@@ -91,22 +99,25 @@
 namespace {
 
 constexpr const char* kUsageLine =
-    "usage: client [--help] [--window | --headless] [--screenshot PATH] [--settings PATH] [--set key=value]...\n"
-    "              [--content DIR] [--data DIR] [--max-seconds N] [--battles N]\n";
+    "usage: client [--help] [--window | --headless] [--paced] [--screenshot PATH] [--settings PATH]\n"
+    "              [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N] [--battles N]\n";
 constexpr const char* kOptions =
     "  --window          shows the client in a desktop window (SDL2), the mouse as the finger; it runs\n"
     "                    until the window is closed (or the program quits, or --max-seconds pass)\n"
-    "  --headless        no window (the default)\n"
+    "  --headless        no window (the default); frames run on a virtual clock as fast as they compute\n"
+    "                    (waits on the network keep the real clock)\n"
+    "  --paced           headless frames paced in real time at the target frame rate (the window always is)\n"
     "  --screenshot PATH with --window: writes the last frame as a PNG file before exiting\n"
     "  --settings PATH   the settings file (default: client.json in the content folder)\n"
     "  --set key=value   overrides one setting of the file (keys: see BaseLib/Module/ClientSettings.h)\n"
     "  --content DIR     the built-in content folder (default: $LB_CONTENT_DIR, else <exe dir>/content,\n"
     "                    else the build tree's <exe dir>/../content)\n"
     "  --data DIR        the writable data folder (default: $LB_DATA_DIR, else the user's data folder)\n"
-    "  --max-seconds N   give up (exit code 2) when start-up has not ended after N seconds (default 30\n"
-    "                    headless, none with a window); after the hand-over, end the run after N seconds\n"
-    "  --battles N       headless, with a game server: after the log-in, play N battles from the home\n"
-    "                    stage (the selected chapter; a new player's first one is the guided one)\n"
+    "  --max-seconds N   give up (exit code 2) when start-up has not ended after N real seconds (default\n"
+    "                    30 headless, none with a window); after the hand-over, end the run after N seconds\n"
+    "  --battles N       with a game server: after the log-in, a scripted player plays N battles from the\n"
+    "                    home stage through the screens (the selected chapter; a new player's first one\n"
+    "                    is the guided one); with --window it can be watched\n"
     "  --help            this text\n";
 
 // The game side's entry object. It announces the hand-over once the init stage has read the
@@ -182,38 +193,57 @@ std::string RecordSummary() {
 // With --battles N, the road a player takes after the log-in, from the home stage the login window
 // enters: N battles of the selected chapter, each started from the home window as a player
 // starts it - a new player's first through the first battle's guide - and home again after each.
-// While the screens do not provide them, the home and battle windows are headless stand-ins. Done
+// While the screens do not provide it, the home window is a headless stand-in, and starting a
+// battle from it is the scripted player's play there. The road's counters are the player's. Done
 // back home after the last battle.
-class HeadlessRoad {
+class HomeStandIn {
 public:
-    explicit HeadlessRoad(int32_t battles) : m_battles(battles) {}
-    bool Enabled() const { return m_battles > 0; }
-    bool Finished() const { return m_finished; }
+    explicit HomeStandIn(Hotfix::ScriptedPlayer& player) : m_player(player) {}
+    bool Enabled() const { return m_player.GetRoad().battlesWanted > 0; }
+    bool Finished() const {
+        const Hotfix::ScriptedPlayer::Road& road = m_player.GetRoad();
+        return road.battlesEnded >= road.battlesWanted;
+    }
     // Before the init stage registers the windows.
-    void ProvideWindows() {
+    void ProvideWindow() {
         if (!Enabled()) return;
         Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] { OnHome(); });
-        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kGameWindow, nullptr);
-    }
-private:
-    void OnHome() {
-        if (m_started > 0) engine::Log::Info("client: back home after battle " + std::to_string(m_started) + "; " + RecordSummary());
-        if (m_started >= m_battles) {
-            m_finished = true;
-            return;
-        }
-        ++m_started;
-        Hotfix::GuideModel& guide = Hotfix::GuideModel::Instance();
-        const Hotfix::GuideId before = guide.GetCurrentGuide();
-        guide.CheckGuide(Hotfix::GuideId::EnterBattleScene);  // a new player's first battle: the guide enters it
-        const bool guided = before != Hotfix::GuideId::EnterBattleScene && guide.GetCurrentGuide() == Hotfix::GuideId::EnterBattleScene;
-        engine::Log::Info("client: battle " + std::to_string(m_started) + " begins" + (guided ? " (the first battle's guide)" : ""));
-        if (!guided) Hotfix::StageManager::Instance().EnterStage(Hotfix::StageType::GameStage, {});
+        m_player.Add("home stand-in", [this](Hotfix::ScriptedPlayer& player) { return StartBattle(player); });
     }
 
-    int32_t m_battles;
-    int32_t m_started = 0;
-    bool m_finished = false;
+private:
+    void OnHome() {
+        Hotfix::ScriptedPlayer::Road& road = m_player.GetRoad();
+        if (road.battlesStarted <= road.battlesEnded) return;
+        ++road.battlesEnded;
+        engine::Log::Info("client: back home after battle " + std::to_string(road.battlesEnded) + "; " + RecordSummary());
+    }
+    // The stand-in has no button: its move starts the battle as the home page's play button does.
+    std::optional<Hotfix::ScriptedPlayer::Move> StartBattle(Hotfix::ScriptedPlayer& player) {
+        Hotfix::ScriptedPlayer::Road& road = player.GetRoad();
+        if (road.battlesStarted >= road.battlesWanted || road.battlesStarted > road.battlesEnded) return std::nullopt;
+        const Hotfix::StageManager& stages = Hotfix::StageManager::Instance();
+        const Hotfix::StageBase* home = stages.CurrentStage();
+        const Hotfix::UIWindowBase* window = Hotfix::WindowManager::Instance().GetWindow(Hotfix::UIWindowHelper::kHomeWindow);
+        if (stages.GetStage() != Hotfix::StageType::HomeStage || !home || !home->Enabled || !window || !window->IsShow())
+            return std::nullopt;
+        const int32_t battle = road.battlesStarted + 1;
+        return Hotfix::ScriptedPlayer::Move{"starts battle " + std::to_string(battle) + " from the home stand-in", "",
+                                            [&road, battle](engine::UITestDriver&) {
+                                                road.battlesStarted = battle;
+                                                Hotfix::GuideModel& guide = Hotfix::GuideModel::Instance();
+                                                const Hotfix::GuideId before = guide.GetCurrentGuide();
+                                                guide.CheckGuide(Hotfix::GuideId::EnterBattleScene);  // a new player's first battle: the guide enters it
+                                                const bool guided = before != Hotfix::GuideId::EnterBattleScene &&
+                                                                    guide.GetCurrentGuide() == Hotfix::GuideId::EnterBattleScene;
+                                                engine::Log::Info("client: battle " + std::to_string(battle) + " begins" +
+                                                                  (guided ? " (the first battle's guide)" : ""));
+                                                if (!guided) Hotfix::StageManager::Instance().EnterStage(Hotfix::StageType::GameStage, {});
+                                                return true;
+                                            }};
+    }
+
+    Hotfix::ScriptedPlayer& m_player;
 };
 
 // Watches the log-in the login window starts (the log-in model retries a failure on its own) and
@@ -268,6 +298,7 @@ struct Arguments {
     bool help = false;
     std::optional<double> maxSeconds;
     bool window = false;
+    bool paced = false;
     std::optional<std::string> screenshot;
     std::optional<std::string> settingsPath;
     std::vector<std::string> overrides;
@@ -290,6 +321,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
         }
         if (arg == "--window" || arg == "--headless") {
             a.window = arg == "--window";
+            continue;
+        }
+        if (arg == "--paced") {
+            a.paced = true;
             continue;
         }
         const bool known = arg == "--max-seconds" || arg == "--screenshot" || arg == "--settings" || arg == "--set" || arg == "--content" ||
@@ -343,10 +378,6 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
     }
     if (a.screenshot && !a.window) {
         error = "--screenshot needs --window";
-        return std::nullopt;
-    }
-    if (a.battles > 0 && a.window) {
-        error = "--battles is for headless runs";
         return std::nullopt;
     }
     return a;
@@ -442,30 +473,63 @@ int main(int argc, char** argv) {
     // The browser host's allow-list of accounts, for every login window made from now on.
     Hotfix::LoginWindow::SetConfiguredAccounts(settings->h5Accounts);
     InstallGameData();
-    HeadlessRoad road(settings->serverUrl ? args->battles : 0);
-    if (args->battles > 0 && !settings->serverUrl)
+    // On every way out of main: the windows let go of the models they observe before the models go.
+    struct WindowsDisposedAtExit {
+        ~WindowsDisposedAtExit() { Hotfix::WindowManager::Instance().DisposeWindows(); }
+    } windowsDisposedAtExit;
+    // The scripted player plays through the screens: the login window's keypad where a browser
+    // host shows it and, with --battles, the road of battles from the home stage.
+    const bool haveServer = settings->serverUrl.has_value();
+    Hotfix::ScriptedPlayer player(haveServer ? args->battles : 0);
+    if (args->battles > 0 && !haveServer)
         engine::Log::Warning("client: --battles needs a game server (the serverUrl setting); no battle is played");
-    road.ProvideWindows();
+    player.AddScreenPlays();
+    HomeStandIn road(player);
+    road.ProvideWindow();
     BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<ClientEntry>(); });
     engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
     if (!engine::SceneManager::LoadScene("Start")) {
         engine::Log::Error("client: the first scene cannot be loaded");
         return 1;
     }
+    // The window paces frames to the display; headless they run on the virtual clock unless
+    // --paced. A reply in flight is waited for on the real clock, one frame at most before each
+    // frame, so that the game's clocks never run ahead of a server that is answering.
+    engine::FramePacer pacer(args->window || args->paced ? engine::FramePacer::Clock::RealTime : engine::FramePacer::Clock::Virtual);
+    pacer.SetIdleWait([](std::chrono::nanoseconds interval) { engine::HttpClient::Instance().WaitForCompletion(interval); });
+    // The player's gestures run the loop's own frames (paced, shown), between two of its frames.
+    engine::UITestDriver driver;
+    driver.SetFrameRunner([&pacer] { pacer.RunFrame(); });
+    const auto began = std::chrono::steady_clock::now();
+    const auto realSeconds = [&began] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
     // Headless, a stage that stopped ends the run once the record is saved (a stop before any
-    // log-in at once); in the window it stays shown until it is closed.
+    // log-in at once); in the window it stays shown until it is closed, or until the battles asked
+    // for are played.
     LogInWatch logIn;
-    const bool haveServer = settings->serverUrl.has_value();
-    bool ended = engine::Application::RunRealtime([&] {
+    const auto done = [&] {
         logIn.Attach();
-        if (engine::Device::QuitRequested() || engine::Time::UnscaledTime() > maxSeconds) return true;
+        if (engine::Device::QuitRequested() || realSeconds() > maxSeconds) return true;
+        if (road.Enabled()) {
+            const Hotfix::StageBase* stopped = StoppedStage();
+            if (stopped && (stopped->EntryFailed() || !logIn.LoggedIn())) return true;
+            return road.Finished() && logIn.Done();
+        }
         if (args->window) return false;
         const Hotfix::StageBase* stopped = StoppedStage();
         if (stopped && (stopped->EntryFailed() || !logIn.LoggedIn())) return true;
         if (!haveServer && AtReadyLoginStage()) return true;
-        if (road.Enabled()) return road.Finished() && logIn.Done();
         return stopped && logIn.Done();
-    });
+    };
+    bool ended = false;
+    for (;;) {
+        pacer.RunFrame();
+        if (done()) {
+            ended = true;
+            break;
+        }
+        if (engine::Application::IsQuitting()) break;
+        if (!player.Step(driver)) break;  // a move a player could not make: logged by the player
+    }
     // The record's last changes go to its local copy and to the server (RecordFlusher), given a
     // moment to arrive.
     engine::Application::Quit();
@@ -477,9 +541,17 @@ int main(int argc, char** argv) {
         engine::Log::Error("client: start-up failed: " + BaseLib::StartupFailure::Message());
         return 1;
     }
+    if (player.Failed()) {
+        engine::Log::Error("client: the scripted player stopped: " + player.Failure());
+        return 2;
+    }
     if (road.Enabled() && (!StoppedStage() || !StoppedStage()->EntryFailed())) {
         if (road.Finished() && logIn.Done()) {
             engine::Log::Info("client: the battles are played and the record is saved; exiting");
+            return 0;
+        }
+        if (args->window && !engine::Device::QuitRequested() && realSeconds() > maxSeconds) {
+            engine::Log::Info("client: ran for the time given (--max-seconds) while the battles were played; exiting");
             return 0;
         }
         engine::Log::Error("client: the battles did not end in time");

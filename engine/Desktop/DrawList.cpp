@@ -78,6 +78,25 @@ void DrawList::AddText(const ClipRect& clip, TextRun run) {
     m_commands.push_back(c);
 }
 
+TextRun& DrawList::AddText(const ClipRect& clip) {
+    if (m_textCount == m_texts.size()) m_texts.emplace_back();
+    TextRun& run = m_texts[m_textCount];
+    // Back to the defaults, keeping the text's and the effects' storage.
+    std::string text = std::move(run.text);
+    std::vector<TextRun::Effect> effects = std::move(run.effects);
+    run = TextRun{};
+    text.clear();
+    effects.clear();
+    run.text = std::move(text);
+    run.effects = std::move(effects);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.clip = clip;
+    c.textRun = static_cast<uint32_t>(m_textCount++);
+    m_commands.push_back(c);
+    return run;
+}
+
 DrawStats DrawList::Stats() const {
     DrawStats s;
     s.vertices = static_cast<int>(m_vertices.size());

@@ -12,7 +12,7 @@
 // grey (its luminance); their vertex colours are the builder's.
 //
 // The lists are kept between frames (Clear keeps their capacity): building a frame allocates
-// nothing once the lists have grown to the frame's size, except the texts of text runs.
+// nothing once the lists have grown to the frame's size (text runs filled in place included).
 #pragma once
 
 #include <cstdint>
@@ -100,6 +100,10 @@ public:
                       const uint32_t* indices, size_t indexCount);
     // The run is moved in; it gets a command of its own.
     void AddText(const ClipRect& clip, TextRun run);
+    // A fresh run (default values, empty text and effects) with a command of its own, to be filled
+    // in place: it reuses the storage of the run in its place last frame, so filling it allocates
+    // nothing once the texts have grown to the frame's.
+    TextRun& AddText(const ClipRect& clip);
 
     const std::vector<DrawVertex>& Vertices() const { return m_vertices; }
     const std::vector<uint32_t>& Indices() const { return m_indices; }

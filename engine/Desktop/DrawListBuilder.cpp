@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/Animation/ParticleSystem.h"
@@ -17,6 +18,7 @@
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Rendering/StandInRenderer.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
@@ -91,6 +93,18 @@ Color NameColor(const std::string& name) {
 
 float CameraDepth(const Camera* c) { return c ? c->Depth() : 0; }
 
+// A stable sort without the temporary buffer std::stable_sort takes every frame: insertion, for
+// the few cameras and canvases of a frame (mostly in order already).
+template <class T, class Less>
+void StableSortInPlace(std::vector<T>& v, Less less) {
+    for (size_t i = 1; i < v.size(); ++i) {
+        T item = v[i];
+        size_t j = i;
+        for (; j > 0 && less(item, v[j - 1]); --j) v[j] = v[j - 1];
+        v[j] = item;
+    }
+}
+
 }  // namespace
 
 void DrawListBuilder::Build(DrawList& list, SpriteSheet& sheet) {
@@ -103,8 +117,7 @@ void DrawListBuilder::Build(DrawList& list, SpriteSheet& sheet) {
 
     // Cameras by depth; canvases by the camera that shows them, then by sorting order.
     m_cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
-    std::stable_sort(m_cameras.begin(), m_cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    StableSortInPlace(m_cameras, [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     m_canvases.clear();
     m_nested.clear();
     m_nestedObjects.clear();
@@ -122,7 +135,7 @@ void DrawListBuilder::Build(DrawList& list, SpriteSheet& sheet) {
             m_nestedObjects.push_back(m_nested[k]->gameObject());
         }
     }
-    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const CanvasItem& a, const CanvasItem& b) {
+    StableSortInPlace(m_canvases, [](const CanvasItem& a, const CanvasItem& b) {
         const Camera* ca = a.camera;
         const Camera* cb = b.camera;
         if ((ca == nullptr) != (cb == nullptr)) return cb == nullptr;  // overlays last
@@ -237,8 +250,9 @@ void DrawListBuilder::DrawUIStandIns(const GameObject& go, const RectTransform& 
         }
     }
     if (figure && figure->Enabled()) {
-        std::string label;
-        if (auto entry = figure->State()->GetCurrent(0)) label = entry->AnimationName();
+        std::string_view label;
+        const auto entry = figure->State()->GetCurrent(0);
+        if (entry) label = entry->AnimationName();
         const std::string& key = figure->SkeletonDataName().empty() ? go.Name() : figure->SkeletonDataName();
         Color c = NameColor(key);
         c.a *= alpha;
@@ -342,8 +356,8 @@ void DrawListBuilder::DrawText(const TextGraphic& text, const RectTransform& rt,
     else if (r.width > 0) ppu = Vector2::Distance(p[1], p[2]) / r.width;
     if (!(ppu > 0)) return;
 
-    TextRun run;
-    run.text = text.GetText();
+    TextRun& run = m_list->AddText(clip);
+    run.text.assign(text.GetText());
     run.x = box.x;
     run.y = box.y;
     run.width = box.width;
@@ -363,7 +377,7 @@ void DrawListBuilder::DrawText(const TextGraphic& text, const RectTransform& rt,
         run.italic = fs == Text::FontStyle::Italic || fs == Text::FontStyle::BoldAndItalic;
     }
     CollectEffects(*text.gameObject(), color, ppu, m_effects);
-    run.effects = m_effects;
+    run.effects.assign(m_effects.begin(), m_effects.end());
     if (const auto* rich = dynamic_cast<const RichText*>(&text)) {
         // The font material's look: an outline of the glyphs and a soft underlay below them.
         if (const float w = rich->OutlineWidth(); w > 0) {
@@ -383,7 +397,6 @@ void DrawListBuilder::DrawText(const TextGraphic& text, const RectTransform& rt,
             run.effects.insert(run.effects.begin(), TextRun::Effect{{off * 0.5f, off}, uc});
         }
     }
-    m_list->AddText(clip, std::move(run));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -400,7 +413,12 @@ void DrawListBuilder::CollectWorld(const Transform* t, uint32_t& sequence) {
         const Renderer* r = go->GetComponent<Renderer>();
         item.renderer = r && r->Enabled() ? r : nullptr;
         found = true;
-    } else if (const auto* sprite = go->GetComponent<SpriteRenderer>(); sprite && sprite->Enabled()) {
+    } else if (const auto* standIn = go->GetComponent<StandInRenderer>(); standIn && standIn->Enabled()) {
+        item.kind = WorldItem::Kind::StandIn;
+        item.renderer = standIn;
+        found = true;
+    } else if (const auto* sprite = go->GetComponent<SpriteRenderer>(); sprite && sprite->Enabled() && !sprite->Sprite().empty()) {
+        // A sprite renderer without a sprite draws nothing.
         item.kind = WorldItem::Kind::Sprite;
         item.renderer = sprite;
         found = true;
@@ -428,6 +446,8 @@ void DrawListBuilder::DrawWorld(const Camera& camera) {
     const ScreenProjector projector(&camera, m_screen.height);
     m_projector = &projector;
     m_viewDirection = camera.transform()->Forward();
+    m_viewRight = camera.transform()->Right();
+    m_viewUp = camera.transform()->Up();
     const Rect pr = projector.PixelRect();
     const ClipRect clip = ClipRect::Intersect(m_screen, {pr.x, pr.y, pr.width, pr.height, true});
     m_world.clear();
@@ -448,6 +468,12 @@ void DrawListBuilder::DrawWorld(const Camera& camera) {
             case WorldItem::Kind::Sprite: DrawSprite(item, clip); break;
             case WorldItem::Kind::Mesh: DrawMesh(item, clip); break;
             case WorldItem::Kind::Figure: DrawFigure(item, clip); break;
+            case WorldItem::Kind::StandIn: {
+                const auto* standIn = static_cast<const StandInRenderer*>(item.renderer);
+                const std::string& label = standIn->Label();  // NameColor below hashes it: no copy
+                DrawWorldStandIn(*item.object, {1, 1}, {0.5f, 0.5f}, standIn->GetColor().value_or(NameColor(label)), label, clip);
+                break;
+            }
         }
     }
     m_projector = nullptr;
@@ -457,8 +483,12 @@ void DrawListBuilder::DrawSprite(const WorldItem& item, const ClipRect& clip) {
     const auto* sr = static_cast<const SpriteRenderer*>(item.renderer);
     std::shared_ptr<const Sprite> sprite;
     const std::string& name = sr->Sprite();
-    if (const size_t slash = name.rfind('/'); slash != std::string::npos)
-        sprite = Sprite::Resolve(name.substr(0, slash), name.substr(slash + 1));
+    if (const size_t slash = name.rfind('/'); slash != std::string::npos) {
+        // Into kept strings: no allocation once they have grown.
+        m_atlasName.assign(name, 0, slash);
+        m_spriteName.assign(name, slash + 1);
+        sprite = Sprite::Resolve(m_atlasName, m_spriteName);
+    }
     const SpriteSheet::Slot* slot = m_sheet->Find(sprite);
     Vector2 size{1, 1};
     if (sprite && sprite->Size().x > 0 && sprite->Size().y > 0) size = sprite->Size() / kSpritePixelsPerUnit;
@@ -492,7 +522,7 @@ void DrawListBuilder::DrawMesh(const WorldItem& item, const ClipRect& clip) {
     if (color.a <= 0) return;
     const size_t triangles = mesh ? mesh->Triangles().size() / 3 : 0;
     if (triangles == 0 || triangles > static_cast<size_t>(kMaxMeshTriangles)) {
-        DrawStandIn(go, {1, 1}, {0.5f, 0.5f}, color, mesh ? mesh->Name() : go.Name(), clip);
+        DrawWorldStandIn(go, {1, 1}, {0.5f, 0.5f}, color, mesh ? mesh->Name() : go.Name(), clip);
         return;
     }
     const Matrix4x4& m = go.transform()->LocalToWorldMatrix();
@@ -530,37 +560,66 @@ void DrawListBuilder::DrawMesh(const WorldItem& item, const ClipRect& clip) {
 void DrawListBuilder::DrawFigure(const WorldItem& item, const ClipRect& clip) {
     const GameObject& go = *item.object;
     const auto* figure = go.GetComponent<SkeletonAnimation>();
-    std::string label;
-    if (auto entry = figure->State()->GetCurrent(0)) label = entry->AnimationName();
-    const std::string& key = figure->Data() ? figure->SkeletonDataName().empty() ? go.Name() : figure->SkeletonDataName()
-                                            : go.Name();
-    DrawStandIn(go, {kFigureWidth, kFigureHeight}, {0.5f, 0}, NameColor(key), label, clip);
+    std::string_view animation;
+    const auto entry = figure->State()->GetCurrent(0);
+    if (entry) animation = entry->AnimationName();
+    const std::string& key = !figure->SkeletonDataName().empty()                 ? figure->SkeletonDataName()
+                             : figure->Data() && !figure->Data()->Name().empty() ? figure->Data()->Name()
+                                                                                 : go.Name();
+    // In the world a figure says whose it is and what it does ("hero_1001 attack_1").
+    DrawWorldStandIn(go, {kFigureWidth, kFigureHeight}, {0.5f, 0}, NameColor(key), key, clip, animation);
 }
 
 void DrawListBuilder::DrawStandIn(const GameObject& go, Vector2 size, Vector2 pivot, Color color,
-                                  const std::string& label, const ClipRect& clip) {
+                                  std::string_view label, const ClipRect& clip) {
     const Matrix4x4& m = go.transform()->LocalToWorldMatrix();
     const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     const Vector3 local[4] = {{x0, y0 + size.y, 0}, {x0 + size.x, y0 + size.y, 0}, {x0 + size.x, y0, 0}, {x0, y0, 0}};
+    Vector3 world[4];
+    for (int i = 0; i < 4; ++i) world[i] = m.MultiplyPoint(local[i]);
+    DrawBox(world, color, label, clip, {});
+}
+
+void DrawListBuilder::DrawWorldStandIn(const GameObject& go, Vector2 size, Vector2 pivot, Color color,
+                                       std::string_view label, const ClipRect& clip, std::string_view detail) {
+    // Facing the camera: the box spans the camera's right and up axes at the object's position, in
+    // the object's world scale, so a camera that looks down on the ground sees it as well as one
+    // that looks along it.
+    const Transform& t = *go.transform();
+    const Vector3 s = t.LossyScale();
+    const Vector3 origin = t.Position();
+    const Vector3 right = m_viewRight * (size.x * s.x);
+    const Vector3 up = m_viewUp * (size.y * s.y);
+    const float x0 = -pivot.x, y0 = -pivot.y;
+    const Vector3 world[4] = {origin + right * x0 + up * (y0 + 1), origin + right * (x0 + 1) + up * (y0 + 1),
+                              origin + right * (x0 + 1) + up * y0, origin + right * x0 + up * y0};
+    DrawBox(world, color, label, clip, detail);
+}
+
+void DrawListBuilder::DrawBox(const Vector3 (&world)[4], Color color, std::string_view label, const ClipRect& clip,
+                              std::string_view detail) {
     // Plain shading: lighter at the top, darker at the bottom.
     const Color top{std::min(1.0f, color.r * 1.1f), std::min(1.0f, color.g * 1.1f), std::min(1.0f, color.b * 1.1f), color.a};
     const Color bottom{color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a};
     DrawVertex q[4];
     Vector2 p[4];
     for (int i = 0; i < 4; ++i) {
-        p[i] = m_projector->ToPixels(m.MultiplyPoint(local[i]));
+        p[i] = m_projector->ToPixels(world[i]);
         q[i] = Vertex(p[i], {0, 0}, i < 2 ? top : bottom);
     }
     const ClipRect box = Box(p, 4);
     if (!Overlaps(box, clip)) return;
     m_list->AddQuad(0, clip, q);
-    AddLabel(box, color, label, clip);
+    AddLabel(box, color, label, clip, detail);
 }
 
-void DrawListBuilder::AddLabel(const ClipRect& box, Color color, const std::string& label, const ClipRect& clip) {
-    if (label.empty()) return;
-    TextRun run;
-    run.text = label;
+void DrawListBuilder::AddLabel(const ClipRect& box, Color color, std::string_view label, const ClipRect& clip,
+                               std::string_view detail) {
+    if (label.empty() && detail.empty()) return;
+    TextRun& run = m_list->AddText(clip);
+    run.text.assign(label);
+    if (!label.empty() && !detail.empty()) run.text += ' ';
+    run.text.append(detail);
     run.fontPixels = std::clamp(box.width * 0.22f, 10.0f, 40.0f);
     run.pixelsPerUnit = 1;
     run.x = box.x - box.width;
@@ -572,7 +631,6 @@ void DrawListBuilder::AddLabel(const ClipRect& box, Color color, const std::stri
     run.richText = false;
     run.effects.push_back({{1, 1}, {0, 0, 0, 0.8f * color.a}});
     run.color = {1, 1, 1, color.a};
-    m_list->AddText(clip, std::move(run));
 }
 
 }  // namespace engine

@@ -39,16 +39,20 @@
 //                        without triangles (or past kMaxMeshTriangles) a shaded unit square labelled
 //                        with the object's name stands in
 //   SkeletonAnimation    a shaded figure 1 x 1.6 units (times the object's scale) standing on the
-//                        object's position, labelled with track 0's current animation name (its
-//                        MeshRenderer, if any, is not drawn as a mesh)
+//                        object's position, facing the camera, labelled with track 0's current
+//                        animation name (its MeshRenderer, if any, is not drawn as a mesh)
+//   StandInRenderer      a shaded box of the object's world scale centred on it, facing the camera,
+//                        labelled with its label
+// A sprite renderer without a sprite draws nothing.
 //
-// Hot path (every frame): no allocation for images once the lists have grown; text runs (and the
-// stand-ins' labels) copy their texts and effects, and sprite renderers look their sprites up
-// (Sprite::Resolve) each frame.
+// Hot path (every frame): no allocation once the lists have grown to the frame's size: text runs
+// and the stand-ins' labels are written into the draw list's kept runs, sorts work in place, and
+// sprite renderers look their sprites up (Sprite::Resolve) through kept name strings.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,7 +90,7 @@ public:
 
 private:
     struct WorldItem {
-        enum class Kind { Sprite, Mesh, Figure } kind;
+        enum class Kind { Sprite, Mesh, Figure, StandIn } kind;
         const GameObject* object;
         const Renderer* renderer;  // nullptr for a figure without a renderer
         int layer;
@@ -122,9 +126,18 @@ private:
     void DrawSprite(const WorldItem& item, const ClipRect& clip);
     void DrawMesh(const WorldItem& item, const ClipRect& clip);
     void DrawFigure(const WorldItem& item, const ClipRect& clip);
-    void DrawStandIn(const GameObject& go, Vector2 size, Vector2 pivot, Color color, const std::string& label,
+    // A labelled box of `size` in the object's local x-y plane, its `pivot` on the object (figures
+    // under a canvas).
+    void DrawStandIn(const GameObject& go, Vector2 size, Vector2 pivot, Color color, std::string_view label,
                      const ClipRect& clip);
-    void AddLabel(const ClipRect& box, Color color, const std::string& label, const ClipRect& clip);
+    // A labelled box of `size` x the object's world scale facing the camera, its `pivot` on the
+    // object's position (world objects); the label reads `label` then `detail`.
+    void DrawWorldStandIn(const GameObject& go, Vector2 size, Vector2 pivot, Color color, std::string_view label,
+                          const ClipRect& clip, std::string_view detail = {});
+    // The shaded quad of four world corners (top-left, top-right, bottom-right, bottom-left), then its label.
+    void DrawBox(const Vector3 (&world)[4], Color color, std::string_view label, const ClipRect& clip, std::string_view detail);
+    // The label above `box`: `label`, a space and `detail` (either may be empty), written in place.
+    void AddLabel(const ClipRect& box, Color color, std::string_view label, const ClipRect& clip, std::string_view detail = {});
 
     DrawList* m_list = nullptr;
     SpriteSheet* m_sheet = nullptr;
@@ -132,6 +145,8 @@ private:
     bool m_gray = false;  // the graphic being drawn has the grey material
     ClipRect m_screen;
     Vector3 m_viewDirection{0, 0, 1};
+    Vector3 m_viewRight{1, 0, 0};
+    Vector3 m_viewUp{0, 1, 0};
     ImageGeometry::Mesh m_mesh;
     std::vector<DrawVertex> m_vertices;
     std::vector<TextRun::Effect> m_effects;
@@ -145,6 +160,8 @@ private:
     std::vector<float> m_depths;
     std::vector<Shadow*> m_shadows;
     std::vector<Component*> m_components;
+    std::string m_atlasName;   // a world sprite's atlas and sprite names, for the look-up
+    std::string m_spriteName;
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/FrameLoop/Application.h"
 
+#include "engine/FrameLoop/FramePacer.h"
+
 #include "engine/Routines/Routines.h"
 #include "engine/Tweens/Tweens.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "engine/Core/FrameHooks.h"
 #include "engine/Core/LayerMask.h"
@@ -110,27 +110,17 @@ bool Application::RunUntil(const std::function<bool()>& done, double maxSeconds,
 }
 
 bool Application::RunRealtime(const std::function<bool()>& until) {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    bool first = true;
+    FramePacer pacer(FramePacer::Clock::RealTime);
     for (;;) {
-        int fps = Time::TargetFrameRate();
-        auto interval = fps > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
-                                : Clock::duration::zero();
-        auto start = Clock::now();
-        float delta = first ? std::chrono::duration<float>(interval).count()
-                            : std::chrono::duration<float>(start - last).count();
-        first = false;
-        last = start;
-        RunFrame(delta);
-        const bool synced = Presenter() && Presenter()();
+        pacer.RunFrame();
         if (until && until()) return true;
         if (A().quitting) return false;
-        if (!synced && interval > Clock::duration::zero()) std::this_thread::sleep_until(start + interval);
     }
 }
 
 void Application::SetFramePresenter(FramePresenter presenter) { Presenter() = std::move(presenter); }
+
+bool Application::Present() { return Presenter() && Presenter()(); }
 
 bool Application::InFrame() { return A().inFrame; }
 int Application::PhysicsStepsLastFrame() { return A().lastSteps; }

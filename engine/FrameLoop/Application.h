@@ -16,7 +16,8 @@
 //
 // Reset drops every pending routine and tween, every object and scene, and the clocks.
 // Headless use (tests, tools): RunFrame / Advance / RunFrames / RunUntil step a virtual clock as fast
-// as the CPU allows. RunRealtime paces frames to Time::TargetFrameRate on the steady clock.
+// as the CPU allows. RunRealtime paces frames to Time::TargetFrameRate on the steady clock. A main
+// loop that works between frames runs them through a FramePacer (FramePacer.h).
 #pragma once
 
 #include <functional>
@@ -46,6 +47,8 @@ public:
     // display's refresh (vertical sync), so the loop adds no sleep. Empty: none (headless).
     using FramePresenter = std::function<bool()>;
     static void SetFramePresenter(FramePresenter presenter);
+    // Runs the presenter once (after a frame); false when none is installed or it did not wait.
+    static bool Present();
 
     static bool InFrame();
     static int PhysicsStepsLastFrame();  // physics steps the last frame ran

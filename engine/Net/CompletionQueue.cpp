@@ -33,10 +33,7 @@ size_t CompletionQueue::Dispatch() {
 }
 
 bool CompletionQueue::WaitAndDispatch(std::chrono::milliseconds maxWait) {
-    {
-        std::unique_lock lk(m_mutex);
-        if (!m_posted.wait_for(lk, maxWait, [this] { return !m_queue.empty(); })) return false;
-    }
+    if (!WaitForPosted(maxWait)) return false;
     return Dispatch() > 0;
 }
 

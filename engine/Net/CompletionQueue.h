@@ -21,13 +21,20 @@ public:
     // Main thread: waits until at least one callback is queued or `maxWait` has passed, then
     // dispatches. Returns whether anything ran. For tests and tools that have no frame loop.
     bool WaitAndDispatch(std::chrono::milliseconds maxWait);
+    // Any thread but the posters': waits until at least one callback is queued or `maxWait` has
+    // passed, running nothing. Returns whether one is queued.
+    template <class Rep, class Period>
+    bool WaitForPosted(std::chrono::duration<Rep, Period> maxWait) const {
+        std::unique_lock lk(m_mutex);
+        return m_posted.wait_for(lk, maxWait, [this] { return !m_queue.empty(); });
+    }
     // Drops everything queued without running it.
     void Clear();
     size_t Size() const;
 
 private:
     mutable std::mutex m_mutex;
-    std::condition_variable m_posted;
+    mutable std::condition_variable m_posted;
     std::deque<std::function<void()>> m_queue;
 };
 

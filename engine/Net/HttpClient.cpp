@@ -441,6 +441,12 @@ bool HttpClient::WaitAndDispatch(std::chrono::milliseconds maxWait) {
     return m_impl->completions.WaitAndDispatch(maxWait);
 }
 
+bool HttpClient::WaitForCompletion(std::chrono::nanoseconds maxWait) const {
+    if (m_impl->completions.Size() > 0) return true;
+    if (InFlight() == 0) return false;
+    return m_impl->completions.WaitForPosted(maxWait);
+}
+
 size_t HttpClient::InFlight() const { return m_impl->inFlight.load(); }
 
 void HttpClient::Shutdown() { m_impl->Stop(); }

@@ -57,6 +57,9 @@ public:
     size_t DispatchCompletions();
     // Main thread: waits up to `maxWait` for a completion, then delivers. For tests and tools.
     bool WaitAndDispatch(std::chrono::milliseconds maxWait);
+    // Main thread: while a request is in flight, waits up to `maxWait` for its completion to be
+    // queued, delivering nothing (the frame's dispatch delivers it). False when none is queued.
+    bool WaitForCompletion(std::chrono::nanoseconds maxWait) const;
     // Requests sent and not yet delivered.
     size_t InFlight() const;
     // Stops the worker; requests in flight and completions not yet delivered are dropped without

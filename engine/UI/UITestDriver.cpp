@@ -49,7 +49,10 @@ UITestDriver::UITestDriver(float frameDelta) : m_frameDelta(frameDelta > 0 ? fra
 }
 
 void UITestDriver::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) Application::RunFrame(m_frameDelta);
+    for (int i = 0; i < count; ++i) {
+        if (m_frameRunner) m_frameRunner();
+        else Application::RunFrame(m_frameDelta);
+    }
 }
 
 GameObject* UITestDriver::Find(std::string_view path) {

@@ -23,6 +23,7 @@
 //                (when it has a graphic) the graphic enabled with its own alpha above 0
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,13 @@ public:
     explicit UITestDriver(float frameDelta = Application::kDefaultFrameDelta);
 
     float FrameDelta() const { return m_frameDelta; }
+    // Runs `count` frames through the frame runner.
     void RunFrames(int count = 1);
+    // How the gestures run their frames: by default Application::RunFrame(FrameDelta()). A main
+    // loop that runs its own frames (paced, shown in a window) passes its frame here, so that a
+    // gesture made between two of its frames runs the loop's frames and never one inside another.
+    using FrameRunner = std::function<void()>;
+    void SetFrameRunner(FrameRunner runner) { m_frameRunner = std::move(runner); }
 
     // The object at a path, inactive ones included; nullptr when there is none. The static forms
     // ignore the driver's scope; the member Resolve honours it.
@@ -129,6 +136,7 @@ private:
     bool Refuse(const char* gesture, std::string_view path, const std::string& why);
 
     float m_frameDelta;
+    FrameRunner m_frameRunner;
     std::string m_lastError;
     Ref<GameObject> m_root;  // the scope's root
     bool m_scoped = false;

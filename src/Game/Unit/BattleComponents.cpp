@@ -13,11 +13,14 @@
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Rendering/StandInRenderer.h"
 #include "engine/Rendering/TrailRenderer.h"
 
 namespace Game {
 
 namespace {
+
+constexpr engine::Color kGroundColor{0.2f, 0.26f, 0.22f, 1};
 
 void NameLayer(int layer, const char* name) {
     if (engine::LayerMask::NameToLayer(name) < 0 && engine::LayerMask::LayerToName(layer).empty())
@@ -35,6 +38,13 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<engine::TrailRenderer>("TrailRenderer");
+    ComponentRegistry::Register<engine::StandInRenderer>("StandInRenderer");
+    // The ground's stand-in: one dark tile under the units, so that their boxes stand out on it.
+    ComponentRegistry::RegisterFactory("GroundStandInRenderer", typeid(engine::StandInRenderer), [] {
+        std::unique_ptr<engine::Component> ground = ComponentRegistry::Create("StandInRenderer");
+        static_cast<engine::StandInRenderer*>(ground.get())->SetColor(kGroundColor);
+        return ground;
+    });
     ComponentRegistry::Register<AnimationReceiver>("AnimationReceiver");
     ComponentRegistry::Register<WorldText>("WorldText");
     ComponentRegistry::Register<TrailDepthVisualizer>("TrailDepthVisualizer");

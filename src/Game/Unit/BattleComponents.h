@@ -2,7 +2,9 @@
 //   - the component types they carry, by name with default fields (engine::ComponentRegistry):
 //     BoxCollider, SphereCollider, CapsuleCollider, SkeletonAnimation, SpriteRenderer,
 //     MeshRenderer, TrailRenderer, AnimationReceiver, WorldText (the hit-point numbers),
-//     TrailDepthVisualizer and RoutePainter;
+//     TrailDepthVisualizer, RoutePainter, StandInRenderer (the labelled boxes units, bullets,
+//     doors and effects show until they have art) and GroundStandInRenderer (the same, in the
+//     ground's dark colour, for the road);
 //   - the source of the skeleton data that a SkeletonAnimation names (SkeletonResPool::InstallSource);
 //   - the engine layers "Hero" (8) and "Monster" (9) the units move to, unless the game named them
 //     already.

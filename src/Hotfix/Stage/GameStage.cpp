@@ -55,7 +55,9 @@ void GameStage::OnExit() {
 
 void GameStage::PreLoadRes() {
     auto& bundles = BaseLib::AssetBundleMgr::Instance();
-    bundles.AddPreLoadFile(BaseLib::ResPathUtils::GetUILayoutPath("GameWindow"));
+    // The battle window's own layout name (its folder included), read from the registered window.
+    const UIWindowBase* window = WindowManager::Instance().GetWindow(UIWindowHelper::kGameWindow);
+    bundles.AddPreLoadFile(BaseLib::ResPathUtils::GetUILayoutPath(window ? window->UIName() : std::string(kWindowLayout)));
     bundles.AddPreLoadFile(BaseLib::ResPathUtils::GetHeroResourcePath("Wall"));
 }
 

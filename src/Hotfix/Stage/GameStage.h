@@ -17,6 +17,8 @@ namespace Hotfix {
 class GameStage : public StageBase {
 public:
     static constexpr const char* kScene = "BattleScene";
+    // The battle window's layout when no battle window is registered (PreLoadRes).
+    static constexpr const char* kWindowLayout = "Game/GameWindow";
     static constexpr double kWindowDelay = 0.7;
 
     GameStage() : StageBase(StageType::GameStage) {}

@@ -27,7 +27,9 @@ engine::RectTransform* AsRect(engine::Transform* t) {
 
 }  // namespace
 
-WindowManager::~WindowManager() {
+WindowManager::~WindowManager() { DisposeWindows(); }
+
+void WindowManager::DisposeWindows() {
     for (auto& [id, window] : _allWindows) window->Dispose();
 }
 

@@ -80,6 +80,11 @@ public:
     engine::Camera* UICamera() const { return m_uiCamera.Get(); }
     engine::Transform* UICanvas() const { return m_uiCanvas.Get(); }
 
+    // Disposes every registered window (hidden, its observers removed) while the models and scene
+    // objects it reaches still live: the application's end calls it before its single instances
+    // go, whose order of destruction is not theirs to choose. The windows stay registered, disposed.
+    void DisposeWindows();
+
     // Tests only: disposes the windows and forgets everything.
     static void ResetForTests();
     ~WindowManager();

@@ -10,6 +10,7 @@
 #include "engine/Rendering/MeshFilter.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Rendering/StandInRenderer.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Mask.h"
 #include "engine/UI/Outline.h"
@@ -220,9 +221,73 @@ TEST_F(DrawListBuilderTest, WorldObjectsSortByLayerThenOrderAndFiguresShowTheirA
             }
     EXPECT_EQ(std::string(firstColours.begin(), firstColours.end()), "RFGB");
     ASSERT_EQ(list.TextCount(), 1u);
-    EXPECT_EQ(list.Texts()[0].text, "run");
+    EXPECT_EQ(list.Texts()[0].text, "Hero run");  // whose figure, then its animation
     // The sprite is 100 x 100 pixels (1 unit) centred on the screen.
     EXPECT_NEAR(list.Vertices()[0].x, 490, 0.01);
+}
+
+// Seen from a camera that looks down on the ground (the battle's), stand-ins and figures face it:
+// each is a box of its size in world units (100 pixels per unit here) labelled above; a sprite
+// renderer without a sprite draws nothing.
+TEST_F(DrawListBuilderTest, StandInsAndFiguresFaceACameraLookingDownAndAreLabelled) {
+    GameObject* camGo = GameObject::Create("Main");
+    camGo->SetTag(Camera::kMainCameraTag);
+    camGo->transform()->SetLocalPosition({0, 10, 0});
+    camGo->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(9.6f);
+    GameObject* monster = GameObject::Create("monster 1001");
+    monster->transform()->SetLocalPosition({2, 0, 1});
+    monster->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
+    monster->AddComponent<StandInRenderer>();
+    GameObject* road = GameObject::Create("road");
+    road->transform()->SetLocalPosition({0, -0.1f, 0});
+    road->transform()->SetLocalScale({14, 11, 1});
+    road->AddComponent<StandInRenderer>()->SetColor({0.2f, 0.2f, 0.2f, 1});
+    GameObject* hero = GameObject::Create("spine");
+    auto data = std::make_shared<SkeletonData>("hero_1001");
+    data->AddAnimation("attack_1", 1.0f);
+    auto* figure = hero->AddComponent<SkeletonAnimation>();
+    figure->SetSkeletonData(data);
+    figure->State()->SetAnimation(0, "attack_1", true);
+    GameObject::Create("body")->AddComponent<SpriteRenderer>();  // no sprite
+    canvas->gameObject()->SetActive(false);
+    Build();
+    struct Box {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    };
+    std::vector<Box> boxes;
+    for (const DrawCommand& c : list.Commands())
+        if (c.kind == DrawCommand::Kind::Triangles)
+            for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; i += 6) {
+                Box b;
+                for (uint32_t k = i; k < i + 6; ++k) {
+                    const DrawVertex& v = list.Vertices()[list.Indices()[k]];
+                    b = {std::min(b.x0, v.x), std::min(b.y0, v.y), std::max(b.x1, v.x), std::max(b.y1, v.y)};
+                }
+                boxes.push_back(b);
+            }
+    // The road (farthest) first, then the monster and the figure; nothing for the bare sprite.
+    ASSERT_EQ(boxes.size(), 3u);
+    const struct {
+        float width, height, centreX;
+    } expected[] = {{1400, 1100, 540}, {90, 90, 740}, {100, 160, 540}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(boxes[i].x1 - boxes[i].x0, expected[i].width, 0.5f);
+        EXPECT_NEAR(boxes[i].y1 - boxes[i].y0, expected[i].height, 0.5f);
+        EXPECT_NEAR((boxes[i].x0 + boxes[i].x1) / 2, expected[i].centreX, 0.5f);
+    }
+    EXPECT_LT(boxes[1].y1, 960) << "a unit farther along the ground shows higher on the screen";
+    ASSERT_EQ(list.TextCount(), 3u);
+    EXPECT_EQ(list.Texts()[0].text, "road");
+    EXPECT_EQ(list.Texts()[1].text, "monster 1001");
+    EXPECT_EQ(list.Texts()[2].text, "hero_1001 attack_1");
+    // The next frame writes its runs into the same storage.
+    const char* before = list.Texts()[1].text.data();
+    Build();
+    EXPECT_EQ(list.Texts()[1].text.data(), before);
 }
 
 TEST_F(DrawListBuilderTest, MeshesAreFlatShadedTrianglesAndEmptyMeshesStandIn) {

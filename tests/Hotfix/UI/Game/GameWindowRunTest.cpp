@@ -18,6 +18,8 @@
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Play/GameWindowPlays.h"
+#include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIWindows/WindowManager.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/Paths.h"
@@ -25,6 +27,7 @@
 #include "engine/UI/LayoutContentLoader.h"
 #include "engine/UI/Layouts.h"
 #include "engine/UI/TextGraphic.h"
+#include "engine/UI/UITestDriver.h"
 
 namespace {
 
@@ -100,3 +103,33 @@ TEST_F(GameWindowRunTest, AKeyCountsOnceWhetherTheShownCounterFliesItOrTheRunCre
 }
 
 }  // namespace
+
+// The scripted player in a plain fight taps what the battle window offers: the speed button once
+// (the battle then runs at double speed), nothing while the run is paused, and no tap is refused.
+TEST_F(GameWindowRunTest, TheScriptedPlayerSwitchesTheFightToDoubleSpeedThroughTheSpeedButton) {
+    LogIn();
+    StageManager::Instance().EnterStage(StageType::HomeStage);
+    ASSERT_TRUE(FramesUntil([&] { return GameModel::Running() && Window() && Window()->IsShow(); }, 10));
+    Hotfix::ScriptedPlayer player;
+    Hotfix::AddGameWindowPlays(player);
+    engine::UITestDriver driver;
+    driver.SetFrameRunner([this] {
+        StageManager::Instance().Update(kStep);
+        Frame();
+    });
+    const auto step = [&] {
+        EXPECT_TRUE(player.Step(driver)) << player.Failure();
+        return false;
+    };
+    FramesUntil(step, 1);
+    EXPECT_EQ(player.MovesMade(), 0) << "nothing is tapped under the loading view";
+    engine::UITestDriver::Find("UIRoot/UICanvas/Loading")->SetActive(false);  // as its fade-out ends
+    GameModel::Running()->Pause();
+    FramesUntil(step, 1);
+    EXPECT_EQ(player.MovesMade(), 0) << "nothing is tapped while the run is paused";
+    GameModel::Running()->Resume();
+    ASSERT_TRUE(FramesUntil([&] { return step() || GameModel::Running()->GetTimeScale() == 2.0f; }, 5));
+    EXPECT_EQ(Child("SafeArea/top/btnTimeScale/timeScaleText")->GetComponent<engine::TextGraphic>()->GetText(), "2x");
+    FramesUntil(step, 2);
+    EXPECT_EQ(player.History(), std::vector<std::string>{"switches the battle to double speed"}) << "the speed is switched once";
+}

@@ -16,6 +16,8 @@
 #include "Hotfix/Data/Login/GameModelRegistry.h"
 #include "Hotfix/Data/Login/LoginEvent.h"
 #include "Hotfix/Data/Login/LoginModel.h"
+#include "Hotfix/UI/Play/LoginPlays.h"
+#include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Net/Utf8.h"
@@ -359,3 +361,33 @@ TEST(LoginAccounts, AccountsThatCouldNotBeRememberedAreRefusedWithoutShowingThem
 }
 
 }  // namespace
+
+// The scripted player's login plays: on a phone nothing is tapped; in a browser host it types the
+// allowed account over what the keypad holds (a wrong digit deleted first), taps the log-in once
+// and gets home, and the account never reaches the log.
+TEST_F(LoginWindowTest, TheScriptedPlayerLogsInOnBothRoadsTappingOnlyTheKeypad) {
+    struct Case {
+        bool browserHost;
+        std::string typedFirst;  // on the keypad before the player looks
+        int moves;               // digits, deletions and the one log-in tap
+    };
+    for (const Case& c : {Case{false, "", 0}, Case{true, "", 5}, Case{true, "129", 1 + 2 + 1}}) {
+        SCOPED_TRACE(c.browserHost ? "browser host, typed \"" + c.typedFirst + "\"" : "phone");
+        testsupport::LogCapture log;
+        engine::Preferences::DeleteKey(LoginWindow::kAccountKey);  // no account remembered from the case before
+        Open(c.browserHost, {"1234"});
+        for (char k : c.typedFirst) Key(std::string(1, k));
+        ScriptedPlayer player;
+        AddLoginPlays(player);
+        const int homes = Entries(StageType::HomeStage);
+        ASSERT_TRUE(RunUntil([&] {
+            EXPECT_TRUE(player.Step(driver)) << player.Failure();
+            return Entries(StageType::HomeStage) == homes + 1;
+        }));
+        EXPECT_EQ(player.MovesMade(), c.moves);
+        if (c.browserHost) EXPECT_EQ(player.History().back(), "taps the log-in button of the account keypad");
+        EXPECT_FALSE(log.Contains("the player types 1")) << "the move names no digit";
+        WindowManager::Instance().CloseWindow(LoginWindow::kWindowId);
+        Settle();
+    }
+}

@@ -1,0 +1,62 @@
+#include "Hotfix/UI/Play/GameWindowPlays.h"
+
+#include <optional>
+#include <string>
+
+#include "Hotfix/Data/Game/Model/GameModel.h"
+#include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Play/ScriptedPlayer.h"
+#include "HotfixFramework/UIWindows/WindowManager.h"
+#include "engine/Core/GameObject.h"
+#include "engine/UI/TextGraphic.h"
+#include "engine/UI/UITestDriver.h"
+
+namespace Hotfix {
+
+namespace {
+
+constexpr const char* kLoadingView = "UIRoot/UICanvas/Loading";
+
+// The battle window while its fight runs and its head-up display is open to taps (the loading view
+// gone from over it), else nullptr.
+GameWindow* FightingWindow() {
+    if (const engine::GameObject* loading = engine::UITestDriver::Find(kLoadingView); loading && loading->ActiveInHierarchy())
+        return nullptr;
+    GameWindow* window = WindowManager::Instance().GetWindow<GameWindow>(GameWindow::kWindowId);
+    if (!window || !window->IsShow() || !window->DisplayObject()) return nullptr;
+    const GameModel* run = GameModel::Running();
+    if (!run || run != window->ObservedRun() || !run->StartGame() || run->IsPause() || run->IsSettle()) return nullptr;
+    const engine::GameObject* top = window->Find("SafeArea/top");
+    const engine::GameObject* mask = window->Find("SafeArea/mask");
+    if (!top || !top->ActiveInHierarchy() || (mask && mask->ActiveInHierarchy())) return nullptr;
+    return window;
+}
+
+bool Shown(const GameWindow& window, const char* path) {
+    const engine::GameObject* go = window.Find(path);
+    return go && go->ActiveInHierarchy();
+}
+
+std::string PathIn(const GameWindow& window, const char* path) {
+    return engine::UITestDriver::PathOf(window.DisplayObject()) + "/" + path;
+}
+
+}  // namespace
+
+void AddGameWindowPlays(ScriptedPlayer& player) {
+    player.Add("battle speed", [](ScriptedPlayer&) -> std::optional<ScriptedPlayer::Move> {
+        const GameWindow* window = FightingWindow();
+        if (!window) return std::nullopt;
+        const auto* label = window->Find<engine::TextGraphic>("SafeArea/top/btnTimeScale/timeScaleText");
+        if (!label || label->GetText() != "1x") return std::nullopt;
+        return ScriptedPlayer::Move{"switches the battle to double speed", PathIn(*window, "SafeArea/top/btnTimeScale"), {}};
+    });
+    player.Add("battle extra unit", [](ScriptedPlayer&) -> std::optional<ScriptedPlayer::Move> {
+        const GameWindow* window = FightingWindow();
+        if (!window || !Shown(*window, "SafeArea/bot/btnAddUnit") || Shown(*window, "SafeArea/bot/btnAddUnit/btnAddUnitAds"))
+            return std::nullopt;
+        return ScriptedPlayer::Move{"takes the offered extra unit", PathIn(*window, "SafeArea/bot/btnAddUnit"), {}};
+    });
+}
+
+}  // namespace Hotfix
