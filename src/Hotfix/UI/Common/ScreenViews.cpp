@@ -1,7 +1,17 @@
 #include "Hotfix/UI/Common/ScreenViews.h"
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Common/ConfirmDialog.h"
+#include "Hotfix/UI/Common/RewardsDialog.h"
+#include "Hotfix/UI/Game/FailDialog.h"
+#include "Hotfix/UI/Game/GamePauseDialog.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Game/ReviveDialog.h"
+#include "Hotfix/UI/Game/RogueDialog.h"
+#include "Hotfix/UI/Game/RogueIcon.h"
+#include "Hotfix/UI/Game/RogueItem.h"
+#include "Hotfix/UI/Game/VictoryDialog.h"
+#include "Hotfix/UI/Home/Main/Setting/AudioMusicContent.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -23,6 +33,14 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"LoseConnectDialog", LoseConnectDialog::kLayout, RowsOf(LoseConnectDialog::kBindings)},
         {"UpdateAppDialog", UpdateAppDialog::kLayout, RowsOf(UpdateAppDialog::kBindings)},
         {"GameWindow", GameWindow::kLayout, GameWindow::LayoutRows()},
+        {"RogueDialog", RogueDialog::kLayout, RogueDialog::LayoutRows()},
+        {"VictoryDialog", VictoryDialog::kLayout, VictoryDialog::LayoutRows()},
+        {"FailDialog", FailDialog::kLayout, FailDialog::LayoutRows()},
+        {"ReviveDialog", ReviveDialog::kLayout, RowsOf(ReviveDialog::kBindings)},
+        {"GamePauseDialog", GamePauseDialog::kLayout, RowsOf(GamePauseDialog::kBindings)},
+        {"RewardsDialog", RewardsDialog::kLayout, RowsOf(RewardsDialog::kBindings)},
+        {"ConfirmDialog", ConfirmDialog::kLayout, RowsOf(ConfirmDialog::kBindings)},
+        {"AudioMusicContent", AudioMusicContent::kLayout, RowsOf(AudioMusicContent::kBindings)},
     };
     return views;
 }

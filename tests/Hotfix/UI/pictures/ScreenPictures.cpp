@@ -25,7 +25,16 @@
 #include <vector>
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Common/ConfirmDialog.h"
+#include "Hotfix/UI/Common/RewardsDialog.h"
+#include "Hotfix/UI/Game/FailDialog.h"
+#include "Hotfix/UI/Game/GamePauseDialog.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Game/ReviveDialog.h"
+#include "Hotfix/UI/Game/RogueDialog.h"
+#include "Hotfix/UI/Game/VictoryDialog.h"
+#include "Hotfix/Config/RougeSkillConfig.h"
+#include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
@@ -88,6 +97,23 @@ const Entry kEntries[] = {
      },
      [] { LoginWindow::SetBrowserHostQuery({}); }},
     {"Game_GameWindow", [] { OpenWindow(GameWindow::kWindowId); }},
+    {"Game_RogueDialog",
+     [] {
+         // Three cards of the fixture's table, or whatever rows it has.
+         std::vector<const RougeSkillDef*> offers;
+         for (const RougeSkillDef& row : RougeSkillConfig::GetDefDic())
+             if (offers.size() < 3) offers.push_back(&row);
+         GameModel::Instance();
+         AlertDialogView::Launch(std::make_shared<RogueDialog>(), engine::MakeArgs(offers, true));
+     },
+     [] { GameModel::ResetForTests(); }},
+    {"VictoryDialog", [] { LaunchDialog(std::make_shared<VictoryDialog>()); }},
+    {"FailDialog", [] { LaunchDialog(std::make_shared<FailDialog>()); }},
+    {"Game_ReviveDialog", [] { LaunchDialog(std::make_shared<ReviveDialog>()); }},
+    {"Game_GamePauseDialog", [] { LaunchDialog(std::make_shared<GamePauseDialog>()); }},
+    {"Common_RewardsDialog", [] { RewardsDialog::ShowRewards({{1, 1200}, {2, 40}, {201, 5}, {4, 3}}, RewardType::Item); }},
+    {"Common_ConfirmDialog",
+     [] { ConfirmDialog::Launch("Leave the battle?", "Your progress in this battle is lost.", "Stay", "Leave", {}, {}, {}); }},
 };
 
 // More than one colour in the picture.
