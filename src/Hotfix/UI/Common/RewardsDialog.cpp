@@ -80,7 +80,12 @@ engine::Task<> RewardsDialog::UpdateView() {
     SetActive(_box, false);
     if (_rewardType == RewardType::SliverBox || _rewardType == RewardType::GoldBox) {
         const std::string prefix = _rewardType == RewardType::SliverBox ? "yin_" : "jin_";
-        if (_boxSpine) _boxSpine->State()->SetAnimation(0, prefix + "open", false);
+        if (_boxSpine) {
+            // The box is still hidden (its figure not woken): its data is loaded for the first request.
+            if (!_boxSpine->Data() && !_boxSpine->SkeletonDataName().empty())
+                _boxSpine->SetSkeletonData(engine::SkeletonData::Load(_boxSpine->SkeletonDataName()));
+            _boxSpine->State()->SetAnimation(0, prefix + "open", false);
+        }
         co_await engine::NextFrame();
         if (alive.expired()) co_return;
         SetActive(_box, true);
