@@ -33,6 +33,7 @@
 #include "Hotfix/UI/Game/ReviveDialog.h"
 #include "Hotfix/UI/Game/RogueDialog.h"
 #include "Hotfix/UI/Game/VictoryDialog.h"
+#include "Hotfix/Config/ConfigRows.h"
 #include "Hotfix/Config/RougeSkillConfig.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
@@ -99,11 +100,21 @@ const Entry kEntries[] = {
     {"Game_GameWindow", [] { OpenWindow(GameWindow::kWindowId); }},
     {"Game_RogueDialog",
      [] {
-         // Three cards of the fixture's table, or whatever rows it has.
+         // Three cards of three rarities, the first recommended, the strip showing one skill taken.
+         auto card = [](int id, const char* name, const char* desc, int skill, int quality, int bg, const char* icon) {
+             return collection::Cells{{"ID", std::to_string(id)}, {"Name", name}, {"Desc", desc}, {"Skill", std::to_string(skill)},
+                                      {"Quality", std::to_string(quality)}, {"BackGround", std::to_string(bg)}, {"Icon", icon},
+                                      {"Corner", "corner_rare"}, {"Weight", "10"}};
+         };
+         EXPECT_TRUE(RougeSkillConfig().Deserialize(configrows::Rows<RougeSkillDef>(
+             {card(3001, "Fire Arrow", "Arrows burn the\nfirst monster hit", 201, 1, 0, "rogue_3001"),
+              card(3002, "Twin Shot", "Two arrows at\nonce", 201, 2, 2, "rogue_3002"),
+              card(3003, "Frost Wall", "The wall slows\nmonsters by 20%", -1, 3, 3, "rogue_3003")})));
          std::vector<const RougeSkillDef*> offers;
          for (const RougeSkillDef& row : RougeSkillConfig::GetDefDic())
              if (offers.size() < 3) offers.push_back(&row);
          GameModel::Instance();
+         StageManager::Instance().EnterStage(StageType::GameStage, {});  // it closes itself off the battle
          AlertDialogView::Launch(std::make_shared<RogueDialog>(), engine::MakeArgs(offers, true));
      },
      [] { GameModel::ResetForTests(); }},
@@ -151,7 +162,7 @@ protected:
     // them, in place of the fixture's picture-less ones: the icons show their labelled tiles.
     void UseContentAtlases() {
         const std::filesystem::path atlas = std::filesystem::path(LB_SOURCE_DIR) / "content" / "atlas";
-        for (const char* name : {"Icon", "Role"}) {
+        for (const char* name : {"Icon", "Role", "Rogue"}) {
             std::ifstream in(atlas / "sprites" / (std::string(name) + ".json"), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
