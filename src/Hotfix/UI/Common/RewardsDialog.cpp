@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/UI/UIExtensions.h"
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/Data/Hero/Model/HeroModel.h"
@@ -27,15 +26,6 @@ namespace {
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
-}
-
-void GiveBack(std::unique_ptr<ItemIcon>& icon) {
-    if (!icon) return;
-    engine::GameObject* object = icon->DisplayObject();
-    icon->Hide(true);
-    icon->Dispose();
-    BaseLib::ResourceManager::CollectObj(object, false);
-    icon.reset();
 }
 
 }  // namespace
@@ -68,7 +58,7 @@ void RewardsDialog::Refresh(const engine::Args& arg) {
 }
 
 void RewardsDialog::ClearIcons() {
-    for (std::unique_ptr<ItemIcon>& icon : _itemIcons) GiveBack(icon);
+    for (std::unique_ptr<ItemIcon>& icon : _itemIcons) ItemIcon::GiveBack(icon);
     _itemIcons.clear();
 }
 
@@ -109,7 +99,7 @@ engine::Task<> RewardsDialog::UpdateView() {
         if (!_rewards) break;
         std::unique_ptr<ItemIcon> icon = co_await ItemIcon::Create(_rewards.Get());
         if (alive.expired()) {
-            GiveBack(icon);
+            ItemIcon::GiveBack(icon);
             co_return;
         }
         if (!icon) continue;

@@ -37,7 +37,7 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"VictoryDialog", VictoryDialog::kLayout, VictoryDialog::LayoutRows()},
         {"FailDialog", FailDialog::kLayout, FailDialog::LayoutRows()},
         {"ReviveDialog", ReviveDialog::kLayout, RowsOf(ReviveDialog::kBindings)},
-        {"GamePauseDialog", GamePauseDialog::kLayout, RowsOf(GamePauseDialog::kBindings)},
+        {"GamePauseDialog", GamePauseDialog::kLayout, GamePauseDialog::LayoutRows()},
         {"RewardsDialog", RewardsDialog::kLayout, RowsOf(RewardsDialog::kBindings)},
         {"ConfirmDialog", ConfirmDialog::kLayout, RowsOf(ConfirmDialog::kBindings)},
         {"AudioMusicContent", AudioMusicContent::kLayout, RowsOf(AudioMusicContent::kBindings)},

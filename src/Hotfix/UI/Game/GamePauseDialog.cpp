@@ -1,27 +1,25 @@
 #include "Hotfix/UI/Game/GamePauseDialog.h"
 
 #include <memory>
+#include <string>
 
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Home/Main/Setting/AudioMusicContent.h"
 
 namespace Hotfix {
 
-const ViewBind<GamePauseDialog> GamePauseDialog::kBindings[13] = {
+const ViewBind<GamePauseDialog> GamePauseDialog::kBindings[4] = {
     {"SafeArea/Content/btnClose", &GamePauseDialog::_btnClose},
     {"SafeArea/Content/AudioMusicContent", &GamePauseDialog::_audioMusicContent},
-    {"SafeArea/Content/AudioMusicContent/Music/btnMusic", &GamePauseDialog::_btnMusic},
-    {"SafeArea/Content/AudioMusicContent/Music/btnMusic/musicOn", &GamePauseDialog::_musicOn},
-    {"SafeArea/Content/AudioMusicContent/Music/btnMusic/musicOff", &GamePauseDialog::_musicOff},
-    {"SafeArea/Content/AudioMusicContent/Audio/btnSound", &GamePauseDialog::_btnSound},
-    {"SafeArea/Content/AudioMusicContent/Audio/btnSound/soundOn", &GamePauseDialog::_soundOn},
-    {"SafeArea/Content/AudioMusicContent/Audio/btnSound/soundOff", &GamePauseDialog::_soundOff},
-    {"SafeArea/Content/AudioMusicContent/Vibrate/btnVibrate", &GamePauseDialog::_btnVibrate},
-    {"SafeArea/Content/AudioMusicContent/Vibrate/btnVibrate/VibrateOn", &GamePauseDialog::_vibrateOn},
-    {"SafeArea/Content/AudioMusicContent/Vibrate/btnVibrate/VibrateOff", &GamePauseDialog::_vibrateOff},
     {"SafeArea/Content/btnContinue", &GamePauseDialog::_btnContinue},
     {"SafeArea/Content/btnQuit", &GamePauseDialog::_btnQuit},
 };
+
+std::vector<BindingRow> GamePauseDialog::LayoutRows() {
+    std::vector<BindingRow> rows = RowsOf(kBindings);
+    for (const BindingRow& row : RowsOf(AudioMusicContent::kBindings)) rows.push_back({std::string(kAudioPath) + "/" + row.path, row.kind});
+    return rows;
+}
 
 void GamePauseDialog::ParseComponent() {
     Bind(*this, kBindings);

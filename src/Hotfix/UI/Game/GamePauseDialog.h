@@ -1,7 +1,7 @@
 // The battle's pause dialog (layout "Game/GamePauseDialog"), opened by the battle window's pause
 // button: it holds the run paused while it is up (GameModel::Hold), carries the music, sound and
 // vibration switches (AudioMusicContent, a sub-view on its child "SafeArea/Content/AudioMusicContent")
-// and lets the player go on or give the battle up (the fail dialog follows, with half rewards for
+// (the block binds and works its switches itself) and lets the player go on or give the battle up (the fail dialog follows, with half rewards for
 // the monsters killed so far). Not stacked: it shows beside any stacked dialog and hides none.
 //
 // What callers rely on: every hide releases its hold - a run paused by someone else stays paused;
@@ -25,7 +25,9 @@ public:
 
     GamePauseDialog() : AlertDialogView(kLayout) {}
 
-    static const ViewBind<GamePauseDialog> kBindings[13];
+    static const ViewBind<GamePauseDialog> kBindings[4];
+    // Its rows and the switch block's under "SafeArea/Content/AudioMusicContent", for the layout walk.
+    static std::vector<BindingRow> LayoutRows();
 
     bool InStack() override { return false; }
     void Refresh(const engine::Args& arg) override;
@@ -40,15 +42,6 @@ protected:
 private:
     engine::Ref<engine::Button> _btnClose;
     engine::Ref<engine::RectTransform> _audioMusicContent;
-    engine::Ref<engine::Button> _btnMusic;
-    engine::Ref<engine::GameObject> _musicOn;
-    engine::Ref<engine::GameObject> _musicOff;
-    engine::Ref<engine::Button> _btnSound;
-    engine::Ref<engine::GameObject> _soundOn;
-    engine::Ref<engine::GameObject> _soundOff;
-    engine::Ref<engine::Button> _btnVibrate;
-    engine::Ref<engine::GameObject> _vibrateOn;
-    engine::Ref<engine::GameObject> _vibrateOff;
     engine::Ref<engine::Button> _btnContinue;
     engine::Ref<engine::Button> _btnQuit;
     AudioMusicContent* _audioMusic = nullptr;

@@ -3,7 +3,6 @@
 #include <map>
 #include <utility>
 
-#include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/UI/UIExtensions.h"
 #include "Hotfix/Data/Item/Data/ItemID.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
@@ -51,11 +50,7 @@ void VictoryDialog::ParseComponent() { Bind(*this, kBindings); }
 std::vector<BindingRow> VictoryDialog::LayoutRows() { return WithSlotsRows(RowsOf(kBindings)); }
 
 void VictoryDialog::ClearIcons() {
-    for (std::unique_ptr<ItemIcon>& icon : m_icons) {
-        engine::GameObject* object = icon->DisplayObject();
-        icon->Dispose();
-        BaseLib::ResourceManager::CollectObj(object, false);
-    }
+    for (std::unique_ptr<ItemIcon>& icon : m_icons) ItemIcon::GiveBack(icon);
     m_icons.clear();
 }
 
@@ -74,11 +69,7 @@ engine::Task<> VictoryDialog::UpdateExtras(std::weak_ptr<void> alive) {
         std::unique_ptr<ItemIcon> icon = co_await ItemIcon::Create(_botRewards.Get());
         if (alive.expired()) {
             // Closed while the icon was made: it goes back unused, the pooled layout stays as it is.
-            if (icon) {
-                engine::GameObject* object = icon->DisplayObject();
-                icon->Dispose();
-                BaseLib::ResourceManager::CollectObj(object, false);
-            }
+            ItemIcon::GiveBack(icon);
             co_return;
         }
         if (!icon) continue;

@@ -52,30 +52,20 @@ void AudioMusicContent::UpdateView() {
     ShowSwitch(_vibrateOn, _vibrateOff, settings->OpenVibrate);
 }
 
-void AudioMusicContent::OnMusicClick() {
+void AudioMusicContent::Flip(bool ::Hotfix::SettingData::*setting, void (SoundManager::*apply)()) {
     ::Hotfix::SettingData* settings = Settings();
     if (!settings) return;
-    settings->OpenMusic = !settings->OpenMusic;
+    settings->*setting = !(settings->*setting);
     settings->Save();
-    SoundManager::Instance().ChangeMusicSetting();
+    if (apply) (SoundManager::Instance().*apply)();
     UpdateView();
 }
 
-void AudioMusicContent::OnSoundClick() {
-    ::Hotfix::SettingData* settings = Settings();
-    if (!settings) return;
-    settings->OpenSound = !settings->OpenSound;
-    settings->Save();
-    SoundManager::Instance().ChangeSoundSetting();
-    UpdateView();
-}
+void AudioMusicContent::OnMusicClick() { Flip(&::Hotfix::SettingData::OpenMusic, &SoundManager::ChangeMusicSetting); }
 
-void AudioMusicContent::OnVibrateClick() {
-    ::Hotfix::SettingData* settings = Settings();
-    if (!settings) return;
-    settings->OpenVibrate = !settings->OpenVibrate;
-    settings->Save();
-    UpdateView();
-}
+void AudioMusicContent::OnSoundClick() { Flip(&::Hotfix::SettingData::OpenSound, &SoundManager::ChangeSoundSetting); }
+
+// Vibration is read at each vibration: nothing to apply.
+void AudioMusicContent::OnVibrateClick() { Flip(&::Hotfix::SettingData::OpenVibrate, nullptr); }
 
 }  // namespace Hotfix

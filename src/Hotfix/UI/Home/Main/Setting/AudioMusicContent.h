@@ -15,6 +15,7 @@
 namespace Hotfix {
 
 class SettingData;
+class SoundManager;
 
 class AudioMusicContent : public UIBaseView {
 public:
@@ -37,6 +38,8 @@ protected:
 private:
     static ::Hotfix::SettingData* Settings();
     void UpdateView();
+    // Flips one setting, saves the record, applies it to the running players, redraws.
+    void Flip(bool ::Hotfix::SettingData::*setting, void (SoundManager::*apply)());
 
     engine::Ref<engine::Button> _btnMusic;
     engine::Ref<engine::GameObject> _musicOn;
