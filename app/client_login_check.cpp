@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -94,7 +95,7 @@ bool Check(const std::map<std::string, std::string>& opts) {
         expected[0].push_back("back home after battle 1; top chapter 2, win streak 0");
         expected[0].push_back("the battles are played and the record is saved");
         expected[1].push_back("the saved record: top chapter 2, win streak 0");
-        expected[1].push_back("chapter 1 attempts 1, gold 600");
+        expected[1].push_back("chapter 1 attempts 1, gold ");
     }
     for (size_t run = 0; run < expected.size(); ++run) {
         std::vector<std::string> args = client;
@@ -108,8 +109,15 @@ bool Check(const std::map<std::string, std::string>& opts) {
         for (const std::string& line : expected[run])
             if (all.find(line) == std::string::npos)
                 return Fail("run " + std::to_string(run + 1) + " of the client did not say \"" + line + "\"", all);
-        if (road && all.find("task progress 0,", all.find("back home after battle 1")) != std::string::npos)
+        if (road && run == 0 && all.find("task progress 0,", all.find("back home after battle 1")) != std::string::npos)
             return Fail("the battle made no task progress", all);
+        // The victory's 100 gold, multiplied by the reward wheel (2 to 4) when the player spun it.
+        if (road && run == 1) {
+            const std::string mark = "chapter 1 attempts 1, gold ";
+            const int gold = std::atoi(all.c_str() + all.find(mark) + mark.size());
+            if (gold != 600 && gold != 700 && gold != 800 && gold != 900)
+                return Fail("the saved record holds " + std::to_string(gold) + " gold, not 500 and the victory's 100 (or its wheel multiple)", all);
+        }
     }
     if (server.Stop() != 0) return Fail("the game server did not stop cleanly");
     fs::remove_all(dir);

@@ -1,11 +1,21 @@
 #include "Hotfix/UI/Common/ScreenViews.h"
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Common/ConfirmDialog.h"
+#include "Hotfix/UI/Common/RewardsDialog.h"
+#include "Hotfix/UI/Game/FailDialog.h"
+#include "Hotfix/UI/Game/GamePauseDialog.h"
 #include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
 #include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/UI/Game/ReviveDialog.h"
+#include "Hotfix/UI/Game/RogueDialog.h"
+#include "Hotfix/UI/Game/RogueIcon.h"
+#include "Hotfix/UI/Game/RogueItem.h"
+#include "Hotfix/UI/Game/VictoryDialog.h"
+#include "Hotfix/UI/Home/Main/Setting/AudioMusicContent.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -31,6 +41,14 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"ComboDetailDialog", ComboDetailDialog::kLayout, RowsOf(ComboDetailDialog::kBindings)},
         {"CardView", CardView::kLayout, CardView::LayoutRows()},
         {"CardDetailDialog", CardDetailDialog::kLayout, RowsOf(CardDetailDialog::kBindings)},
+        {"RogueDialog", RogueDialog::kLayout, RogueDialog::LayoutRows()},
+        {"VictoryDialog", VictoryDialog::kLayout, VictoryDialog::LayoutRows()},
+        {"FailDialog", FailDialog::kLayout, FailDialog::LayoutRows()},
+        {"ReviveDialog", ReviveDialog::kLayout, RowsOf(ReviveDialog::kBindings)},
+        {"GamePauseDialog", GamePauseDialog::kLayout, GamePauseDialog::LayoutRows()},
+        {"RewardsDialog", RewardsDialog::kLayout, RowsOf(RewardsDialog::kBindings)},
+        {"ConfirmDialog", ConfirmDialog::kLayout, RowsOf(ConfirmDialog::kBindings)},
+        {"AudioMusicContent", AudioMusicContent::kLayout, RowsOf(AudioMusicContent::kBindings)},
     };
     return views;
 }

@@ -2,11 +2,18 @@
 
 #include <memory>
 
+#include "Hotfix/Data/Common/DataServices.h"
+#include "Hotfix/Data/Game/Model/GameScreens.h"
 #include "Hotfix/Net/Socket/SocketServices.h"
 #include "Hotfix/Stage/StageServices.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Common/RewardsDialog.h"
+#include "Hotfix/UI/Game/FailDialog.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Game/ReviveDialog.h"
+#include "Hotfix/UI/Game/RogueDialog.h"
+#include "Hotfix/UI/Game/VictoryDialog.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -29,6 +36,16 @@ void ScreensInstall::Install() {
     UIWindowHelper::Provide(UIWindowHelper::kAdsWaitWindow, [] { return std::make_unique<AdsWaitWindow>(); });
     UIWindowHelper::Provide(UIWindowHelper::kGameWindow, [] { return std::make_unique<GameWindow>(); });
     GameWindow::InstallRunAnswers();
+    GameScreens& battle = GameScreens::Installed();
+    battle.ShowRogueDialog = [](const std::vector<const RougeSkillDef*>& offers, bool recommend) {
+        AlertDialogView::Launch(std::make_shared<RogueDialog>(), engine::MakeArgs(offers, recommend));
+    };
+    battle.ShowReviveDialog = [] { AlertDialogView::Launch(std::make_shared<ReviveDialog>(), {}); };
+    battle.ShowVictoryDialog = [] { AlertDialogView::Launch(std::make_shared<VictoryDialog>(), {}); };
+    battle.ShowFailDialog = [] { AlertDialogView::Launch(std::make_shared<FailDialog>(), {}); };
+    DataServices::Installed().ShowRewards = [](const std::vector<ItemData>& items, RewardType type) {
+        RewardsDialog::ShowRewards(items, type);
+    };
 }
 
 }  // namespace Hotfix

@@ -23,6 +23,7 @@
 #include "Hotfix/UI/Game/BattleDamagePanel.h"
 #include "Hotfix/UI/Game/BoosterView.h"
 #include "Hotfix/UI/Game/ComboRandomView.h"
+#include "Hotfix/UI/Game/GamePauseDialog.h"
 #include "Hotfix/UI/Game/HeroTouchView.h"
 #include "Hotfix/UI/Game/KeyCollectView.h"
 #include "Hotfix/UI/Game/MonsterPreView.h"
@@ -493,7 +494,7 @@ void GameWindow::OnQuitClick() {
     const MapModel* map = Map();
     const GameModel* run = LiveRun();
     if (!map || !run || map->GetTopLevel() == kPauseFreeTopLevel || run->IsPause()) return;
-    // The pause dialog is launched here once it is built (with no arguments); it pauses the run.
+    AlertDialogView::Launch(std::make_shared<GamePauseDialog>(), {});  // it holds the run while it is up
 }
 
 void GameWindow::OnTimeScaleClick() {

@@ -37,6 +37,15 @@ engine::Task<std::unique_ptr<ItemIcon>> ItemIcon::Create(engine::RectTransform* 
     co_return icon;
 }
 
+void ItemIcon::GiveBack(std::unique_ptr<ItemIcon>& icon) {
+    if (!icon) return;
+    engine::GameObject* object = icon->DisplayObject();
+    icon->Hide(true);
+    icon->Dispose();
+    BaseLib::ResourceManager::CollectObj(object, false);
+    icon.reset();
+}
+
 void ItemIcon::ParseComponent() { Bind(*this, kBindings); }
 
 void ItemIcon::Refresh(const engine::Args& arg) {

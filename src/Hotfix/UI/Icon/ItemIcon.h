@@ -39,6 +39,8 @@ public:
     static const ViewBind<ItemIcon> kBindings[9];
 
     static engine::Task<std::unique_ptr<ItemIcon>> Create(engine::RectTransform* parent);
+    // Hides and disposes the icon and gives its layout back to the pool; the pointer is emptied.
+    static void GiveBack(std::unique_ptr<ItemIcon>& icon);
 
     // Arguments: boxed int32_t item id, boxed int32_t count.
     void Refresh(const engine::Args& arg) override;

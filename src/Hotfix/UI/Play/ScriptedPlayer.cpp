@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Hotfix/UI/Play/BattleDialogPlays.h"
 #include "Hotfix/UI/Play/CardPlays.h"
 #include "Hotfix/UI/Play/GameWindowPlays.h"
 #include "Hotfix/UI/Play/LoginPlays.h"
@@ -16,6 +17,7 @@ void ScriptedPlayer::Add(std::string name, Play play) { m_plays.push_back({std::
 
 void ScriptedPlayer::AddScreenPlays() {
     // Each screen folder adds its plays here, the screens that cover others first.
+    AddBattleDialogPlays(*this);
     AddCardPlays(*this);
     AddGameWindowPlays(*this);
     AddLoginPlays(*this);

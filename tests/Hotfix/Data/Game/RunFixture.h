@@ -1,7 +1,8 @@
 // A battle run for each test on the built content (<build>/content): the battle brought up by the
 // battle harness's start-up, every game-data table of the content loaded, a saved record given as
 // text with the models started in the log-in's order, and the battle run installed (the stage's
-// slot, the pause seam). Tests replace single tables with their own rows where a rule needs them.
+// slot, the pause seam) with stand-ins for its dialogs (HeadlessDialogs.h). Tests replace single
+// tables with their own rows where a rule needs them.
 // Steps run as the game stage runs them: the run's Update, then one engine frame of 0.02 s.
 #pragma once
 
@@ -22,6 +23,7 @@
 #include "Hotfix/Config/ConfigRows.h"
 #include "Hotfix/Config/Global.h"
 #include "Hotfix/Data/Common/CollectionFixture.h"
+#include "Hotfix/Data/Game/HeadlessDialogs.h"
 #include "Hotfix/Data/Game/Event/GameEvent.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/Data/Game/Model/GameRun.h"
@@ -71,6 +73,7 @@ protected:
         collection::InstallSilentServices();
         Hotfix::RegisterGameModels();
         Hotfix::GameRun::Install();
+        InstallHeadlessDialogs();  // a run without its screens plays to its end
     }
     void TearDown() override {
         if (GameModel* run = GameModel::Existing()) run->Dispose();

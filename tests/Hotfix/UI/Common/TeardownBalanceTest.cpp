@@ -12,13 +12,21 @@
 #include "BaseLib/Timer/TimerHeap.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Common/ConfirmDialog.h"
+#include "Hotfix/UI/Common/RewardsDialog.h"
 #include "Hotfix/UI/Common/ScreenViews.h"
+#include "Hotfix/UI/Game/FailDialog.h"
+#include "Hotfix/UI/Game/GamePauseDialog.h"
 #include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/Data/Card/Event/CardEvent.h"
 #include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
 #include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/UI/Game/ReviveDialog.h"
+#include "Hotfix/UI/Game/RogueDialog.h"
+#include "Hotfix/UI/Game/VictoryDialog.h"
+#include "Hotfix/UI/Home/Main/Setting/AudioMusicContent.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
@@ -60,6 +68,16 @@ protected:
         EXPECT_TRUE(dialog->IsShow());
         dialog->CloseAlert();
         Advance(0.5);
+    }
+    // A battle dialog over a run as the battle has it (made, not started), closed and then the run
+    // gone; the flight after a result dialog's close has its second.
+    static void BattleDialogRound(const std::shared_ptr<AlertDialogView>& dialog) {
+        GameModel::Instance();
+        DialogRound(dialog);
+        Advance(1.5);
+        if (GameModel* run = GameModel::Existing()) run->Dispose();
+        Frames(3);
+        GameModel::ResetForTests();
     }
     engine::RectTransform* list = nullptr;
 };
@@ -113,6 +131,35 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              WindowManager::Instance().CloseWindow(LoginWindow::kWindowId);
              Frames(3);
              LoginWindow::SetBrowserHostQuery({});
+         }},
+        {"RogueDialog", [] {
+             const std::vector<const RougeSkillDef*> none;
+             GameModel::Instance();
+             AlertDialogView::Launch(std::make_shared<RogueDialog>(), engine::MakeArgs(none, false));
+             Advance(0.5);
+             AlertDialogView::CloseAll();
+             Advance(0.5);
+             GameModel::ResetForTests();
+         }},
+        {"VictoryDialog", [] { BattleDialogRound(std::make_shared<VictoryDialog>()); }},
+        {"FailDialog", [] { BattleDialogRound(std::make_shared<FailDialog>()); }},
+        {"ReviveDialog", [] { BattleDialogRound(std::make_shared<ReviveDialog>()); }},
+        {"GamePauseDialog", [] { BattleDialogRound(std::make_shared<GamePauseDialog>()); }},
+        {"RewardsDialog", [] {
+             RewardsDialog::ShowRewards({{1, 20}, {2, 3}}, RewardType::GoldBox);
+             Advance(5.0);  // the box opens, the icons come, the idle loop starts
+             AlertDialogView::CloseAll();
+             Advance(0.5);
+         }},
+        {"ConfirmDialog", [] {
+             ConfirmDialog::Launch("Title", "Text", "No", "Yes", {}, {}, {});
+             Advance(0.5);
+             AlertDialogView::CloseAll();
+             Advance(0.5);
+         }},
+        {"AudioMusicContent", [] {
+             // Inside the pause dialog that holds it, shown and hidden with it.
+             BattleDialogRound(std::make_shared<GamePauseDialog>());
          }},
         {"GameWindow", [] {
              // Over a run as the game stage makes one before it opens the window; the run goes first

@@ -9,6 +9,7 @@
 
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
+#include "Hotfix/Data/Game/HeadlessDialogs.h"
 #include "Hotfix/Data/Game/StageRoadFixture.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Stage/GameStage.h"
@@ -36,10 +37,14 @@ using Hotfix::GameWindow;
 using Hotfix::StageManager;
 using Hotfix::StageType;
 
-// The road with the screens' battle window.
+// The road with the screens' battle window; its dialogs answered by stand-ins (the battle dialogs'
+// own test plays them by tapping).
 class GameWindowRunTest : public StageRoadFixture {
 protected:
-    void ProvideWindows() override { Hotfix::ScreensInstall::Install(); }
+    void ProvideWindows() override {
+        Hotfix::ScreensInstall::Install();
+        InstallHeadlessDialogs();
+    }
     static GameWindow* Window() { return Hotfix::WindowManager::Instance().GetWindow<GameWindow>(GameWindow::kWindowId); }
     static engine::GameObject* Child(const char* path) {
         engine::Transform* t = Window()->DisplayObject()->transform()->Find(path);

@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,11 +26,21 @@
 #include <vector>
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Common/ConfirmDialog.h"
+#include "Hotfix/UI/Common/RewardsDialog.h"
+#include "Hotfix/UI/Game/FailDialog.h"
+#include "Hotfix/UI/Game/GamePauseDialog.h"
 #include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
 #include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/UI/Game/ReviveDialog.h"
+#include "Hotfix/UI/Game/RogueDialog.h"
+#include "Hotfix/UI/Game/VictoryDialog.h"
+#include "Hotfix/Config/ConfigRows.h"
+#include "Hotfix/Config/RougeSkillConfig.h"
+#include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
@@ -141,7 +152,43 @@ const Entry kEntries[] = {
     {"Main_ComboDetailDialog", [] { LaunchDialog(std::make_shared<ComboDetailDialog>()); }},
     {"Card_CardView", [] { CardRecord(); engine::Fire(CardTab()); }, [] { CloseCardTab(); }},
     {"Card_CardDetailDialog", [] { CardRecord(); CardDetailDialog::Open(302); }},
+    {"Game_RogueDialog",
+     [] {
+         // Three cards of three rarities, the first recommended, the strip showing one skill taken.
+         auto card = [](int id, const char* name, const char* desc, int skill, int quality, int bg, const char* icon) {
+             return collection::Cells{{"ID", std::to_string(id)}, {"Name", name}, {"Desc", desc}, {"Skill", std::to_string(skill)},
+                                      {"Quality", std::to_string(quality)}, {"BackGround", std::to_string(bg)}, {"Icon", icon},
+                                      {"Corner", "corner_rare"}, {"Weight", "10"}};
+         };
+         EXPECT_TRUE(RougeSkillConfig().Deserialize(configrows::Rows<RougeSkillDef>(
+             {card(3001, "Fire Arrow", "Arrows burn the\nfirst monster hit", 201, 1, 0, "rogue_3001"),
+              card(3002, "Twin Shot", "Two arrows at\nonce", 201, 2, 2, "rogue_3002"),
+              card(3003, "Frost Wall", "The wall slows\nmonsters by 20%", -1, 3, 3, "rogue_3003")})));
+         std::vector<const RougeSkillDef*> offers;
+         for (const RougeSkillDef& row : RougeSkillConfig::GetDefDic())
+             if (offers.size() < 3) offers.push_back(&row);
+         GameModel::Instance();
+         StageManager::Instance().EnterStage(StageType::GameStage, {});  // it closes itself off the battle
+         AlertDialogView::Launch(std::make_shared<RogueDialog>(), engine::MakeArgs(offers, true));
+     },
+     [] { GameModel::ResetForTests(); }},
+    {"VictoryDialog", [] { LaunchDialog(std::make_shared<VictoryDialog>()); }},
+    {"FailDialog", [] { LaunchDialog(std::make_shared<FailDialog>()); }},
+    {"Game_ReviveDialog", [] { LaunchDialog(std::make_shared<ReviveDialog>()); }},
+    {"Game_GamePauseDialog", [] { LaunchDialog(std::make_shared<GamePauseDialog>()); }},
+    {"Common_RewardsDialog", [] { RewardsDialog::ShowRewards({{1, 1200}, {2, 40}, {201, 5}, {4, 3}}, RewardType::Item); }},
+    {"Common_ConfirmDialog",
+     [] { ConfirmDialog::Launch("Leave the battle?", "Your progress in this battle is lost.", "Stay", "Leave", {}, {}, {}); }},
 };
+
+// The atlases the content defines ("<name>.json" in its sprites folder), sorted.
+std::vector<std::string> AtlasNames(const std::filesystem::path& sprites) {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(sprites))
+        if (file.path().extension() == ".json") names.push_back(file.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // More than one colour in the picture.
 bool NotBlank(const std::string& path) {
@@ -174,11 +221,11 @@ protected:
         desktop.Close();
         ScreensFixture::TearDown();
     }
-    // The content's own atlases "Icon" and "Role" with their pictures, as the content build packs
-    // them, in place of the fixture's picture-less ones: the icons show their labelled tiles.
+    // Every atlas of the content with its pictures, as the content build packs them, in place of
+    // the fixture's picture-less ones: the icons show their labelled tiles.
     void UseContentAtlases() {
         const std::filesystem::path atlas = std::filesystem::path(LB_SOURCE_DIR) / "content" / "atlas";
-        for (const char* name : {"Icon", "Role", "Card", "Main"}) {
+        for (const std::string& name : AtlasNames(atlas / "sprites")) {
             std::ifstream in(atlas / "sprites" / (std::string(name) + ".json"), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();

@@ -27,6 +27,7 @@
 #include "Hotfix/Data/Common/MetaFixture.h"
 #include "Hotfix/Net/Socket/SocketModel.h"
 #include "Hotfix/Net/Socket/SocketServices.h"
+#include "Hotfix/UI/Common/RewardsDialog.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "HotfixFramework/support/ShellFixture.h"
 #include "engine/Core/Time.h"
@@ -115,6 +116,19 @@ public:
         EXPECT_TRUE(driver.TapPath(path)) << driver.LastError();
     }
     static void Advance(double seconds) { engine::Application::Advance(seconds); }
+    // Closes the rewards dialog a grant shows, as a player does: waits for its close button, taps it.
+    void CloseRewards() {
+        auto* dialog = dynamic_cast<Hotfix::RewardsDialog*>(Hotfix::AlertDialogView::CurrentStacked());
+        ASSERT_NE(dialog, nullptr) << "no rewards dialog is up";
+        engine::GameObject* object = dialog->DisplayObject();
+        ASSERT_NE(object, nullptr);
+        engine::Transform* close = object->transform()->Find("SafeArea/btnClose");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(engine::Application::RunUntil([&] { return close->gameObject()->ActiveInHierarchy(); }, 10));
+        Tap(engine::UITestDriver::PathOf(close->gameObject()));
+        engine::Application::RunUntil([] { return Hotfix::AlertDialogView::CurrentStacked() == nullptr ||
+                                                  !dynamic_cast<Hotfix::RewardsDialog*>(Hotfix::AlertDialogView::CurrentStacked()); }, 5);
+    }
 
     // ---- what the screen shows ----
     // The texts of the floating tips on screen, oldest object first.

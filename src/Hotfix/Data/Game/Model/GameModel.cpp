@@ -255,7 +255,24 @@ void GameModel::Pause() {
 
 void GameModel::Resume() {
     _isPause = false;
-    BattleManager::Instance().Resume();
+    if (_holds.empty()) BattleManager::Instance().Resume();
+}
+
+void GameModel::Hold(const void* owner) {
+    if (!owner || IsHeldBy(owner)) return;
+    _holds.push_back(owner);
+    BattleManager::Instance().Pasue();
+}
+
+void GameModel::Release(const void* owner) {
+    auto it = std::find(_holds.begin(), _holds.end(), owner);
+    if (it == _holds.end()) return;
+    _holds.erase(it);
+    if (!IsPause()) BattleManager::Instance().Resume();
+}
+
+bool GameModel::IsHeldBy(const void* owner) const {
+    return owner && std::find(_holds.begin(), _holds.end(), owner) != _holds.end();
 }
 
 void GameModel::ChangeTimeScale() {

@@ -93,9 +93,20 @@ public:
     // Starts the fight (the battle window, after the start wheel or without it).
     void GameStart();
     void ShowFirstGuide(bool isShow);
+    // The plain pause: one flag, set and cleared by whoever pauses the run for a moment (the run
+    // itself, the guides, an advertisement).
     void Pause();
     void Resume();
-    bool IsPause() const { return _isPause; }
+    // Holds: a screen that keeps the battle still for as long as it is up (the rogue choice, the
+    // pause and the revive dialogs) holds it under its own identity and releases it when it goes.
+    // The run is paused while any hold is taken or the plain pause is set: a release never resumes
+    // a run that someone else paused, and a plain Resume never runs a battle under a held dialog.
+    // Taking a hold twice or releasing one that is not taken changes nothing.
+    void Hold(const void* owner);
+    void Release(const void* owner);
+    bool IsHeldBy(const void* owner) const;
+    size_t HoldCount() const { return _holds.size(); }
+    bool IsPause() const { return _isPause || !_holds.empty(); }
     bool StartGame() const { return _startGame; }
     bool IsSettle() const { return _isSettle; }
     void ChangeTimeScale();
@@ -192,7 +203,7 @@ public:
     std::vector<ItemData> GetSettleRewards(bool victory) const;
 
     // ---- IBattleHost (the battle's questions while it steps)
-    bool IsRunPaused() const override { return _isPause; }
+    bool IsRunPaused() const override { return IsPause(); }
     int64_t PlaySound(const std::string& name, bool isLoop, bool isMusic) override;
     int32_t GetMonsterMoveType(int32_t cfgId) const override;
     std::span<const float> TowerQualityAdd() const override;
@@ -235,6 +246,7 @@ private:
     std::optional<float> LevelThreshold(int32_t level) const;
 
     bool _isPause = true;
+    std::vector<const void*> _holds;  // the screens holding the run, in the order they took it
     bool _startGame = false;
     bool _firstGuideShow = false;
     bool _isSettle = false;

@@ -33,7 +33,7 @@ std::optional<float> GameModel::LevelThreshold(int32_t level) const {
 
 void GameModel::AddLevelExp(float exp) {
     _totalExp += exp;
-    if (_isPause) return;  // counted at the next level check
+    if (IsPause()) return;  // counted at the next level check
     DispatchEvent(GameEvent::ExpChange);
     CheckUpdateLevel();
 }
@@ -48,7 +48,7 @@ void GameModel::CheckUpdateLevel() {
     DispatchEvent(GameEvent::LevelChange);
     DispatchEvent(GameEvent::ExpChange);
     // A settled run opens no more choices.
-    if (!_isPause && !_isSettle) RogueModel::Instance().PushRogue(false);
+    if (!IsPause() && !_isSettle) RogueModel::Instance().PushRogue(false);
 }
 
 float GameModel::GetExpPercent() const {

@@ -178,7 +178,7 @@ void GameModel::OnHeroChange(int64_t uid) {
 }
 
 void GameModel::GameRevive() {
-    if (_isPause || _isSettle || KillMonster >= TotalMonster) return;
+    if (IsPause() || _isSettle || KillMonster >= TotalMonster) return;
     Pause();
     engine::Fire(RunScope(), ReviveDialogLater());
 }

@@ -36,7 +36,7 @@ constexpr int32_t kChasingChapterType = 2;
 // The hot path of the run: one call per physics step. It allocates only when a group leaves the
 // queue (every 2 s at most), never in the steps between.
 void GameModel::Update(float dt) {
-    if (_isPause || !_chapterDef) return;
+    if (IsPause() || !_chapterDef) return;
     GenMonsterUpdate(dt);
     BattleManager::Instance().Update(dt);
     BoosterUpdate(dt);
@@ -159,7 +159,7 @@ void GameModel::OnMonsterDeathAction(int32_t monsterId, engine::Vector3 pos, boo
     if (IsBoss(*row)) CompleteTask(TaskModel::TaskEnum::KillBoss, 1);
     ++KillMonster;
     SoundManager::Instance().PlaySound("battle/enemy_death", false, false);
-    if (!isHitDeath && !_isPause && !_isSettle) {
+    if (!isHitDeath && !IsPause() && !_isSettle) {
         const float exp = row->Exp * (1 + _wallAttributes.Get(AttributeType::AddExpRate));
         const UserModel* user = UserModel::Existing();
         if (user && user->IsInitialized() && user->HasOpenRoyalPass() && engine::Random::Range(0.0f, 1.0f) < kKeyChance) {
@@ -176,7 +176,7 @@ void GameModel::OnMonsterDeathAction(int32_t monsterId, engine::Vector3 pos, boo
 engine::Task<> GameModel::SecondOrb(engine::Vector3 pos, float exp) {
     co_await engine::DelayUnscaled(engine::Random::Range(0.1f, 0.2f));
     // A pause (a dialog) holds the orb back until the run goes on; a settled run raises none.
-    if (_isPause) co_await engine::WaitUntil([this] { return !_isPause || _isSettle; });
+    if (IsPause()) co_await engine::WaitUntil([this] { return !IsPause() || _isSettle; });
     if (_isSettle) co_return;
     const float angle = engine::Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
     const engine::Vector3 offset(std::cos(angle), 0, std::sin(angle));

@@ -35,7 +35,7 @@ UserModel* StartedUser() {
 }  // namespace
 
 void GameModel::GameVictory(bool force) {
-    if (_isSettle || (!force && _isPause)) return;
+    if (_isSettle || (!force && IsPause())) return;
     _isSettle = true;  // from here on no hero joins and no orb is raised
     engine::Fire(RunScope(), VictoryRoutine());
 }
@@ -63,7 +63,7 @@ engine::Task<> GameModel::VictoryRoutine() {
 }
 
 void GameModel::GameFail(bool force, bool ignoreBest) {
-    if (_isSettle || (!force && _isPause)) return;
+    if (_isSettle || (!force && IsPause())) return;
     _isSettle = true;
     GameSettle(false, ignoreBest);
     Pause();

@@ -1,13 +1,12 @@
 #include "Hotfix/Data/Game/Model/GameScreens.h"
 
+#include <string>
+
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/Config/RougeSkillConfig.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
-#include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/Data/Rogue/Model/RogueModel.h"
-#include "Hotfix/Stage/StageManager.h"
-#include "engine/Routines/Routines.h"
 
 namespace Hotfix {
 
@@ -15,53 +14,38 @@ namespace {
 
 constexpr int32_t kFirstGuideRogue = 3001;
 
-// Closing the end dialog without screens: its rewards granted, then home, as its button does. On
-// the next frame, so that the settlement that opened it has ended first.
-engine::Task<> CloseEndDialog(bool victory) {
-    co_await engine::NextFrame();
-    GameModel* run = GameModel::Running();
-    if (!run) co_return;
-    const std::vector<ItemData> rewards = run->GetSettleRewards(victory);
-    ItemModel* items = ItemModel::Existing();
-    if (items && items->IsInitialized())
-        items->AddItems(victory ? ItemModel::ItemPlacement::GameVictoryRewards : ItemModel::ItemPlacement::GameFailRewards,
-                        rewards, true);
-    StageManager::Instance().EnterStage(StageType::HomeStage, {});
+void Missing(const char* dialog) {
+    BaseLib::Logger::LogError(std::string("GameScreens: the ") + dialog + " is not installed; nothing is shown");
 }
 
 }  // namespace
 
 void GameScreens::RogueDialog(const std::vector<const RougeSkillDef*>& offers, bool recommend) {
-    if (Installed().ShowRogueDialog) {
+    if (Installed().ShowRogueDialog)
         Installed().ShowRogueDialog(offers, recommend);
-        return;
-    }
-    if (RogueModel* rogue = RogueModel::Existing(); rogue && !offers.empty() && offers.front())
-        rogue->SelectRogue(*offers.front(), false);
+    else
+        Missing("rogue-choice dialog");
 }
 
 void GameScreens::ReviveDialog() {
-    if (Installed().ShowReviveDialog) {
+    if (Installed().ShowReviveDialog)
         Installed().ShowReviveDialog();
-        return;
-    }
-    if (GameModel* run = GameModel::Running()) run->GameFail(true, false);
+    else
+        Missing("revive dialog");
 }
 
 void GameScreens::VictoryDialog() {
-    if (Installed().ShowVictoryDialog) {
+    if (Installed().ShowVictoryDialog)
         Installed().ShowVictoryDialog();
-        return;
-    }
-    if (GameModel* run = GameModel::Running()) engine::Fire(run->RunScope(), CloseEndDialog(true));
+    else
+        Missing("victory dialog");
 }
 
 void GameScreens::FailDialog() {
-    if (Installed().ShowFailDialog) {
+    if (Installed().ShowFailDialog)
         Installed().ShowFailDialog();
-        return;
-    }
-    if (GameModel* run = GameModel::Running()) engine::Fire(run->RunScope(), CloseEndDialog(false));
+    else
+        Missing("fail dialog");
 }
 
 void GameScreens::StartWheel(bool show) {

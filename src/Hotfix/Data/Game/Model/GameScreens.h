@@ -3,11 +3,10 @@
 // start wheel, the first-battle guide). The screens install the slots at start-up
 // (GameScreens::Installed()); tests install recording stand-ins.
 //
-// An empty slot gets the headless answer, so that a run without screens plays to its end:
-//   - rogue choice: the first offer is taken (the recommended one when there is one);
-//   - revive: refused (the run fails);
-//   - victory / fail: the dialog's rewards are granted (GameModel::GetSettleRewards) and, on the
-//     next frame, the home stage is requested, as closing the dialog does;
+// The four dialogs are the player's: an empty dialog slot is said in the log (an error: the
+// screens did not install it) and nothing is shown, so the run waits there as it would for a
+// player who never answers. The other slots, when empty, get the headless answer, so that a run
+// without a battle window plays on:
 //   - start wheel: skipped, the run starts at once (GameModel::GameStart);
 //   - first guide: ended at once as the battle window ends it (resume, the guide card 3001, the
 //     chapter's first fixed choice skipped) and recorded as done, as the guide window does;

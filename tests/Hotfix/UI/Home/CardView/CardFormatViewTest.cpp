@@ -116,6 +116,7 @@ TEST_F(CardFormatViewTest, TheDetailLevelsACardUpAndShowsItsAttributeLines) {
     EXPECT_EQ(Text(*detail, "SafeArea/Content/btnClaim/claimTips"), "x5");
     TapIn(*detail, "SafeArea/Content/btnClaim");
     WaitForAds();
+    CloseRewards();
     EXPECT_EQ(Count(301), 6);
     EXPECT_TRUE(Shown(*detail, "SafeArea/Content/btnLevelUp")) << "enough shards again";
     EXPECT_EQ(Detail(), detail) << "the dialog stays open";

@@ -90,6 +90,7 @@ TEST_F(CardViewTest, TheTicketDrawStatesItsCountAndSpendsExactlyWhatItDraws) {
         const size_t tips = Tips().size();
         TapIn(view, "SafeArea/bot/btnTicketDraw");
         Frames(2);
+        if (c.drawn > 0) CloseRewards();
         EXPECT_EQ(Count(ItemID::Ticket), c.left);
         EXPECT_EQ(owned() - before, c.drawn) << "every drawn card is a first copy (unlocking it) or a shard";
         if (c.drawn == 0) {
@@ -107,6 +108,7 @@ TEST_F(CardViewTest, TheAdvertisementDrawIsRefusedWithoutADrawLeftAndCountsOneWh
     TapIn(view, "SafeArea/bot/btnAdsDraw");
     ASSERT_TRUE(engine::Application::RunUntil([] { return AdsModel::Instance().WaitingCount() == 0; }, 10));
     Frames(3);
+    CloseRewards();
     EXPECT_EQ(CardRecord().carAdsTimes, 5);
     EXPECT_EQ(CardRecord().cardLevels.size(), 1u) << "one card drawn";
     EXPECT_EQ(Text(view, "SafeArea/bot/btnAdsDraw/ads/adsNum"), "Free Left:<color=red>0</color>");
@@ -115,6 +117,7 @@ TEST_F(CardViewTest, TheAdvertisementDrawIsRefusedWithoutADrawLeftAndCountsOneWh
     const int32_t shows = ads->ShowCount(BaseLib::AdFormat::Rewarded);
     TapIn(view, "SafeArea/bot/btnAdsDraw");  // grey but tappable
     Frames(3);
+    ASSERT_FALSE(Tips().empty());
     EXPECT_EQ(Tips().back(), "No attempts left");
     EXPECT_EQ(ads->ShowCount(BaseLib::AdFormat::Rewarded), shows) << "no advertisement starts";
     EXPECT_EQ(CardRecord().carAdsTimes, 5);
