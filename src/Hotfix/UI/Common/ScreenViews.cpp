@@ -2,6 +2,15 @@
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Home/Hero/HeroDetailDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroRewardsDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroUnlockDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroView.h"
+#include "Hotfix/UI/Home/Main/ItemUnlockDialog.h"
+#include "Hotfix/UI/Home/Main/UnlockDialog.h"
+#include "Hotfix/UI/Home/Role/RoleEquipCompareDialog.h"
+#include "Hotfix/UI/Home/Role/RoleEquipDialog.h"
+#include "Hotfix/UI/Home/Role/RoleView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -23,6 +32,15 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"LoseConnectDialog", LoseConnectDialog::kLayout, RowsOf(LoseConnectDialog::kBindings)},
         {"UpdateAppDialog", UpdateAppDialog::kLayout, RowsOf(UpdateAppDialog::kBindings)},
         {"GameWindow", GameWindow::kLayout, GameWindow::LayoutRows()},
+        {"HeroView", HeroView::kLayout, HeroView::LayoutRows()},
+        {"HeroDetailDialog", HeroDetailDialog::kLayout, HeroDetailDialog::LayoutRows()},
+        {"HeroRewardsDialog", HeroRewardsDialog::kLayout, HeroRewardsDialog::LayoutRows()},
+        {"HeroUnlockDialog", HeroUnlockDialog::kLayout, RowsOf(HeroUnlockDialog::kBindings)},
+        {"ItemUnlockDialog", ItemUnlockDialog::kLayout, RowsOf(ItemUnlockDialog::kBindings)},
+        {"UnlockDialog", UnlockDialog::kLayout, RowsOf(UnlockDialog::kBindings)},
+        {"RoleView", RoleView::kLayout, RoleView::LayoutRows()},
+        {"RoleEquipDialog", RoleEquipDialog::kLayout, RowsOf(RoleEquipDialog::kBindings)},
+        {"RoleEquipCompareDialog", RoleEquipCompareDialog::kLayout, RoleEquipCompareDialog::LayoutRows()},
     };
     return views;
 }
