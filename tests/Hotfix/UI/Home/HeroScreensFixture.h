@@ -33,6 +33,12 @@ inline const char* kHeroAtlas = R"({"name": "Hero", "sprites": [
     {"name": "UI_pt_card3", "size": [320, 440]}, {"name": "UI_pt_grade2", "size": [260, 32]},
     {"name": "UI_pt_grade3", "size": [260, 32]}, {"name": "UI_pt2_card1", "size": [200, 60]},
     {"name": "UI_pt2_card2", "size": [200, 60]}, {"name": "UI_pt2_card3", "size": [200, 60]}]})";
+// The screens fixture's item pictures and frames, with the booster pictures.
+inline const char* kIconAtlas = R"({"name": "Icon", "sprites": [
+    {"name": "icon_item_1", "size": [100, 90]}, {"name": "icon_item_2", "size": [96, 96]},
+    {"name": "icon_hero_201", "size": [110, 110]}, {"name": "UI_cp_card1", "size": [160, 160]},
+    {"name": "TF_1", "size": [120, 120]}, {"name": "TF_2", "size": [120, 120]},
+    {"name": "TF_3", "size": [120, 120]}, {"name": "TF_4", "size": [120, 120]}]})";
 inline const char* kMainAtlas = R"({"name": "Main", "sprites": [
     {"name": "UI_main_di_1", "size": [120, 120]}, {"name": "UI_main_di_2", "size": [120, 120]},
     {"name": "UI_main_di_4", "size": [120, 120]}, {"name": "UI_main_di_5", "size": [120, 120]}]})";
@@ -44,6 +50,7 @@ public:
         LoadHeroTables();
         loader->Put("Atlas/Hero.spriteAtlas", engine::AssetKind::Atlas, kHeroAtlas);
         loader->Put("Atlas/Main.spriteAtlas", engine::AssetKind::Atlas, kMainAtlas);
+        loader->Put("Atlas/Icon.spriteAtlas", engine::AssetKind::Atlas, herotest::kIconAtlas);
         for (int id : {2001, 201, 202, 203, 204, 1010}) PutFigure(id);
         // Every figure and effect has the animations the screens ask for.
         engine::SkeletonData::SetSource([](const std::string& name) -> std::shared_ptr<const engine::SkeletonData> {
