@@ -100,6 +100,7 @@ TEST_F(HeroDetailDialogTest, ALevelUpSpendsTheShardsOnlyAndUnlocksTheStepWithIts
     EXPECT_EQ(Locks(d), (std::vector<bool>{false, true}));
     EXPECT_EQ(Plays("tower_upgrade_unlock"), 1);
     EXPECT_TRUE(driver.IsShown(C(d, "level_up")));
+    EXPECT_EQ(driver.SkeletonTrack0(C(d, "level_up"))->animation, "finger_fx_lv3");
     ASSERT_EQ(analytics->Named("hero_upgrade").size(), 1u);
     EXPECT_EQ(analytics->Named("hero_upgrade")[0].Int("level"), 2);
     // Short now (2 of 4): the tip, nothing spent.

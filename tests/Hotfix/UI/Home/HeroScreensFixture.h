@@ -23,6 +23,7 @@
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Animation/SkeletonData.h"
 #include "engine/Audio/AudioLog.h"
+#include "engine/UI/TextGraphic.h"
 
 namespace herotest {
 

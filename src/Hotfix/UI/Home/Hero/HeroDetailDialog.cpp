@@ -121,7 +121,7 @@ void HeroDetailDialog::ParseComponentExt() {
     ListenButton(_btnLevelUp.Get(), [this] { OnLevelUpClick(); });
     ListenButton(_btnClaim.Get(), [this] { OnClaimClipClick(); });
     if (_heroDetailItem) _heroDetailItem->Hide(true);
-    if (_level_up) _animationState = engine::Ref<engine::SkeletonAnimation>(_level_up->GetComponentInChildren<engine::SkeletonAnimation>());
+    if (_level_up) _animationState = engine::Ref<engine::SkeletonAnimation>(_level_up->GetComponentInChildren<engine::SkeletonAnimation>(true));
     SetActive(_btnLevelUp, true);
     SetActive(_btnClaim, false);
     SetActive(_adTimes, false);

@@ -149,8 +149,8 @@ void RoleEquipDialog::ParseComponent() { Bind(*this, kBindings); }
 void RoleEquipDialog::ParseComponentExt() {
     ListenButton(_btnClose.Get(), [this] { CloseAlert(); });
     ListenButton(_btnLevelUp.Get(), [this] { OnLevelUpClick(); });
-    if (_levelupSp) _levelSp = engine::Ref<engine::SkeletonAnimation>(_levelupSp->GetComponentInChildren<engine::SkeletonAnimation>());
-    if (_zhanli) _powerSp = engine::Ref<engine::SkeletonAnimation>(_zhanli->GetComponentInChildren<engine::SkeletonAnimation>());
+    if (_levelupSp) _levelSp = engine::Ref<engine::SkeletonAnimation>(_levelupSp->GetComponentInChildren<engine::SkeletonAnimation>(true));
+    if (_zhanli) _powerSp = engine::Ref<engine::SkeletonAnimation>(_zhanli->GetComponentInChildren<engine::SkeletonAnimation>(true));
 }
 
 void RoleEquipDialog::Refresh(const engine::Args& arg) {
@@ -198,7 +198,10 @@ engine::Task<> RoleEquipDialog::UpdateView() {
     if (alive.expired() || fill != m_fill) co_return;
     co_await SpriteInto(_icon, kAtlas, icon, true, alive);
     if (alive.expired() || fill != m_fill) co_return;
-    co_await UpdateSkill({_skill1, _skill2, _skill3, _skill4}, RoleEquipCategoryConfig::Get(category), quality, alive);
+    // A named array: temporaries in a suspended call's arguments do not outlive the suspension safely.
+    const std::array<engine::Ref<engine::GameObject>, 4> nodes{_skill1, _skill2, _skill3, _skill4};
+    engine::Task<> skills = UpdateSkill(nodes, RoleEquipCategoryConfig::Get(category), quality, alive);
+    co_await skills;
 }
 
 void RoleEquipDialog::OnLevelUpClick() {

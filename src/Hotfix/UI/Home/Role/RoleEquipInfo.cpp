@@ -68,7 +68,10 @@ engine::Task<> RoleEquipInfo::UpdateView() {
     if (alive.expired() || fill != m_fill) co_return;
     co_await SpriteInto(_icon, RoleEquipDialog::kAtlas, icon, true, alive);
     if (alive.expired() || fill != m_fill) co_return;
-    co_await RoleEquipDialog::UpdateSkill({_skill1, _skill2, _skill3, _skill4}, RoleEquipCategoryConfig::Get(category), quality, alive);
+    // A named array: temporaries in a suspended call's arguments do not outlive the suspension safely.
+    const std::array<engine::Ref<engine::GameObject>, 4> nodes{_skill1, _skill2, _skill3, _skill4};
+    engine::Task<> skills = RoleEquipDialog::UpdateSkill(nodes, RoleEquipCategoryConfig::Get(category), quality, alive);
+    co_await skills;
 }
 
 }  // namespace Hotfix

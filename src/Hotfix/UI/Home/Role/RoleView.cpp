@@ -100,7 +100,7 @@ void RoleView::ParseComponentExt() {
         }
     }
     ListenButton(_btnMerge.Get(), [this] { OnMergeClick(); });
-    if (_role) _roleSpine = engine::Ref<engine::SkeletonAnimation>(_role->GetComponentInChildren<engine::SkeletonAnimation>());
+    if (_role) _roleSpine = engine::Ref<engine::SkeletonAnimation>(_role->GetComponentInChildren<engine::SkeletonAnimation>(true));
     for (auto* tips : {&_hpTextTips, &_attackTextTips, &_powerTextTips})
         if (*tips) (*tips)->SetText("");
 }
