@@ -110,10 +110,7 @@ std::string HeroDetailDialog::GainText(float value, float next) {
 
 void HeroDetailDialog::ParseComponent() {
     Bind(*this, kBindings);
-    if (engine::GameObject* row = Find(kRowPath)) {
-        _heroDetailItem = AddSubView(std::make_unique<HeroDetailItem>());
-        if (_heroDetailItem) _heroDetailItem->SetDisplayObject(row);
-    }
+    _heroDetailItem = AttachSubView<HeroDetailItem>(*this, kRowPath);
 }
 
 void HeroDetailDialog::ParseComponentExt() {
@@ -266,12 +263,8 @@ void HeroDetailDialog::UpdateRogueItems() {
     for (int i = content->ChildCount(); i-- > 0;) engine::Destroy(content->GetChild(i)->gameObject());
     const std::vector<HeroSkillStep> steps = HeroSkillStep::Of(_id);
     for (const HeroSkillStep& step : steps) {
-        engine::GameObject* copy = engine::Instantiate(_heroDetailItem->DisplayObject(), content);
-        if (!copy) continue;
-        auto row = std::make_unique<HeroDetailItem>();
-        if (!row->SetDisplayObject(copy)) continue;
-        copy->transform()->SetLocalScale(engine::Vector3::One());
-        copy->transform()->SetLocalRotation(engine::Quaternion::Identity());
+        std::unique_ptr<HeroDetailItem> row = CopyOfTemplate<HeroDetailItem>(*_heroDetailItem, content);
+        if (!row) continue;
         row->Show(engine::MakeArgs(_id, step));
         _detailItems.push_back(std::move(row));
     }

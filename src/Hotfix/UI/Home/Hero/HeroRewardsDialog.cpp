@@ -31,10 +31,7 @@ engine::Vector2 HeroRewardsDialog::RewardsSize(size_t cards) {
 
 void HeroRewardsDialog::ParseComponent() {
     Bind(*this, kBindings);
-    if (engine::GameObject* card = Find(kCardPath)) {
-        _heroRewardsItem = AddSubView(std::make_unique<HeroRewardsItem>());
-        if (_heroRewardsItem) _heroRewardsItem->SetDisplayObject(card);
-    }
+    _heroRewardsItem = AttachSubView<HeroRewardsItem>(*this, kCardPath);
 }
 
 void HeroRewardsDialog::ParseComponentExt() {
@@ -72,10 +69,8 @@ void HeroRewardsDialog::UpdateView() {
     ClearCards();
     for (int i = rewards->ChildCount(); i-- > 0;) engine::Destroy(rewards->GetChild(i)->gameObject());
     for (const ItemData& entry : _rewardsData) {
-        engine::GameObject* copy = engine::Instantiate(_heroRewardsItem->DisplayObject(), rewards);
-        if (!copy) continue;
-        auto card = std::make_unique<HeroRewardsItem>();
-        if (!card->SetDisplayObject(copy)) continue;
+        std::unique_ptr<HeroRewardsItem> card = CopyOfTemplate<HeroRewardsItem>(*_heroRewardsItem, rewards);
+        if (!card) continue;
         card->Show(engine::MakeArgs(entry));
         _cards.push_back(std::move(card));
     }

@@ -59,10 +59,7 @@ HeroView* HeroView::Shown() { return s_shown && s_shown->IsShow() ? s_shown : nu
 
 void HeroView::ParseComponent() {
     Bind(*this, kBindings);
-    if (engine::GameObject* card = Find(kTemplatePath)) {
-        _heroItem = AddSubView(std::make_unique<HeroItem>());
-        if (_heroItem) _heroItem->SetDisplayObject(card);
-    }
+    _heroItem = AttachSubView<HeroItem>(*this, kTemplatePath);
 }
 
 void HeroView::ParseComponentExt() {
@@ -134,13 +131,9 @@ engine::Task<> HeroView::UpdateView() {
     HideAllHeroItems();
     const std::vector<int32_t> ids = ListedHeroes();
     for (int32_t id : ids) {
-        engine::GameObject* copy = engine::Instantiate(_heroItem->DisplayObject(), content);
-        if (!copy) continue;
-        copy->SetName("HeroItem_" + std::to_string(id));  // one name per card, as a path names it
-        auto item = std::make_unique<HeroItem>();
-        if (!item->SetDisplayObject(copy)) continue;
-        copy->transform()->SetLocalScale(engine::Vector3::One());
-        copy->transform()->SetLocalRotation(engine::Quaternion::Identity());
+        std::unique_ptr<HeroItem> item = CopyOfTemplate<HeroItem>(*_heroItem, content);
+        if (!item) continue;
+        item->DisplayObject()->SetName("HeroItem_" + std::to_string(id));  // one name per card, as a path names it
         item->Show(engine::MakeArgs(id));
         _heroItems.push_back(std::move(item));
     }

@@ -29,10 +29,7 @@ std::vector<BindingRow> RoleEquipCompareDialog::LayoutRows() {
 
 void RoleEquipCompareDialog::ParseComponent() {
     Bind(*this, kBindings);
-    if (engine::GameObject* info = Find(kInfoPath)) {
-        _currentEquipInfo = AddSubView(std::make_unique<RoleEquipInfo>());
-        if (_currentEquipInfo) _currentEquipInfo->SetDisplayObject(info);
-    }
+    _currentEquipInfo = AttachSubView<RoleEquipInfo>(*this, kInfoPath);
 }
 
 void RoleEquipCompareDialog::ParseComponentExt() {

@@ -12,10 +12,7 @@ RoleEquipListItem::~RoleEquipListItem() { ClearIcons(); }
 
 void RoleEquipListItem::ParseComponent() {
     Bind(*this, kBindings);
-    if (engine::GameObject* icon = Find("RoleEquipIcon")) {
-        _roleEquipIcon = AddSubView(std::make_unique<RoleEquipIcon>());
-        if (_roleEquipIcon) _roleEquipIcon->SetDisplayObject(icon);
-    }
+    _roleEquipIcon = AttachSubView<RoleEquipIcon>(*this, "RoleEquipIcon");
 }
 
 void RoleEquipListItem::ParseComponentExt() {
@@ -48,11 +45,9 @@ void RoleEquipListItem::Refresh(const engine::Args& arg) {
     for (int32_t i = 0; i < kPerRow; ++i) {
         const int32_t p = _idx * kPerRow + i;
         if (p >= count) break;
-        engine::GameObject* copy = engine::Instantiate(_roleEquipIcon->DisplayObject(), content);
-        if (!copy) continue;
-        copy->SetName("RoleEquipIcon_" + std::to_string(i));
-        auto icon = std::make_unique<RoleEquipIcon>();
-        if (!icon->SetDisplayObject(copy)) continue;
+        std::unique_ptr<RoleEquipIcon> icon = CopyOfTemplate<RoleEquipIcon>(*_roleEquipIcon, content);
+        if (!icon) continue;
+        icon->DisplayObject()->SetName("RoleEquipIcon_" + std::to_string(i));
         icon->Show(engine::MakeArgs(_list[static_cast<size_t>(p)], p));
         _icons.push_back(std::move(icon));
     }

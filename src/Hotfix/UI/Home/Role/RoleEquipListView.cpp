@@ -11,10 +11,7 @@ const ViewBind<RoleEquipListView> RoleEquipListView::kBindings[1] = {
 
 void RoleEquipListView::ParseComponent() {
     Bind(*this, kBindings);
-    if (engine::GameObject* row = Find(kRowPath)) {
-        _roleEquipListItem = AddSubView(std::make_unique<RoleEquipListItem>());
-        if (_roleEquipListItem) _roleEquipListItem->SetDisplayObject(row);
-    }
+    _roleEquipListItem = AttachSubView<RoleEquipListItem>(*this, kRowPath);
 }
 
 void RoleEquipListView::ParseComponentExt() {

@@ -71,14 +71,8 @@ int RoleView::WeaponAnimMs(int32_t skin) {
 
 void RoleView::ParseComponent() {
     Bind(*this, kBindings);
-    if (engine::GameObject* slot = Find(kSlotPath)) {
-        _roleEquipSlot = AddSubView(std::make_unique<RoleEquipSlot>());
-        if (_roleEquipSlot) _roleEquipSlot->SetDisplayObject(slot);
-    }
-    if (engine::GameObject* list = Find(kListPath)) {
-        _roleEquipListView = AddSubView(std::make_unique<RoleEquipListView>());
-        if (_roleEquipListView) _roleEquipListView->SetDisplayObject(list);
-    }
+    _roleEquipSlot = AttachSubView<RoleEquipSlot>(*this, kSlotPath);
+    _roleEquipListView = AttachSubView<RoleEquipListView>(*this, kListPath);
 }
 
 void RoleView::ParseComponentExt() {
