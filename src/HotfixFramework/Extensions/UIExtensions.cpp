@@ -1,5 +1,6 @@
 #include "HotfixFramework/Extensions/UIExtensions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -166,27 +167,27 @@ std::string UIExtensions::NumberToText(int64_t value) {
     return f ? f(value) : std::to_string(value);
 }
 
-std::string UIExtensions::FormatSignedG2(float value) {
-    if (!std::isfinite(value)) return "+" + fmt::format("{}", value);
-    if (value == 0) return "+0";
-    // Two significant digits; fixed notation for exponents -5 .. 1, else d.dE+XX.
-    const std::string sci = fmt::format("{:.1E}", value);  // "-1.2E+02"
+std::string UIExtensions::FormatG(float value, int digits) {
+    if (!std::isfinite(value)) return fmt::format("{}", value);
+    if (value == 0) return "0";
+    if (digits < 1) digits = 1;
+    // `digits` significant digits; fixed notation for exponents -5 .. digits - 1, else d.ddE+XX.
+    const std::string sci = fmt::format("{:.{}E}", value, digits - 1);  // "-1.23E+02"
     const size_t e = sci.find('E');
     const int exponent = std::atoi(sci.c_str() + e + 1);
-    std::string text;
-    if (exponent >= 2 || exponent < -5) {
-        std::string mantissa = sci.substr(0, e);
-        if (mantissa.size() >= 2 && mantissa.back() == '0') mantissa.resize(mantissa.size() - 2);  // "1.0" -> "1"
-        text = fmt::format("{}E{}{:02d}", mantissa, exponent < 0 ? '-' : '+', std::abs(exponent));
-    } else {
-        text = fmt::format("{:.{}f}", value, 1 - exponent);
-        if (text.find('.') != std::string::npos) {
-            while (text.back() == '0') text.pop_back();
-            if (text.back() == '.') text.pop_back();
+    auto trimZeros = [](std::string t) {
+        if (t.find('.') != std::string::npos) {
+            while (t.back() == '0') t.pop_back();
+            if (t.back() == '.') t.pop_back();
         }
-    }
-    return "+" + text;
+        return t;
+    };
+    if (exponent >= digits || exponent < -5)
+        return fmt::format("{}E{}{:02d}", trimZeros(sci.substr(0, e)), exponent < 0 ? '-' : '+', std::abs(exponent));
+    return trimZeros(fmt::format("{:.{}f}", value, std::max(0, digits - 1 - exponent)));
 }
+
+std::string UIExtensions::FormatSignedG2(float value) { return "+" + FormatG(value, 2); }
 
 namespace {
 

@@ -76,6 +76,9 @@ public:
     static std::string NumberToText(int64_t value);
     // "+" and the value with two significant digits ("+0.5", "+12", "+1.2E+02").
     static std::string FormatSignedG2(float value);
+    // The value with `digits` significant digits, as the "G<digits>" number form writes it
+    // (12.345 with 3 is "12.3", 0.125 is "0.125", 1234 is "1.23E+03"); "0" for zero.
+    static std::string FormatG(float value, int digits);
 
     // ---- date and time (Unix milliseconds, device-local time) ----
     static void SetDate(engine::TextGraphic* text, int64_t ms);

@@ -16,6 +16,15 @@
 #include "Hotfix/UI/Game/RogueItem.h"
 #include "Hotfix/UI/Game/VictoryDialog.h"
 #include "Hotfix/UI/Home/Main/Setting/AudioMusicContent.h"
+#include "Hotfix/UI/Home/Hero/HeroDetailDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroRewardsDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroUnlockDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroView.h"
+#include "Hotfix/UI/Home/Main/ItemUnlockDialog.h"
+#include "Hotfix/UI/Home/Main/UnlockDialog.h"
+#include "Hotfix/UI/Home/Role/RoleEquipCompareDialog.h"
+#include "Hotfix/UI/Home/Role/RoleEquipDialog.h"
+#include "Hotfix/UI/Home/Role/RoleView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -49,6 +58,15 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"RewardsDialog", RewardsDialog::kLayout, RowsOf(RewardsDialog::kBindings)},
         {"ConfirmDialog", ConfirmDialog::kLayout, RowsOf(ConfirmDialog::kBindings)},
         {"AudioMusicContent", AudioMusicContent::kLayout, RowsOf(AudioMusicContent::kBindings)},
+        {"HeroView", HeroView::kLayout, HeroView::LayoutRows()},
+        {"HeroDetailDialog", HeroDetailDialog::kLayout, HeroDetailDialog::LayoutRows()},
+        {"HeroRewardsDialog", HeroRewardsDialog::kLayout, HeroRewardsDialog::LayoutRows()},
+        {"HeroUnlockDialog", HeroUnlockDialog::kLayout, RowsOf(HeroUnlockDialog::kBindings)},
+        {"ItemUnlockDialog", ItemUnlockDialog::kLayout, RowsOf(ItemUnlockDialog::kBindings)},
+        {"UnlockDialog", UnlockDialog::kLayout, RowsOf(UnlockDialog::kBindings)},
+        {"RoleView", RoleView::kLayout, RoleView::LayoutRows()},
+        {"RoleEquipDialog", RoleEquipDialog::kLayout, RowsOf(RoleEquipDialog::kBindings)},
+        {"RoleEquipCompareDialog", RoleEquipCompareDialog::kLayout, RoleEquipCompareDialog::LayoutRows()},
     };
     return views;
 }

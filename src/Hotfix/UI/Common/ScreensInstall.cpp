@@ -14,6 +14,7 @@
 #include "Hotfix/UI/Game/ReviveDialog.h"
 #include "Hotfix/UI/Game/RogueDialog.h"
 #include "Hotfix/UI/Game/VictoryDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroScreens.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -46,6 +47,7 @@ void ScreensInstall::Install() {
     DataServices::Installed().ShowRewards = [](const std::vector<ItemData>& items, RewardType type) {
         RewardsDialog::ShowRewards(items, type);
     };
+    HeroScreens::Install();
 }
 
 }  // namespace Hotfix

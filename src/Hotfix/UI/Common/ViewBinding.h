@@ -12,6 +12,7 @@
 //   never dangling.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,10 +24,9 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/TextGraphic.h"
+#include "HotfixFramework/UIBase/UIBaseView.h"
 
 namespace Hotfix {
-
-class UIBaseView;
 
 // What a bound child must carry: a plain element (any object), an image, a text (plain or rich), a
 // rectangle or a button.
@@ -93,6 +93,32 @@ bool Bind(V& view, const ViewBind<V> (&table)[N]) {
             b.member);
     }
     return all;
+}
+
+// A sub-view of `parent` bound to the child at `path`: made, adopted by the parent and attached;
+// nullptr when the child is missing (the binding table's walk names it).
+template <class V>
+V* AttachSubView(UIBaseView& parent, std::string_view path) {
+    engine::GameObject* child = detail::FindChild(parent, path);
+    if (!child) return nullptr;
+    V* view = parent.AddSubView(std::make_unique<V>());
+    if (view) view->SetDisplayObject(child);
+    return view;
+}
+
+// A view of class V on a new copy of a hidden template's object under `parent`, at unit scale and
+// no rotation, not yet shown; nullptr when the template has no object or the copy cannot be made.
+template <class V>
+std::unique_ptr<V> CopyOfTemplate(const UIBaseView& tmpl, engine::Transform* parent) {
+    engine::GameObject* source = tmpl.DisplayObject();
+    if (!source || !parent) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(source, parent);
+    if (!copy) return nullptr;
+    copy->transform()->SetLocalScale(engine::Vector3::One());
+    copy->transform()->SetLocalRotation(engine::Quaternion::Identity());
+    auto view = std::make_unique<V>();
+    if (!view->SetDisplayObject(copy)) return nullptr;
+    return view;
 }
 
 }  // namespace Hotfix

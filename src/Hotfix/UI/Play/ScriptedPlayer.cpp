@@ -6,6 +6,7 @@
 #include "Hotfix/UI/Play/CardPlays.h"
 #include "Hotfix/UI/Play/GameWindowPlays.h"
 #include "Hotfix/UI/Play/LoginPlays.h"
+#include "Hotfix/UI/Play/HeroPlays.h"
 #include "engine/Platform/Log.h"
 #include "engine/UI/UITestDriver.h"
 
@@ -17,8 +18,12 @@ void ScriptedPlayer::Add(std::string name, Play play) { m_plays.push_back({std::
 
 void ScriptedPlayer::AddScreenPlays() {
     // Each screen folder adds its plays here, the screens that cover others first.
+    // Dialogs, which cover the windows.
     AddBattleDialogPlays(*this);
+    AddHeroDialogPlays(*this);
+    // Windows and pages.
     AddCardPlays(*this);
+    AddHeroPlays(*this);
     AddGameWindowPlays(*this);
     AddLoginPlays(*this);
 }

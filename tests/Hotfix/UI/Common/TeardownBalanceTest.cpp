@@ -27,6 +27,15 @@
 #include "Hotfix/UI/Game/RogueDialog.h"
 #include "Hotfix/UI/Game/VictoryDialog.h"
 #include "Hotfix/UI/Home/Main/Setting/AudioMusicContent.h"
+#include "Hotfix/UI/Home/Hero/HeroDetailDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroRewardsDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroUnlockDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroView.h"
+#include "Hotfix/UI/Home/Main/ItemUnlockDialog.h"
+#include "Hotfix/UI/Home/Main/UnlockDialog.h"
+#include "Hotfix/UI/Home/Role/RoleEquipCompareDialog.h"
+#include "Hotfix/UI/Home/Role/RoleEquipDialog.h"
+#include "Hotfix/UI/Home/Role/RoleView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
@@ -78,6 +87,33 @@ protected:
         if (GameModel* run = GameModel::Existing()) run->Dispose();
         Frames(3);
         GameModel::ResetForTests();
+    }
+    // A dialog round with the arguments its opener gives.
+    static void DialogRound(const std::shared_ptr<AlertDialogView>& dialog, engine::Args args) {
+        AlertDialogView::Launch(dialog, args);
+        Advance(0.05);
+        dialog->Show(args);
+        Advance(0.5);
+        EXPECT_TRUE(dialog->IsShow());
+        dialog->CloseAlert();
+        Advance(0.5);
+    }
+    // A home page: made as the home window makes it, shown twice, hidden, disposed.
+    template <class V>
+    static void PageRound() {
+        V page;
+        engine::GameObject* go = BaseLib::ResourceManager::ConstructUISync(V::kLayout);
+        ASSERT_NE(go, nullptr);
+        go->transform()->SetParent(TopRoot(), false);
+        page.SetDisplayObject(go);
+        page.Show({});
+        Advance(0.05);
+        page.Show({});
+        Advance(0.5);
+        page.Hide(true);
+        page.Dispose();
+        BaseLib::ResourceManager::CollectObj(go, false);
+        Frames(3);
     }
     engine::RectTransform* list = nullptr;
 };
@@ -161,6 +197,17 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              // Inside the pause dialog that holds it, shown and hidden with it.
              BattleDialogRound(std::make_shared<GamePauseDialog>());
          }},
+        {"HeroView", [] { PageRound<HeroView>(); }},
+        {"HeroDetailDialog", [] { DialogRound(std::make_shared<HeroDetailDialog>(), engine::MakeArgs(int32_t{201})); }},
+        {"HeroRewardsDialog", [] {
+             DialogRound(std::make_shared<HeroRewardsDialog>(), engine::MakeArgs(std::vector<ItemData>{{201, 1}, {202, 2}}));
+         }},
+        {"HeroUnlockDialog", [] { DialogRound(std::make_shared<HeroUnlockDialog>(), engine::MakeArgs(int32_t{201}, true)); }},
+        {"ItemUnlockDialog", [] { DialogRound(std::make_shared<ItemUnlockDialog>(), engine::MakeArgs(int32_t{11})); }},
+        {"UnlockDialog", [] { DialogRound(std::make_shared<UnlockDialog>(), engine::MakeArgs(UnlockType::Hero)); }},
+        {"RoleView", [] { PageRound<RoleView>(); }},
+        {"RoleEquipDialog", [] { DialogRound(std::make_shared<RoleEquipDialog>(), engine::MakeArgs(int32_t{0})); }},
+        {"RoleEquipCompareDialog", [] { DialogRound(std::make_shared<RoleEquipCompareDialog>(), engine::MakeArgs(int32_t{10011})); }},
         {"GameWindow", [] {
              // Over a run as the game stage makes one before it opens the window; the run goes first
              // when the battle is left, then the window closes.

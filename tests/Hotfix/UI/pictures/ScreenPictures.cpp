@@ -41,17 +41,32 @@
 #include "Hotfix/Config/ConfigRows.h"
 #include "Hotfix/Config/RougeSkillConfig.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
+#include "Hotfix/UI/Home/Hero/HeroDetailDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroRewardsDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroUnlockDialog.h"
+#include "Hotfix/UI/Home/Hero/HeroView.h"
+#include "Hotfix/UI/Home/Main/ItemUnlockDialog.h"
+#include "Hotfix/UI/Home/Main/UnlockDialog.h"
+#include "Hotfix/UI/Home/Role/RoleEquipCompareDialog.h"
+#include "Hotfix/UI/Home/Role/RoleEquipDialog.h"
+#include "Hotfix/UI/Home/Role/RoleView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
 #include "Hotfix/UI/System/UpdateAppDialog.h"
+#include "Hotfix/UI/Home/HeroScreensFixture.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Desktop/DesktopPlatform.h"
 #include "engine/Platform/Log.h"
 #include "engine/UI/Image.h"
 #include "tools/contentbuild/lib/AtlasPictures.h"
+#include "tools/contentbuild/lib/FigureLayouts.h"
+#include "Hotfix/Data/Role/Model/RoleModel.h"
+#include "Hotfix/LocalData/Data/UserData.h"
+#include "Hotfix/LocalData/LocalDataManager.h"
+#include "engine/Animation/SkeletonData.h"
 
 namespace {
 
@@ -127,6 +142,33 @@ void CardRecord() {
     LocalDataManager::Instance().CardData->cardLevels[0].lv = 2;
     LocalDataManager::Instance().CardData->cardTemplates = {301, -1, -1};
 }
+// The hero and role screens over a player who has come some way: top level 3, gold for the draws,
+// shards to level, spare equipment in the bag.
+void HeroRecord() {
+    herotest::HeroScreensFixture::LoadHeroTables();
+    if (UserData* user = LocalDataManager::Instance().UserData) user->maxLevel = 3;
+    ItemModel::Instance().AddItem(ItemModel::ItemPlacement::Gm, 1, 1000, false);
+    ItemModel::Instance().AddItem(ItemModel::ItemPlacement::Gm, 201, 2, false);
+    RoleModel::Instance().AddRoleEquip(10012, 2, false);
+    RoleModel::Instance().AddRoleEquip(11011, 4, false);
+    RoleModel::Instance().AddRoleEquip(10011, 3, false);
+}
+
+// A home page made and shown as the home window does it, over the picture's whole screen.
+std::unique_ptr<UIBaseView> g_page;
+
+template <class V>
+void ShowPage() {
+    auto page = std::make_unique<V>();
+    engine::GameObject* go = BaseLib::ResourceManager::ConstructUISync(V::kLayout);
+    if (!go) return;
+    go->transform()->SetParent(screenstest::ScreensFixture::TopRoot(), false);
+    page->SetDisplayObject(go);
+    page->Show({});
+    g_page = std::move(page);
+}
+
+void LaunchDialog(std::shared_ptr<AlertDialogView> dialog, engine::Args args) { AlertDialogView::Launch(std::move(dialog), std::move(args)); }
 
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
@@ -172,13 +214,23 @@ const Entry kEntries[] = {
          AlertDialogView::Launch(std::make_shared<RogueDialog>(), engine::MakeArgs(offers, true));
      },
      [] { GameModel::ResetForTests(); }},
-    {"VictoryDialog", [] { LaunchDialog(std::make_shared<VictoryDialog>()); }},
-    {"FailDialog", [] { LaunchDialog(std::make_shared<FailDialog>()); }},
+    {"Game_VictoryDialog", [] { LaunchDialog(std::make_shared<VictoryDialog>()); }},
+    {"Game_FailDialog", [] { LaunchDialog(std::make_shared<FailDialog>()); }},
     {"Game_ReviveDialog", [] { LaunchDialog(std::make_shared<ReviveDialog>()); }},
     {"Game_GamePauseDialog", [] { LaunchDialog(std::make_shared<GamePauseDialog>()); }},
     {"Common_RewardsDialog", [] { RewardsDialog::ShowRewards({{1, 1200}, {2, 40}, {201, 5}, {4, 3}}, RewardType::Item); }},
     {"Common_ConfirmDialog",
      [] { ConfirmDialog::Launch("Leave the battle?", "Your progress in this battle is lost.", "Stay", "Leave", {}, {}, {}); }},
+    {"Hero_HeroView", [] { HeroRecord(); ShowPage<HeroView>(); }, [] { g_page.reset(); }},
+    {"Hero_HeroDetailDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<HeroDetailDialog>(), engine::MakeArgs(int32_t{201})); }},
+    {"Hero_HeroRewardsDialog",
+     [] { HeroRecord(); LaunchDialog(std::make_shared<HeroRewardsDialog>(), engine::MakeArgs(std::vector<ItemData>{{201, 1}, {202, 3}, {201, 1}, {202, 1}})); }},
+    {"Hero_HeroUnlockDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<HeroUnlockDialog>(), engine::MakeArgs(int32_t{202}, true)); }},
+    {"Main_ItemUnlockDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<ItemUnlockDialog>(), engine::MakeArgs(int32_t{12})); }},
+    {"Main_UnlockDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<UnlockDialog>(), engine::MakeArgs(UnlockType::Hero)); }},
+    {"Role_RoleView", [] { HeroRecord(); ShowPage<RoleView>(); }, [] { g_page.reset(); }},
+    {"Role_RoleEquipDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<RoleEquipDialog>(), engine::MakeArgs(int32_t{0})); }},
+    {"Role_RoleEquipCompareDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<RoleEquipCompareDialog>(), engine::MakeArgs(int32_t{10012})); }},
 };
 
 // The atlases the content defines ("<name>.json" in its sprites folder), sorted.
@@ -212,6 +264,7 @@ protected:
         ScreensFixture::SetUp();
         UseContentAtlases();
         Start();
+        PutFigures();
         engine::DesktopPlatform::Options o;
         o.vsync = false;
         o.sound = false;
@@ -219,6 +272,7 @@ protected:
     }
     void TearDown() override {
         desktop.Close();
+        engine::SkeletonData::SetSource({});
         ScreensFixture::TearDown();
     }
     // Every atlas of the content with its pictures, as the content build packs them, in place of
@@ -235,6 +289,20 @@ protected:
             loader->Put("Atlas/" + std::string(name) + ".spriteAtlas", engine::AssetKind::Atlas,
                         std::string(packed->begin(), packed->end()));
         }
+    }
+    // The figures of the heroes, the role hero and the effects from the content's skeleton data, as
+    // the content build makes their templates: labelled stand-ins of their current animation.
+    void PutFigures() {
+        const std::filesystem::path spine = std::filesystem::path(LB_SOURCE_DIR) / "content" / "battle" / "Spine";
+        engine::SkeletonData::SetSource([spine](const std::string& name) -> std::shared_ptr<const engine::SkeletonData> {
+            std::ifstream in(spine / (name + ".json"), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            return in ? engine::SkeletonData::Parse(text.str()) : nullptr;
+        });
+        for (const char* id : {"201", "202", "203", "204", "205", "206", "2001"})
+            loader->Put(std::string("Hero/") + id + "_spine.prefab", engine::AssetKind::Layout,
+                        contentbuild::FigureLayouts::LayoutText(std::string(id) + "_spine", true));
     }
     // Frames as the client runs them: the frame, then the window's draw and present.
     void Frames(int n) {

@@ -69,8 +69,10 @@ bool RoleModel::CheckLevelUp(int32_t slotIdx) {
 
 bool RoleModel::SlotLevelUp(int32_t idx, int32_t itemId, int32_t cost) {
     if (!ValidSlot(idx)) return false;
-    // The level rises only for materials actually spent.
-    if (!ItemModel::Instance().UseItem(ItemModel::ItemPlacement::RoleSlotLevelUp, itemId, cost, true)) return false;
+    // The level rises only for materials actually spent; a level that costs nothing (level 0)
+    // spends nothing.
+    if (cost < 0) return false;
+    if (cost > 0 && !ItemModel::Instance().UseItem(ItemModel::ItemPlacement::RoleSlotLevelUp, itemId, cost, true)) return false;
     int32_t& level = _roleData->slotsLevel[static_cast<size_t>(idx)];
     ++level;
     _roleData->Save();
