@@ -1,7 +1,9 @@
 #include "Hotfix/UI/Common/ScreenViews.h"
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
+#include "Hotfix/UI/Game/BuyItemDialog.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Guide/GuideWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -23,6 +25,8 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"LoseConnectDialog", LoseConnectDialog::kLayout, RowsOf(LoseConnectDialog::kBindings)},
         {"UpdateAppDialog", UpdateAppDialog::kLayout, RowsOf(UpdateAppDialog::kBindings)},
         {"GameWindow", GameWindow::kLayout, GameWindow::LayoutRows()},
+        {"BuyItemDialog", BuyItemDialog::kLayout, RowsOf(BuyItemDialog::kBindings)},
+        {"GuideWindow", GuideWindow::kLayout, RowsOf(GuideWindow::kBindings)},
     };
     return views;
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseLib/AssetBundle/AssetBundleMgr.h"
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
 #include "Hotfix/Data/Game/RunFixture.h"
@@ -40,7 +41,8 @@ protected:
         engine::GameObject* uiRoot = engine::Layouts::Instantiate("UIRoot");
         ASSERT_NE(uiRoot, nullptr);
         engine::DontDestroyOnLoad(uiRoot);
-        engine::InstallLayoutContentLoader();
+        // A packed layout that copies another reads it from its own package, as the client does.
+        BaseLib::AssetBundleMgr::InstallPackedLayouts();
         ProvideWindows();
         Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] {
             if (++homeShows == 1) Hotfix::GuideModel::Instance().CheckGuide(Hotfix::GuideId::EnterBattleScene);

@@ -8,9 +8,8 @@
 //   - revive: refused (the run fails);
 //   - victory / fail: the dialog's rewards are granted (GameModel::GetSettleRewards) and, on the
 //     next frame, the home stage is requested, as closing the dialog does;
-//   - start wheel: skipped, the run starts at once (GameModel::GameStart);
-//   - first guide: ended at once as the battle window ends it (resume, the guide card 3001, the
-//     chapter's first fixed choice skipped) and recorded as done, as the guide window does;
+//   - start wheel and first guide: none; the battle window (the roulette, its guide panel) and the
+//     guide window answer them, and a run without them waits (logged);
 //   - experience orb and season-pass key: credited at once (GameModel::AddLevelExp, CollectKey),
 //     as the battle window and the key view do when their flight ends.
 // Main thread only.

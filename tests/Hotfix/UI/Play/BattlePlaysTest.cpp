@@ -1,0 +1,81 @@
+// The scripted player's battle plays over real battles of the built content, through the real
+// battle and guide windows: a fresh record's first battle is confirmed by a tap where the guide
+// window points, the second (top level 2) drags a hero and buys and uses the rapid-fire booster.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Hotfix/Data/Game/StageRoadFixture.h"
+#include "Hotfix/Data/Item/Model/ItemModel.h"
+#include "Hotfix/Data/Map/Model/MapModel.h"
+#include "Hotfix/LocalData/Data/GuideData.h"
+#include "Hotfix/LocalData/LocalDataManager.h"
+#include "Hotfix/UI/Common/ScreensInstall.h"
+#include "Hotfix/UI/Guide/GuideWindow.h"
+#include "Hotfix/UI/Play/BattlePlays.h"
+#include "Hotfix/UI/Play/ScriptedPlayer.h"
+#include "engine/UI/UITestDriver.h"
+
+namespace {
+
+using namespace runtest;
+using Hotfix::StageManager;
+using Hotfix::StageType;
+
+class BattlePlaysTest : public StageRoadFixture {
+protected:
+    // The screens as the client has them; the player, not the road, answers the first guide.
+    void ProvideWindows() override {
+        // The loading view as the client runs it: it hides once the battle scene is up.
+        BaseLib::Loading::InitLoadingView();
+        Hotfix::ScreensInstall::Install();
+        Hotfix::GameScreens::Installed().ShowFirstGuide = [] {};
+    }
+
+    // The player's loop: its step, the stage's physics step, one frame.
+    bool PlayUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep) && !done(); ++i) {
+            EXPECT_TRUE(player.Step(driver)) << player.Failure();
+            Hotfix::StageManager::Instance().Update(kStep);
+            Frame();
+        }
+        return done();
+    }
+    bool Did(const std::string& what) const {
+        const auto& h = player.History();
+        return std::find(h.begin(), h.end(), what) != h.end();
+    }
+    // One battle entered from the home stage, played to its settlement and back home.
+    void PlayOneBattle() {
+        ASSERT_TRUE(PlayUntil([] { return GameModel::Running() != nullptr; }, 10)) << "no battle";
+        const int homesBefore = homeShows;
+        EXPECT_TRUE(PlayUntil([&] { return homeShows > homesBefore; }, 400)) << "the battle does not end";
+    }
+
+    engine::UITestDriver driver{kStep};
+    Hotfix::ScriptedPlayer player;
+};
+
+TEST_F(BattlePlaysTest, TheFirstBattleRunsThroughTheGuideAndTheSecondDragsAHeroAndUsesABooster) {
+    LogIn();
+    Hotfix::AddBattlePlays(player);
+    StageManager::Instance().EnterStage(StageType::HomeStage);
+    PlayOneBattle();
+    EXPECT_TRUE(Did("taps where the guide points")) << "the guide's step was not played";
+    const auto& done = Hotfix::LocalDataManager::Instance().GuideData->guides;
+    EXPECT_NE(std::find(done.begin(), done.end(), 1), done.end()) << "the guide window records the first battle's guide";
+    EXPECT_FALSE(Hotfix::GuideWindow::Visible());
+
+    ASSERT_EQ(Hotfix::MapModel::Instance().GetTopLevel(), 2) << "the first battle is won";
+    ASSERT_GE(Hotfix::ItemModel::Instance().GetItemNum(2), 50) << "gems for one booster";
+    StageManager::Instance().EnterStage(StageType::GameStage);
+    PlayOneBattle();
+    EXPECT_TRUE(Did("drags a hero to the top of the column"));
+    EXPECT_TRUE(Did("asks to buy a booster"));
+    EXPECT_TRUE(Did("buys the booster for gems"));
+    EXPECT_EQ(Hotfix::ItemModel::Instance().GetItemNum(11), 0) << "and used at once";
+    EXPECT_FALSE(player.Failed()) << player.Failure();
+}
+
+}  // namespace
