@@ -189,11 +189,12 @@ bool BoosterView::StillRunning(int idx, const GameModel& run) const {
 }
 
 void BoosterView::UseBooster(int32_t itemId) {
+    // What was just bought is used; a bag that still holds none opens no second purchase.
     for (int idx = 0; idx < kBoosterCount; ++idx)
-        if (kBoosters[static_cast<size_t>(idx)].itemId == itemId) Press(idx);
+        if (kBoosters[static_cast<size_t>(idx)].itemId == itemId) Press(idx, false);
 }
 
-void BoosterView::Press(int idx) {
+void BoosterView::Press(int idx, bool mayBuy) {
     const Booster& booster = kBoosters[static_cast<size_t>(idx)];
     if (TopLevel() < UnlockLevel(idx)) return;  // the lock shows where it unlocks
     GameModel* run = Run();
@@ -205,7 +206,7 @@ void BoosterView::Press(int idx) {
         return;
     }
     if (!items->CheckItemEnough(booster.itemId, 1)) {
-        ShowBuyItemDialog(booster.itemId);
+        if (mayBuy) ShowBuyItemDialog(booster.itemId);
         return;
     }
     if (!items->UseItem(ItemModel::ItemPlacement::BoosterUse, booster.itemId, 1, true)) return;

@@ -82,7 +82,7 @@ protected:
 private:
     void OnItemChange(const BaseEvent&) { UpdateBoosterNum(false); }
     void OnShowBoosterView(const BaseEvent&);
-    void Press(int idx);
+    void Press(int idx, bool mayBuy = true);
     bool StillRunning(int idx, const GameModel& run) const;
     void AddTimer();
     void RemoveTimer();
