@@ -17,9 +17,11 @@
 #include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/Data/Rogue/Model/RogueModel.h"
 #include "Hotfix/Sound/SoundManager.h"
+#include "Hotfix/UI/Common/UISprites.h"
 #include "Hotfix/UI/Game/BuyItemDialog.h"
 #include "Hotfix/Utils/UIUtils.h"
 #include "HotfixFramework/UIWidgets/TipWindow.h"
+#include "engine/Routines/Routines.h"
 
 namespace Hotfix {
 
@@ -123,6 +125,14 @@ std::vector<EventObserver> BoosterView::EventObservers() {
 void BoosterView::Refresh(const engine::Args&) {
     AddTimer();
     UpdateBoosterNum(true);
+    // Each button's picture, "TF_1" to "TF_4" of the atlas "Icon", on its child "icon".
+    for (int idx = 0; idx < kBoosterCount; ++idx) {
+        engine::Button* button = ButtonOf(idx);
+        engine::Transform* icon = button ? BaseLib::UIExtensions::GetChildByName(button->gameObject()->transform(), "icon") : nullptr;
+        engine::Ref<engine::Image> image(icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr);
+        if (image)
+            engine::Fire(UISprites::LoadInto(image, "Icon", BuyItemDialog::IconOf(kBoosters[static_cast<size_t>(idx)].itemId), false, Alive()));
+    }
     // A guide runs from its start to its end: the model keeps naming the last guide after it ended.
     const GuideModel* guide = GuideModel::Existing();
     const GuideId current = guide && guide->IsInitialized() ? guide->GetCurrentGuide() : GuideId::Over;
