@@ -25,6 +25,8 @@
 #include "Hotfix/UI/Home/Role/RoleEquipCompareDialog.h"
 #include "Hotfix/UI/Home/Role/RoleEquipDialog.h"
 #include "Hotfix/UI/Home/Role/RoleView.h"
+#include "Hotfix/UI/Game/BuyItemDialog.h"
+#include "Hotfix/UI/Guide/GuideWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -67,6 +69,8 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"RoleView", RoleView::kLayout, RoleView::LayoutRows()},
         {"RoleEquipDialog", RoleEquipDialog::kLayout, RowsOf(RoleEquipDialog::kBindings)},
         {"RoleEquipCompareDialog", RoleEquipCompareDialog::kLayout, RoleEquipCompareDialog::LayoutRows()},
+        {"BuyItemDialog", BuyItemDialog::kLayout, RowsOf(BuyItemDialog::kBindings)},
+        {"GuideWindow", GuideWindow::kLayout, RowsOf(GuideWindow::kBindings)},
     };
     return views;
 }

@@ -15,6 +15,7 @@
 #include "Hotfix/UI/Game/RogueDialog.h"
 #include "Hotfix/UI/Game/VictoryDialog.h"
 #include "Hotfix/UI/Home/Hero/HeroScreens.h"
+#include "Hotfix/UI/Guide/GuideWindow.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -36,6 +37,7 @@ void ScreensInstall::Install() {
     UIWindowHelper::Provide(UIWindowHelper::kLoginWindow, [] { return std::make_unique<LoginWindow>(); });
     UIWindowHelper::Provide(UIWindowHelper::kAdsWaitWindow, [] { return std::make_unique<AdsWaitWindow>(); });
     UIWindowHelper::Provide(UIWindowHelper::kGameWindow, [] { return std::make_unique<GameWindow>(); });
+    UIWindowHelper::Provide(UIWindowHelper::kGuideWindow, [] { return std::make_unique<GuideWindow>(); });
     GameWindow::InstallRunAnswers();
     GameScreens& battle = GameScreens::Installed();
     battle.ShowRogueDialog = [](const std::vector<const RougeSkillDef*>& offers, bool recommend) {

@@ -14,12 +14,15 @@
 #include "Hotfix/Data/Game/Event/GameEvent.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/Data/Game/Model/GameScreens.h"
+#include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/Data/Rogue/Model/RogueModel.h"
 #include "Hotfix/Data/User/Model/UserModel.h"
 #include "Hotfix/SDK/AdsModel.h"
 #include "Hotfix/Sound/SoundManager.h"
+#include "Hotfix/Stage/HeadlessWindow.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Game/BattleDamagePanel.h"
 #include "Hotfix/UI/Game/BoosterView.h"
 #include "Hotfix/UI/Game/ComboRandomView.h"
@@ -28,6 +31,7 @@
 #include "Hotfix/UI/Game/KeyCollectView.h"
 #include "Hotfix/UI/Game/MonsterPreView.h"
 #include "Hotfix/Utils/TransformUtility.h"
+#include "HotfixFramework/UIWindows/WindowManager.h"
 #include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Random.h"
@@ -113,6 +117,12 @@ std::vector<BindingRow> GameWindow::LayoutRows() {
     std::vector<BindingRow> rows = RowsOf(kBindings);
     for (const char* path : kSubViewPaths) rows.push_back({path, BindKind::Rect});
     for (const char* path : kPanelChildren) rows.push_back({path, BindKind::Rect});
+    auto under = [&rows](const char* parent, const std::vector<BindingRow>& own) {
+        for (const BindingRow& row : own) rows.push_back({std::string(parent) + "/" + row.path, row.kind});
+    };
+    under("SafeArea/center/HeroTouchView", RowsOf(HeroTouchView::kBindings));
+    under("SafeArea/bot/BoosterView", RowsOf(BoosterView::kBindings));
+    under("SafeArea/ComboRandomView", RowsOf(ComboRandomView::kBindings));
     return rows;
 }
 
@@ -127,9 +137,26 @@ void GameWindow::InstallRunAnswers() {
     GameScreens& screens = GameScreens::Installed();
     // The window that observes the run has answered the event already; otherwise the run goes on
     // as it would without screens.
+    // The shown window answers the start itself, through the run's events: the roulette (which
+    // starts the battle when its result is taken), and the first battle's guide panel, which the
+    // guide window points at. A run that no window shows starts at once and skips the panel.
     screens.ShowStartWheel = [](bool) {
         GameModel* run = GameModel::Running();
-        if (run && !ObserverOf(run)) run->GameStart();
+        if (!run || ObserverOf(run)) return;
+        BaseLib::Logger::LogWarning("GameWindow => no battle window shows the run; it starts without the start wheel");
+        run->GameStart();
+    };
+    screens.ShowFirstGuide = [] {
+        GameModel* run = GameModel::Running();
+        if (!run) return;
+        // A headless road whose home screen is a stand-in has no player to tap the guide: the guide
+        // is confirmed and recorded at once, as the player's tap would.
+        const bool unplayed = dynamic_cast<HeadlessWindow*>(WindowManager::Instance().GetWindow(UIWindowHelper::kHomeWindow));
+        if (ObserverOf(run) && !unplayed) return;
+        BaseLib::Logger::LogWarning("GameWindow => nobody plays the first battle's guide; it is confirmed at once");
+        GameScreens::ConfirmFirstGuide(*run);
+        if (GuideModel* guide = GuideModel::Existing(); guide && guide->IsInitialized())
+            guide->EndGuide(GuideId::EnterBattleScene, false);
     };
     screens.FlyExp = [](engine::Vector3, float exp) {
         GameModel* run = GameModel::Running();
@@ -348,10 +375,8 @@ void GameWindow::OnMaskEvent(const BaseEvent&) {
 void GameWindow::ShowComboRandomView(bool show) {
     GameModel* run = LiveRun();
     if (show && _comboRandomView) {
+        // The roulette starts the battle when its result is taken.
         _comboRandomView->Show({});
-        // The roulette has no wheel to close yet, so nothing would start the battle behind it:
-        // until it does, the run starts at once as it does without the roulette.
-        if (run) run->GameStart();
         return;
     }
     if (_comboRandomView) _comboRandomView->Hide(true);

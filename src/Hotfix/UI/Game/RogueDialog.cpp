@@ -136,6 +136,7 @@ void RogueDialog::AddCard(const RougeSkillDef& card, bool lucky, bool recommend)
     if (!_rogueItemNode || !_rogues) return;
     engine::GameObject* copy = engine::Instantiate(_rogueItemNode.Get(), _rogues.Get());
     if (!copy) return;
+    copy->SetName("RogueItem" + std::to_string(m_cards.size()));  // one path per card
     copy->transform()->SetLocalScale({1, 1, 1});
     copy->transform()->SetLocalEulerAngles({0, 0, 0});
     auto item = std::make_unique<RogueItem>();

@@ -50,10 +50,14 @@ std::optional<Move> RogueChoice(ScriptedPlayer&) {
     RogueDialog* dialog = Top<RogueDialog>();
     if (!dialog) return std::nullopt;
     if (dialog->LuckyShown()) return Tap(*dialog, "SafeArea/Content/lucky/btnSkip", "skips the lucky card");
-    if (dialog->Cards().empty() || !dialog->Cards().front()->DisplayObject()) return std::nullopt;
-    const std::optional<std::string> card = Tappable(engine::UITestDriver::PathOf(dialog->Cards().front()->DisplayObject()) + "/btnChoose");
-    if (!card) return std::nullopt;
-    return Move{"picks a card", *card, {}};
+    // The first card whose button a tap reaches (with fewer than three offers the cards overlap and
+    // a later one lies over the middle of the one before).
+    for (const auto& item : dialog->Cards()) {
+        if (!item->DisplayObject()) continue;
+        if (std::optional<std::string> card = Tappable(engine::UITestDriver::PathOf(item->DisplayObject()) + "/btnChoose"))
+            return Move{"picks a card", *card, {}};
+    }
+    return std::nullopt;
 }
 
 std::optional<Move> Revive(ScriptedPlayer&) {

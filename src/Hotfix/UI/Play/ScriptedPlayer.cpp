@@ -7,6 +7,7 @@
 #include "Hotfix/UI/Play/GameWindowPlays.h"
 #include "Hotfix/UI/Play/LoginPlays.h"
 #include "Hotfix/UI/Play/HeroPlays.h"
+#include "Hotfix/UI/Play/BattlePlays.h"
 #include "engine/Platform/Log.h"
 #include "engine/UI/UITestDriver.h"
 
@@ -17,11 +18,12 @@ ScriptedPlayer::ScriptedPlayer(int32_t battles) { m_road.battlesWanted = battles
 void ScriptedPlayer::Add(std::string name, Play play) { m_plays.push_back({std::move(name), std::move(play)}); }
 
 void ScriptedPlayer::AddScreenPlays() {
-    // Each screen folder adds its plays here, the screens that cover others first.
-    // Dialogs, which cover the windows.
+    // Each screen folder adds its plays here, the screens that cover others first: the guide window
+    // (the battle window's own plays among them wait while a dialog or the guide is up), then the
+    // dialogs, then the windows and pages.
+    AddBattlePlays(*this);
     AddBattleDialogPlays(*this);
     AddHeroDialogPlays(*this);
-    // Windows and pages.
     AddCardPlays(*this);
     AddHeroPlays(*this);
     AddGameWindowPlays(*this);

@@ -74,6 +74,22 @@ protected:
         Hotfix::RegisterGameModels();
         Hotfix::GameRun::Install();
         InstallHeadlessDialogs();  // a run without its screens plays to its end
+        InstallStartStandIns();
+    }
+    // What the battle window and the guide window answer at the start of a run, at once: the run
+    // starts without the roulette, and the first battle's guide is confirmed and recorded as done.
+    static void InstallStartStandIns() {
+        Hotfix::GameScreens& screens = Hotfix::GameScreens::Installed();
+        screens.ShowStartWheel = [](bool) {
+            if (GameModel* run = GameModel::Running()) run->GameStart();
+        };
+        screens.ShowFirstGuide = [] {
+            GameModel* run = GameModel::Running();
+            if (!run) return;
+            Hotfix::GameScreens::ConfirmFirstGuide(*run);
+            if (Hotfix::GuideModel* guide = Hotfix::GuideModel::Existing(); guide && guide->IsInitialized())
+                guide->EndGuide(Hotfix::GuideId::EnterBattleScene, false);
+        };
     }
     void TearDown() override {
         if (GameModel* run = GameModel::Existing()) run->Dispose();

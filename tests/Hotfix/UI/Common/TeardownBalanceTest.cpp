@@ -10,6 +10,8 @@
 
 #include "BaseLib/ResLoader/ResourceManager.h"
 #include "BaseLib/Timer/TimerHeap.h"
+#include "Hotfix/Config/ConfigRows.h"
+#include "Hotfix/Config/GuideConfig.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Common/ConfirmDialog.h"
@@ -36,6 +38,8 @@
 #include "Hotfix/UI/Home/Role/RoleEquipCompareDialog.h"
 #include "Hotfix/UI/Home/Role/RoleEquipDialog.h"
 #include "Hotfix/UI/Home/Role/RoleView.h"
+#include "Hotfix/UI/Game/BuyItemDialog.h"
+#include "Hotfix/UI/Guide/GuideWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
@@ -249,6 +253,25 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              Advance(0.5);
              dialog->CloseAlert();
              Advance(0.5);
+         }},
+        {"BuyItemDialog", [] {
+             GameModel::Instance();  // the run it holds while open
+             AlertDialogView::Launch(std::make_shared<BuyItemDialog>(), engine::MakeArgs(int32_t{11}));
+             Advance(0.5);
+             AlertDialogView::CloseAll();
+             Advance(0.5);
+             GameModel::ResetForTests();
+         }},
+        {"GuideWindow", [] {
+             // Opened on a guide row twice (a refresh), its automatic end pending, then closed.
+             ASSERT_TRUE(GuideConfig().Deserialize(configrows::Rows<GuideDef>(
+                 {{{"ID", "1"}, {"Key", "ClickBooster"}, {"Finger", "1"}, {"WordsType", "1"}, {"Words", "Tap"}, {"AutoPlayTime", "3"}}})));
+             engine::Fire(WindowManager::Instance().OpenWindow(GuideWindow::kWindowId, engine::MakeArgs(int32_t{1})));
+             Advance(0.1);
+             engine::Fire(WindowManager::Instance().OpenWindow(GuideWindow::kWindowId, engine::MakeArgs(int32_t{1})));
+             Advance(1.0);
+             WindowManager::Instance().CloseWindow(GuideWindow::kWindowId);
+             Frames(3);
          }},
     };
     for (const ScreenView& view : ScreenViews::All()) {

@@ -50,6 +50,14 @@
 #include "Hotfix/UI/Home/Role/RoleEquipCompareDialog.h"
 #include "Hotfix/UI/Home/Role/RoleEquipDialog.h"
 #include "Hotfix/UI/Home/Role/RoleView.h"
+#include "Hotfix/Config/GuideConfig.h"
+#include "Hotfix/Config/ItemConfig.h"
+#include "Hotfix/Config/TurnTableConfig.h"
+#include "Hotfix/Data/Guide/Model/GuideModel.h"
+#include "Hotfix/Data/Item/Model/ItemModel.h"
+#include "Hotfix/LocalData/LocalDataManager.h"
+#include "Hotfix/UI/Game/BuyItemDialog.h"
+#include "Hotfix/UI/Guide/GuideWindow.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
@@ -170,6 +178,59 @@ void ShowPage() {
 
 void LaunchDialog(std::shared_ptr<AlertDialogView> dialog, engine::Args args) { AlertDialogView::Launch(std::move(dialog), std::move(args)); }
 
+// The battle as a player of top level 5 sees it: every booster in view, some in the bag, and 120 gems.
+void BattleAtLevelFive() {
+    configrows::LoadGlobal({{"ItemUnlockChapter", "2|3|4|6"}});
+    std::vector<collection::Cells> items = {{{"ID", "1"}, {"Type", "1"}, {"Quality", "1"}, {"Icon", "icon_item_1"}},
+                                            {{"ID", "2"}, {"Type", "1"}, {"Quality", "4"}, {"Icon", "icon_item_2"}}};
+    const char* names[] = {"Rapid Fire", "Extra Units", "Recover", "Freeze"};
+    for (int id = 11; id <= 14; ++id)
+        items.push_back({{"ID", std::to_string(id)}, {"Type", "1"}, {"Quality", "2"}, {"Name", names[id - 11]},
+                         {"Description", "Used at once in this battle."}});
+    (void)ItemConfig().Deserialize(configrows::Rows<ItemDef>(items));
+    LocalDataManager::Instance().UserData->maxLevel = 5;
+    ItemModel& bag = ItemModel::Instance();
+    bag.AddItem(ItemModel::ItemPlacement::BoosterBuy, 2, 120, false);
+    bag.AddItem(ItemModel::ItemPlacement::BoosterBuy, 11, 3, false);
+    bag.AddItem(ItemModel::ItemPlacement::BoosterBuy, 13, 1200, false);
+    GameModel::Instance().GameStart();
+    OpenWindow(GameWindow::kWindowId);
+    engine::Application::Advance(0.2);
+}
+
+void EndBattle() {
+    WindowManager::Instance().CloseWindow(GameWindow::kWindowId);
+    if (GameModel* run = GameModel::Existing()) run->Dispose();
+    GameModel::ResetForTests();
+}
+
+void Roulette() {
+    std::vector<collection::Cells> rows;
+    const char* colours[] = {"255,200,80", "80,160,255", "160,80,255", "80,255,160", "255,80,80", "255,230,0"};
+    for (int id = 1; id <= 6; ++id)
+        rows.push_back({{"ID", std::to_string(id)}, {"Name", "Entry " + std::to_string(id)}, {"Desc", "Heroes attack 10% faster."},
+                        {"Weight", "10"}, {"Combo", "0"}, {"BgColor", colours[id - 1]}, {"Icon", "turn_" + std::to_string(id)}});
+    (void)TurnTableConfig().Deserialize(configrows::Rows<TurnTableDef>(rows));
+    LocalDataManager::Instance().UserData->comboTimes = 2;
+    GameModel::Instance();
+    OpenWindow(GameWindow::kWindowId);
+    engine::Application::Advance(0.2);
+    if (auto* window = WindowManager::Instance().GetWindow<GameWindow>(GameWindow::kWindowId)) window->ShowComboRandomView(true);
+    engine::Application::Advance(5.0);  // the capsule, the roll, the result
+}
+
+void GuideOverTheBattle() {
+    BattleAtLevelFive();
+    LocalDataManager::Instance().UserData->maxLevel = 1;
+    (void)GuideConfig().Deserialize(configrows::Rows<GuideDef>({{{"ID", "13"}, {"Key", "ClickBooster"}, {"Level", "1"}, {"Force", "1"},
+                                                                  {"Finger", "1"}, {"WordsType", "1"}, {"NPCY", "200"}, {"AutoPlayTime", "0"},
+                                                                  {"Words", "Tap a booster to use it!"}}}));
+    GuideModel::ResetForTests();  // the guide model reads its rows when it starts
+    GuideModel::Instance().Init();
+    GuideModel::Instance().CheckGuide(GuideId::ClickBooster);
+    engine::Application::Advance(1.5);
+}
+
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
     {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
@@ -231,6 +292,22 @@ const Entry kEntries[] = {
     {"Role_RoleView", [] { HeroRecord(); ShowPage<RoleView>(); }, [] { g_page.reset(); }},
     {"Role_RoleEquipDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<RoleEquipDialog>(), engine::MakeArgs(int32_t{0})); }},
     {"Role_RoleEquipCompareDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<RoleEquipCompareDialog>(), engine::MakeArgs(int32_t{10012})); }},
+    {"Game_GameWindow_Boosters", BattleAtLevelFive, EndBattle},
+    {"Game_BuyItemDialog",
+     [] {
+         BattleAtLevelFive();
+         AlertDialogView::Launch(std::make_shared<BuyItemDialog>(), engine::MakeArgs(int32_t{12}));
+     },
+     [] {
+         AlertDialogView::CloseAll();
+         EndBattle();
+     }},
+    {"Game_ComboRandomView", Roulette, EndBattle},
+    {"Common_GuideWindow", GuideOverTheBattle,
+     [] {
+         WindowManager::Instance().CloseWindow(GuideWindow::kWindowId);
+         EndBattle();
+     }},
 };
 
 // The atlases the content defines ("<name>.json" in its sprites folder), sorted.

@@ -206,7 +206,10 @@ engine::Task<> GameModel::PrepareRoutine() {
     }
     CompleteTask(TaskModel::TaskEnum::StartBattle, 1);
     const GuideModel* guide = GuideModel::Existing();
-    if (!guide || !guide->IsInitialized() || guide->GetCurrentGuide() != GuideId::EnterBattleScene) {
+    // The first battle's guide while it runs: the guide model keeps naming it after it has ended.
+    const bool firstGuide = guide && guide->IsInitialized() && guide->GetCurrentGuide() == GuideId::EnterBattleScene &&
+                            !guide->IsFinished(guide->ConvertGuideDefId(GuideId::EnterBattleScene));
+    if (!firstGuide) {
         const UserData* user = LocalDataManager::Instance().UserData;
         const bool show = user && user->comboTimes > 0;
         DispatchEvent(GameEvent::ShowComboRandomView, show);

@@ -6,6 +6,7 @@
 #include "Hotfix/Config/RougeSkillConfig.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
+#include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/Data/Rogue/Model/RogueModel.h"
 
 namespace Hotfix {
@@ -53,7 +54,8 @@ void GameScreens::StartWheel(bool show) {
         Installed().ShowStartWheel(show);
         return;
     }
-    if (GameModel* run = GameModel::Running()) run->GameStart();
+    // The battle window answers the start; without it nothing starts the run.
+    BaseLib::Logger::LogError("GameScreens.StartWheel() => no screen answers the start of the run; it waits");
 }
 
 void GameScreens::ConfirmFirstGuide(GameModel& run) {
@@ -72,12 +74,8 @@ void GameScreens::FirstGuide() {
         Installed().ShowFirstGuide();
         return;
     }
-    GameModel* run = GameModel::Running();
-    if (!run) return;
-    ConfirmFirstGuide(*run);
-    // The guide window records the first battle's guide as done when it closes.
-    if (GuideModel* guide = GuideModel::Existing(); guide && guide->IsInitialized())
-        guide->EndGuide(GuideId::EnterBattleScene, false);
+    // The battle window's guide panel and the guide window answer it; without them it stays held.
+    BaseLib::Logger::LogError("GameScreens.FirstGuide() => no screen answers the first battle's guide; the run waits");
 }
 
 void GameScreens::ExpOrb(engine::Vector3 pos, float exp) {

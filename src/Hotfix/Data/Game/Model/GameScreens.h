@@ -1,15 +1,12 @@
-// What the battle run asks of the battle screens, which are built later: the dialogs it launches
+// What the battle run asks of the battle screens: the dialogs it launches
 // (rogue choice, revive, victory, fail) and the battle window's answers to the start of a run (the
 // start wheel, the first-battle guide). The screens install the slots at start-up
 // (GameScreens::Installed()); tests install recording stand-ins.
 //
-// The four dialogs are the player's: an empty dialog slot is said in the log (an error: the
-// screens did not install it) and nothing is shown, so the run waits there as it would for a
-// player who never answers. The other slots, when empty, get the headless answer, so that a run
-// without a battle window plays on:
-//   - start wheel: skipped, the run starts at once (GameModel::GameStart);
-//   - first guide: ended at once as the battle window ends it (resume, the guide card 3001, the
-//     chapter's first fixed choice skipped) and recorded as done, as the guide window does;
+// The dialogs and the start of a run are the player's: an empty slot for one of them is said in
+// the log (an error: the screens did not install it) and nothing is shown, so the run waits there
+// as it would for a player who never answers (the battle window's roulette and guide panel and the
+// guide window answer the start). The flights, when their slots are empty, get the headless answer:
 //   - experience orb and season-pass key: credited at once (GameModel::AddLevelExp, CollectKey),
 //     as the battle window and the key view do when their flight ends.
 // Main thread only.
