@@ -481,10 +481,15 @@ int main(int argc, char** argv) {
     }
     if (road.Enabled() && (!StoppedStage() || !StoppedStage()->EntryFailed())) {
         if (road.Finished() && logIn.Done()) {
-            // Without the device id and the local copy in the data folder, the next run is a new player.
-            if (!engine::Device::DeviceIdKept() || Hotfix::ServerDataManager::Instance().LocalCopyFailing()) {
+            // Without the device id in the data folder the next run is a new player; without the
+            // local copy, changes the server has not taken are lost.
+            const bool idKept = engine::Device::DeviceIdKept();
+            if (!idKept || Hotfix::ServerDataManager::Instance().LocalCopyFailing()) {
                 engine::Log::Error("client: the battles are played, but the data folder " + engine::Paths::DataRoot() +
-                                   " cannot be written: the progress of this run cannot be kept; exiting");
+                                   " cannot be written: " +
+                                   (idKept ? "the local copy of the record is not kept, so changes the server lacks cannot be kept"
+                                           : "the progress of this run cannot be kept (the next run is a new player)") +
+                                   "; exiting");
                 return 1;
             }
             engine::Log::Info("client: the battles are played and the record is saved; exiting");
