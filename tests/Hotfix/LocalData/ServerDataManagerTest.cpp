@@ -346,8 +346,9 @@ TEST_P(SavedStateDamageTest, NeitherSetsTheProgressBackNorOverwritesWhatIsDamage
     EXPECT_EQ(User().maxLevel, GetParam().level);
     ASSERT_TRUE(RunUntilSaved());
     EXPECT_EQ(StoredRecord()["UserData"]["maxLevel"], GetParam().level);
-    if (GetParam().keptAside)
+    if (GetParam().keptAside) {
         EXPECT_EQ(testfiles::ReadText(ServerDataManager::LocalCopyPath() + ".bad"), copyDamaged ? g_damaged : GetParam().keptAside);
+    }
     EXPECT_TRUE(log.Contains(GetParam().said));
     Restart();  // and it stays mended
     ASSERT_TRUE(LogIn());

@@ -46,6 +46,8 @@ struct HandlerNote {
     size_t bytes = 0;  // body bytes read
 };
 thread_local HandlerNote t_note;
+// The request on this thread is in the request log already (httplib's logger then adds nothing).
+thread_local bool t_recorded = false;
 
 // A fresh note, the old one's memory given back (assigning an empty note would keep the buffer of
 // the last body on every worker thread).
@@ -330,6 +332,7 @@ private:
             if (!stream.WaitForRequest(deadline)) break;
             if (left != keep_alive_max_count_) deadline = Clock::now() + m_readLimit;
             stream.BeginRequest(deadline);
+            t_recorded = false;
             bool closed = false;
             if (!process_request(stream, left == 1, closed, nullptr) || closed || stream.Closing() || stream.Broken())
                 break;
@@ -396,10 +399,15 @@ bool GameServer::Start(std::string* error) {
         m_server->set_keep_alive_timeout(m_options.keepAliveSeconds);
     else
         m_server->set_keep_alive_max_count(1);
-    m_server->set_logger([this](const httplib::Request& req, const httplib::Response& res) { Record(req, res); });
+    // Handled requests enter the log before their answer goes out (so whoever has the answer finds
+    // the request there); the logger, called after the answer, adds the ones httplib refused itself.
+    m_server->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        if (!t_recorded) Record(req, res);
+        t_recorded = false;
+    });
     // Paths and methods that are not served are answered before any body is read.
     const std::string logPush = m_options.basePath + kLogPushPath;
-    m_server->set_pre_routing_handler([logPush](const httplib::Request& req, httplib::Response& res) {
+    m_server->set_pre_routing_handler([this, logPush](const httplib::Request& req, httplib::Response& res) {
         const bool route = req.path == kDownloadPath || req.path == kUploadPath || req.path == kClearPath ||
                            req.path == logPush;
         if (route && req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
@@ -410,11 +418,15 @@ bool GameServer::Start(std::string* error) {
         res.set_content(t_note.outcome + "\n", "text/plain");
         res.set_header("Connection", "close");
         if (GuardedStream* stream = GuardedServer::Current()) stream->CloseAfterAnswer();
+        Record(req, res);
+        t_recorded = true;
         return httplib::Server::HandlerResponse::Handled;
     });
     auto route = [this](Route r) {
         return [this, r](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
             Handle(req, res, reader, r);
+            Record(req, res);
+            t_recorded = true;
         };
     };
     m_server->Post(RegexEscape(kDownloadPath), route(Route::Download));

@@ -146,8 +146,9 @@ public:
 
     // The in-memory request log, oldest first (empty without Options::keepRequests).
     std::vector<RequestRecord> Requests() const;
-    // A request enters the log just after its answer is sent: waits until the log holds `count`
-    // requests; false when that did not happen within `timeout`.
+    // A request enters the log just before its answer is written (one that httplib refuses itself,
+    // such as a malformed head, just after): waits until the log holds `count` requests; false when
+    // that did not happen within `timeout`.
     bool WaitForRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     void ClearRequests();
     // The record stored for `mac` (tests); none when there is none or the database failed.
