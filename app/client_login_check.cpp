@@ -8,10 +8,13 @@
 // With --battles 1 the first run also plays the first battle from the home stage (a new player's
 // chapter 1) and must win it; the second run must then find the settlement in the record it gets
 // from the server: the chapter advanced, the attempt counted, the task progress and the reward.
+// With --unwritable 1 (and --battles 1) the data folder cannot be written (a file stands where its
+// parent folder would be): the one run plays the battle and must end with exit code 1, saying that
+// the progress cannot be kept.
 // Prints "client login check: passed" and exits 0 when all holds.
 //
 //   client_login_check --client <client> --gameserver <gameserver> --settings <client.json> [--battles 1]
-//                      [--runs 1]
+//                      [--runs 1] [--unwritable 1]
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -77,9 +80,26 @@ bool Check(const std::map<std::string, std::string>& opts) {
     int port = 0;
     if (!(in >> port) || port <= 0) return Fail("the game server did not start");
 
-    std::vector<std::string> client = {opts.at("client"), "--data", (dir / "data").string(), "--set",
+    const bool unwritable = opts.count("unwritable") != 0;
+    if (unwritable) std::ofstream(dir / "file") << "in the way";
+    const fs::path data = unwritable ? dir / "file" / "data" : dir / "data";
+    std::vector<std::string> client = {opts.at("client"), "--data", data.string(), "--set",
                                        "serverUrl=http://127.0.0.1:" + std::to_string(port) + "/", "--max-seconds", "30"};
     const bool road = opts.count("battles") != 0;
+    if (unwritable) {
+        client.back() = "90";
+        client.insert(client.end(), {"--battles", opts.count("battles") ? opts.at("battles") : "1"});
+        testsupport::ProcessResult r = testsupport::RunProcess(client);
+        const std::string all = r.All();
+        if (r.exitCode != 1) return Fail("the client ended with " + std::to_string(r.exitCode) + ", not 1", all);
+        for (const char* line : {"back home after battle 1", "cannot be written: the progress of this run cannot be kept"})
+            if (all.find(line) == std::string::npos) return Fail(std::string("the client did not say \"") + line + "\"", all);
+        if (all.find("the battles are played and the record is saved") != std::string::npos)
+            return Fail("the client said the record is saved", all);
+        if (server.Stop() != 0) return Fail("the game server did not stop cleanly");
+        fs::remove_all(dir);
+        return true;
+    }
     // The lines each run must print; the first run of the road plays the battle too.
     const std::string loggedIn = "client: logged in to the game server through the login window; the saved record counts ";
     std::vector<std::vector<std::string>> expected = {{loggedIn + "0 earlier log-ins"}, {loggedIn + "1 earlier log-ins"}};
@@ -133,7 +153,7 @@ int main(int argc, char** argv) {
         if (!opts.count(k)) {
             std::fprintf(stderr,
                          "usage: client_login_check --client <client> --gameserver <gameserver> --settings <client.json> "
-                         "[--battles 1] [--runs 1]\n");
+                         "[--battles 1] [--runs 1] [--unwritable 1]\n");
             return 2;
         }
     if (!Check(opts)) return 1;

@@ -21,10 +21,11 @@
 // until a stage stops where a part of the game is not built yet, or for --max-seconds; 2 when the
 // log-in to the game server did not succeed, or the record was not saved, by then); 1 start-up
 // failed (the settings, the first scene, or content that is missing or damaged, the init stage's
-// tables and texts included - the loading view shows why) or a stage failed; 2 not ended in time,
-// or a bad command line (the refused argument is named), or a move of the scripted player that a
-// player could not make (the element is named in the log). --help prints the usage on standard
-// output and exits 0.
+// tables and texts included - the loading view shows why) or a stage failed, or the battles of
+// --battles were played but the data folder cannot be written (the progress cannot be kept); 2 not
+// ended in time, or a bad command line (the refused argument is named), or a move of the scripted
+// player that a player could not make (the element is named in the log). --help prints the usage
+// on standard output and exits 0.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -148,6 +149,7 @@ void InstallGameData() {
     Hotfix::StageServices::Installed().RegisterTables = [] { Hotfix::ConfigGenerator::AddAllConfigs(); };
     Hotfix::StageServices::Installed().StartAnalytics = [] { Hotfix::AnalyticsModel::Instance().Init(); };
     Hotfix::RegisterGameModels();
+    Hotfix::ServerDataManager::InstallDeviceIdRecovery();
     Hotfix::ScreensInstall::Install();
     Hotfix::GameRun::Install();
     Hotfix::DateHelper::SetServerDaySource([] { return Hotfix::HttpManager::Instance().GetServerDay(); });
@@ -547,6 +549,17 @@ int main(int argc, char** argv) {
     }
     if (road.Enabled() && (!StoppedStage() || !StoppedStage()->EntryFailed())) {
         if (road.Finished() && logIn.Done()) {
+            // Without the device id in the data folder the next run is a new player; without the
+            // local copy, changes the server has not taken are lost.
+            const bool idKept = engine::Device::DeviceIdKept();
+            if (!idKept || Hotfix::ServerDataManager::Instance().LocalCopyFailing()) {
+                engine::Log::Error("client: the battles are played, but the data folder " + engine::Paths::DataRoot() +
+                                   " cannot be written: " +
+                                   (idKept ? "the local copy of the record is not kept, so changes the server lacks cannot be kept"
+                                           : "the progress of this run cannot be kept (the next run is a new player)") +
+                                   "; exiting");
+                return 1;
+            }
             engine::Log::Info("client: the battles are played and the record is saved; exiting");
             return 0;
         }

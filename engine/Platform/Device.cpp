@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <utility>
+#include <vector>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -21,6 +23,9 @@ namespace {
 struct State {
     std::mutex mu;
     std::optional<std::string> deviceId;
+    bool deviceIdKept = false;
+    std::string recoveryName;
+    std::function<std::optional<std::string>()> recovery;
     std::string platform = "Linux";
     std::string version = "1.0.0";
     std::string product = "LaneBattle";
@@ -58,6 +63,36 @@ std::string Trimmed(std::string s) {
     size_t b = 0;
     while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
     return s.substr(b);
+}
+
+// The check value of the second copy (FNV-1a of the id), so that a damaged copy is told from a
+// good one.
+std::string CheckValue(const std::string& id) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : id) h = (h ^ c) * 16777619u;
+    return fmt::format("{:08x}", h);
+}
+
+// The whole text of a file; none when it is not there or cannot be read. `present`: it is there.
+std::optional<std::string> ReadWhole(const std::string& path, bool& present) {
+    std::error_code ec;
+    present = std::filesystem::exists(path, ec);
+    if (!present) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    if (!in && !in.eof()) return std::nullopt;
+    return buf.str();
+}
+
+// "<id> <check value>": the id when the check value fits it.
+std::optional<std::string> CheckedId(const std::string& text) {
+    const std::string t = Trimmed(text);
+    const size_t space = t.find(' ');
+    if (space == std::string::npos) return std::nullopt;
+    const std::string id = t.substr(0, space);
+    if (!IsDeviceId(id) || t.substr(space + 1) != CheckValue(id)) return std::nullopt;
+    return id;
 }
 
 std::string Lower(std::string_view s) {
@@ -134,35 +169,82 @@ SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
 }
 
 std::string Device::DeviceUniqueIdentifier() {
-    std::string error, warning;
+    std::vector<std::pair<LogType, std::string>> messages;  // logged once the lock is let go
     std::string id;
     {
         std::lock_guard lk(S().mu);
         if (S().deviceId) return *S().deviceId;
-        std::string path = Paths::DataRoot() + "/" + kDeviceIdFile;
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) {
-            std::ifstream in(path, std::ios::binary);
-            std::stringstream buf;
-            buf << in.rdbuf();
-            std::string stored = Trimmed(buf.str());
-            if (in && IsDeviceId(stored)) {
-                S().deviceId = stored;
-                return stored;
-            }
-            // Keep what was there: the id is the player's identity at the server.
-            std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
-            warning = fmt::format("Device: '{}' does not hold a device id; a new one is made (the old file is kept as '{}.bad')",
-                                  path, path);
+        const std::string path = Paths::DataRoot() + "/" + kDeviceIdFile;
+        const std::string copyPath = Paths::DataRoot() + "/" + kDeviceIdCopyFile;
+        bool primaryThere = false, copyThere = false;
+        const std::optional<std::string> primaryText = ReadWhole(path, primaryThere);
+        const std::optional<std::string> copyText = ReadWhole(copyPath, copyThere);
+        std::optional<std::string> primary;
+        if (primaryText && IsDeviceId(Trimmed(*primaryText))) primary = Trimmed(*primaryText);
+        const std::optional<std::string> copy = copyText ? CheckedId(*copyText) : std::nullopt;
+
+        // Where the id comes from when "device_id" does not give it: its second copy, the recovery
+        // source, or (nothing holds it) a new one.
+        std::string from;
+        bool recovered = false;
+        if (primary && (!copy || *copy == *primary)) {
+            id = *primary;
+            if (copyThere && !copy)
+                messages.emplace_back(LogType::Warning, fmt::format("Device: '{}' is damaged; it is written again", copyPath));
+        } else if (copy) {
+            id = *copy;
+            from = "its second copy";
+            recovered = true;
+        } else if (std::optional<std::string> r = S().recovery ? S().recovery() : std::nullopt; r && IsDeviceId(*r)) {
+            id = *r;
+            from = S().recoveryName;
+            recovered = true;
+        } else {
+            id = NewDeviceId();
         }
-        id = NewDeviceId();
+        // Keep what was there: the id is the player's identity at the server.
+        std::error_code ec;
+        const bool keptAside = primaryThere && primary != id &&
+                               (std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec), !ec);
+        const std::string aside = keptAside ? fmt::format(" (the damaged file is kept as '{}.bad')", path) : std::string();
+        if (recovered) {
+            messages.emplace_back(LogType::Error,
+                                  fmt::format("Device: '{}' {}; the device id is recovered from {}{}", path,
+                                              !primaryThere ? "is missing" : primary ? "differs from its checked second copy" : "does not hold a device id",
+                                              from, aside));
+        } else if (primaryThere && !primary) {
+            messages.emplace_back(LogType::Error,
+                                  fmt::format("Device: '{}' does not hold a device id and nothing else does; a new one is made{}", path, aside));
+        }
+
         std::string why;
-        if (!AtomicFile::Write(path, id, &why)) error = fmt::format("Device: cannot store the device id: {}", why);
+        bool kept = primary == id;
+        if (!kept) {
+            kept = AtomicFile::Write(path, id, &why);
+            if (!kept)
+                messages.emplace_back(LogType::Error,
+                                      fmt::format("Device: cannot store the device id: {}; this run plays under an identity "
+                                                  "the next run will not have, so its progress cannot be kept", why));
+        }
+        if (kept && copy != id && !AtomicFile::Write(copyPath, id + " " + CheckValue(id) + "\n", &why))
+            messages.emplace_back(LogType::Warning, fmt::format("Device: cannot store the second copy of the device id: {}", why));
         S().deviceId = id;
+        S().deviceIdKept = kept;
     }
-    if (!warning.empty()) Log::Error(warning);
-    if (!error.empty()) Log::Error(error);
+    for (const auto& [type, text] : messages) Log::Write(type, text);
     return id;
+}
+
+bool Device::DeviceIdKept() {
+    DeviceUniqueIdentifier();
+    std::lock_guard lk(S().mu);
+    return S().deviceIdKept;
+}
+
+void Device::SetIdRecovery(std::string name, std::function<std::optional<std::string>()> source) {
+    std::lock_guard lk(S().mu);
+    S().recoveryName = std::move(name);
+    S().recovery = std::move(source);
 }
 
 std::string Device::Platform() {
@@ -280,6 +362,7 @@ void Device::ResetForTests() {
     std::lock_guard lk(S().mu);
     State& s = S();
     s.deviceId.reset();
+    s.deviceIdKept = false;
     s.platform = "Linux";
     s.version = "1.0.0";
     s.product = "LaneBattle";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,11 +31,25 @@ const char* SystemLanguageName(SystemLanguage language);
 class Device {
 public:
     // A random 128-bit identifier (32 lower-case hex digits), made once and kept in the data root as
-    // "device_id", so it stays the same across restarts. A missing or malformed file gets a new
-    // identifier (a malformed one is logged and kept as "device_id.bad"); when it cannot be stored the error is logged and the
-    // identifier still holds for this run.
+    // "device_id", so it stays the same across restarts; it is the player's identity at the game
+    // server. A second copy, "device_id.copy", holds it with a check value. When "device_id" is
+    // missing, malformed or differs from a checked second copy, the id is recovered, logged as an
+    // error: from the second copy, else from the recovery source (an upper layer's own record of the
+    // id, SetIdRecovery); a damaged file is kept as "device_id.bad" and both files are written again.
+    // Only when nothing holds the id is a new one made. When it cannot be stored the error is
+    // logged (this run's progress cannot be kept under it) and the identifier still holds for this
+    // run.
     static std::string DeviceUniqueIdentifier();
     static constexpr const char* kDeviceIdFile = "device_id";
+    static constexpr const char* kDeviceIdCopyFile = "device_id.copy";
+    // True once the identifier in use is stored in the data root (read from it or written to it):
+    // false when it could not be written, so the next run would not find it.
+    static bool DeviceIdKept();
+    // Where a lost id is looked for after the second copy (`name` says where, in the log): answers
+    // an id, or none (a value that is not a device id is not taken). Called under the device's
+    // lock, so it must not ask for the id itself. Stays installed across ResetForTests; an empty
+    // function: none.
+    static void SetIdRecovery(std::string name, std::function<std::optional<std::string>()> source);
 
     // "Linux" unless set.
     static std::string Platform();
@@ -82,7 +97,8 @@ public:
     static bool QuitRequested();
     static void SetQuitHandler(std::function<void()> handler);
 
-    // Everything back to the defaults (the stored device id is read again on next use).
+    // Everything back to the defaults (the stored device id is read again on next use; the recovery
+    // source stays).
     static void ResetForTests();
 };
 

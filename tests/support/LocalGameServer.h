@@ -90,6 +90,7 @@ protected:
         o.databasePath = data / "server.sqlite";
         o.noAnswerLimit = std::chrono::milliseconds(1500);
         o.keepAliveSeconds = 0;
+        o.keepRequests = true;
         server = std::make_unique<gameserver::GameServer>(o);
         if (!server->Start()) return false;
         return BaseLib::HttpRequestHelper::SetServerUrl(server->BaseUrl());

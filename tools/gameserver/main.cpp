@@ -11,7 +11,13 @@
 //                     with (without it, or without the key, the client's built-in default). The key
 //                     is never taken on the command line nor printed.
 //   --stop-with PID   ends the server when that process has ended (the client started beside it)
+//   --request-log FILE  appends one JSON line per request (no bodies); past 8 MiB the file is moved
+//                     to FILE.1 and begun anew
+// The server is for one machine: it listens on the loopback address unless --host says otherwise,
+// and says so in the log when it is told to listen elsewhere (the signature check is the client's
+// protocol, no protection on a network).
 // Stops on SIGINT and SIGTERM. Exit codes: 0 stopped, 1 could not start, 2 bad arguments.
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -58,6 +64,9 @@ std::optional<long long> Number(const std::string& text, long long min, long lon
 
 int main(int argc, char** argv) {
     engine::Log::SetMainThread();
+    // Request bodies of a few hundred KiB and more get pages of their own, given back when the
+    // request ends: without it each worker thread's heap keeps the largest body it has read.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::map<std::string, std::string> opts;
     for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
@@ -99,6 +108,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     engine::Log::Info("gameserver: listening on " + server.BaseUrl() + " (database " + o.databasePath + ")");
+    if (o.host != "127.0.0.1" && o.host != "::1" && o.host != "localhost")
+        engine::Log::Warning("gameserver: listening beyond this machine (" + o.host +
+                             "); the server is meant for one machine and its signature check protects nothing on a network");
     if (!get("port-file").empty() && !engine::AtomicFile::Write(get("port-file"), std::to_string(server.Port()), &error)) {
         engine::Log::Error("gameserver: cannot write the port file: " + error);
         return 1;
@@ -106,6 +118,8 @@ int main(int argc, char** argv) {
     const pid_t watched = static_cast<pid_t>(*stopWith);
     while (!g_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The lines logged by the worker threads wait for the main thread; they are let go here.
+        engine::Log::DispatchMainThread();
         if (watched > 0 && kill(watched, 0) != 0 && errno == ESRCH) break;
     }
     server.Stop();

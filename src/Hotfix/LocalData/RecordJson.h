@@ -17,7 +17,11 @@
 //   - a fixed array (the four equipment slots) of another length: the given values over the
 //     defaults, extra values dropped;
 //   - the day counters of the clip advertisements (by quality) shorter than the qualities: padded
-//     with 0 (only a list in use is padded; an empty one stays empty).
+//     with 0 (only a list in use is padded; an empty one stays empty);
+//   - a number outside its range is set to the nearest sound value: the top chapter (maxLevel) at
+//     least 1, the selected chapter (curLevel) at least 1, the win streak 0 to 3, the
+//     race levels 0 to 5, the pass cycle at least 1 and its keys at least 0, equipment slot levels
+//     at least 1, item and equipment counts at least 0.
 // Only a text that is not a JSON object at all makes the read fail (Outcome::readable false).
 //
 // Speed: one parse of the text into a DOM and one walk over it; writing appends to one string.

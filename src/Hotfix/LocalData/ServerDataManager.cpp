@@ -20,6 +20,7 @@
 #include "Hotfix/Net/Http/HttpManager.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/AtomicFile.h"
+#include "engine/Platform/Device.h"
 #include "engine/Platform/Paths.h"
 
 namespace Hotfix {
@@ -31,10 +32,20 @@ using BaseLib::TimerHeap;
 
 constexpr size_t kMaxLocalCopyBytes = 64u * 1024u * 1024u;
 
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+constexpr int kAsideCopies = 10;  // record.json.bad, record.json.bad.1 ... .bad.9
+
 struct LocalCopy {
     std::string mac;
     bool pending = false;
     std::string data;
+    std::string raw;  // the file as it is
 };
 
 // A player without a record on the server: no text, or an empty object.
@@ -45,8 +56,45 @@ bool IsEmptyRecord(const std::string& text) {
     return compact.empty() || compact == "{}" || compact == "null";
 }
 
-// The local copy, when there is a readable one; a broken one is logged and left alone.
-std::optional<LocalCopy> ReadLocalCopy() {
+bool IsJsonObject(const std::string& text) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    return !j.is_discarded() && j.is_object();
+}
+
+// Keeps `bytes` beside the local copy, under the first free name of record.json.bad,
+// record.json.bad.1 ... (the oldest one goes when all are taken); bytes kept already are not
+// kept twice. The name used, or none when it could not be written (logged).
+std::optional<std::string> KeepAside(const std::string& bytes) {
+    const std::string base = ServerDataManager::LocalCopyPath() + ServerDataManager::kBadCopySuffix;
+    std::optional<std::string> target;
+    std::filesystem::file_time_type oldest = std::filesystem::file_time_type::max();
+    for (int i = 0; i < kAsideCopies; ++i) {
+        const std::string name = i == 0 ? base : base + "." + std::to_string(i);
+        std::error_code ec;
+        if (!std::filesystem::exists(name, ec)) {
+            target = name;
+            break;
+        }
+        std::ifstream in(name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (in && text.str() == bytes) return name;
+        const auto written = std::filesystem::last_write_time(name, ec);
+        if (!ec && written < oldest) {
+            oldest = written;
+            target = name;
+        }
+    }
+    std::string error;
+    if (target && engine::AtomicFile::Write(*target, bytes, &error)) return target;
+    Logger::LogError("ServerDataManager => the unreadable record could not be kept: " + error);
+    return std::nullopt;
+}
+
+// What the local copy file holds: none when there is none; `damaged` when it is there but cannot
+// be used (unreadable, malformed, or its record is not a JSON object).
+std::optional<LocalCopy> ReadLocalCopy(bool& damaged, std::string& raw) {
+    damaged = false;
     const std::string path = ServerDataManager::LocalCopyPath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
@@ -54,23 +102,21 @@ std::optional<LocalCopy> ReadLocalCopy() {
     std::ifstream in(path, std::ios::binary);
     if (ec || size > kMaxLocalCopyBytes || !in) {
         Logger::LogError("ServerDataManager => the local copy of the record cannot be read; not used");
+        damaged = true;
         return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    raw = text.str();
+    const nlohmann::json j = nlohmann::json::parse(raw, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("mac") || !j["mac"].is_string() || !j.contains("data") ||
-        !j["data"].is_string() || !j.contains("pending") || !j["pending"].is_boolean()) {
+        !j["data"].is_string() || !j.contains("pending") || !j["pending"].is_boolean() ||
+        !IsJsonObject(j["data"].get<std::string>())) {
         Logger::LogError("ServerDataManager => the local copy of the record is malformed; not used");
+        damaged = true;
         return std::nullopt;
     }
-    return LocalCopy{j["mac"].get<std::string>(), j["pending"].get<bool>(), j["data"].get<std::string>()};
-}
-
-void KeepBadCopy(const std::string& text) {
-    std::string error;
-    if (!engine::AtomicFile::Write(ServerDataManager::LocalCopyPath() + ServerDataManager::kBadCopySuffix, text, &error))
-        Logger::LogError("ServerDataManager => the unreadable record could not be kept: " + error);
+    return LocalCopy{j["mac"].get<std::string>(), j["pending"].get<bool>(), j["data"].get<std::string>(), raw};
 }
 
 }  // namespace
@@ -89,20 +135,43 @@ void ServerDataManager::Init(const std::string& text) {
         return;
     }
     _serverData = std::make_unique<ServerData>();
-    const std::string* source = &text;
-    std::optional<LocalCopy> local = ReadLocalCopy();
-    const bool fromLocal = local && local->mac == BaseLib::DeviceUtil::GetDeviceId() &&
-                           (local->pending || IsEmptyRecord(text)) && !IsEmptyRecord(local->data);
-    if (fromLocal) {
+    const std::string id = BaseLib::DeviceUtil::GetDeviceId();
+    bool damaged = false;
+    std::string raw;
+    std::optional<LocalCopy> local = ReadLocalCopy(damaged, raw);
+    // A local copy that cannot be used may still hold changes the server lacks: it is kept beside
+    // before anything replaces it; when it cannot be, it is not replaced in this run.
+    if (damaged) {
+        const std::optional<std::string> kept = KeepAside(raw.empty() ? ReadAll(LocalCopyPath()) : raw);
+        if (kept) {
+            Logger::LogError("ServerDataManager => the unusable local copy of the record is kept as " + *kept);
+        } else {
+            m_localCopyHeld = true;
+            Logger::LogError("ServerDataManager => the unusable local copy of the record cannot be kept aside; it is "
+                             "left as it is and no local copy is written in this run");
+        }
+    }
+    const bool serverEmpty = IsEmptyRecord(text);
+    const bool serverReadable = serverEmpty || IsJsonObject(text);
+    const bool ours = local && local->mac == id && !IsEmptyRecord(local->data);
+    // Changes of another identity that the server may lack are kept too.
+    if (local && local->mac != id && local->pending) {
+        if (std::optional<std::string> kept = KeepAside(local->raw))
+            Logger::LogWarning("ServerDataManager.Init() => the local copy belongs to another device id and holds "
+                               "unsent changes; it is kept as " + *kept);
+    }
+    // The local copy is taken when it holds changes the server lacks, when the server has no record,
+    // and when the server's record cannot be read (the last good copy goes on).
+    const bool fromLocal = ours && (local->pending || serverEmpty || !serverReadable);
+    if (fromLocal && serverReadable)
         Logger::LogWarning("ServerDataManager.Init() => the server lacks changes kept in the local copy; it is used");
-        source = &local->data;
+    if (!serverReadable) {
+        const std::optional<std::string> kept = KeepAside(text);
+        Logger::LogError(std::string("ServerData deserialization failed: the saved record is not a JSON object; ") +
+                         (fromLocal ? "the game goes on from the local copy" : "the game starts from the defaults") +
+                         (kept ? " and the text is kept as " + *kept : std::string()));
     }
-    const RecordJson::Outcome outcome = RecordJson::ReadDocument(*source, *_serverData);
-    if (!outcome.readable && !IsEmptyRecord(*source)) {
-        Logger::LogError("ServerData deserialization failed: the saved record is not a JSON object; the game starts "
-                         "from the defaults and the text is kept as " + std::string(kLocalFileName) + kBadCopySuffix);
-        KeepBadCopy(*source);
-    }
+    RecordJson::ReadDocument(fromLocal ? local->data : text, *_serverData);
     LocalDataManager::Instance().Init(*_serverData);
     engine::GameObject* flusher = engine::GameObject::Create("RecordFlusher");
     flusher->AddComponent<RecordFlusher>();
@@ -112,6 +181,20 @@ void ServerDataManager::Init(const std::string& text) {
         ++m_changes;
         ScheduleSave();
     }
+}
+
+void ServerDataManager::InstallDeviceIdRecovery() {
+    engine::Device::SetIdRecovery("the id the local copy of the saved record was written under",
+                                  []() -> std::optional<std::string> {
+                                      std::error_code ec;
+                                      const std::string path = LocalCopyPath();
+                                      if (!std::filesystem::is_regular_file(path, ec) ||
+                                          std::filesystem::file_size(path, ec) > kMaxLocalCopyBytes || ec)
+                                          return std::nullopt;
+                                      const nlohmann::json j = nlohmann::json::parse(ReadAll(path), nullptr, false);
+                                      if (!j.is_object() || !j.contains("mac") || !j["mac"].is_string()) return std::nullopt;
+                                      return j["mac"].get<std::string>();
+                                  });
 }
 
 void ServerDataManager::Save() {
@@ -236,16 +319,22 @@ void ServerDataManager::SendClear(std::function<void()> onCleared) {
 }
 
 bool ServerDataManager::WriteLocalCopy(const std::string& text, bool pending) {
-    if (m_cleared) return false;
+    if (m_cleared || m_localCopyHeld) return false;
     nlohmann::ordered_json copy = nlohmann::ordered_json::object();
     copy["mac"] = BaseLib::DeviceUtil::GetDeviceId();
     copy["pending"] = pending;
     copy["data"] = text;
     std::string error;
     if (engine::AtomicFile::Write(LocalCopyPath(), copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                                  &error))
+                                  &error)) {
+        m_localCopyFailing = false;
         return true;
-    Logger::LogError("ServerDataManager => the local copy of the record cannot be written: " + error);
+    }
+    // Said once while it lasts: every push tries again.
+    if (!m_localCopyFailing)
+        Logger::LogError("ServerDataManager => the local copy of the record cannot be written: " + error +
+                         "; changes the server has not taken are lost if the game ends");
+    m_localCopyFailing = true;
     return false;
 }
 

@@ -140,6 +140,52 @@ TEST_F(RecordJsonTest, PresentKeysOverrideAndBadValuesAreRepairedFieldByField) {
     }
 }
 
+TEST_F(RecordJsonTest, ValuesOutOfTheirRangeAreSetToTheNearestSoundValue) {
+    struct Case {
+        const char* json;
+        const char* logged;  // the first repair's line
+        std::function<void(const ServerData&)> check;
+    };
+    const Case cases[] = {
+        {R"({"UserData":{"maxLevel":0,"curLevel":-3}})", "UserData.maxLevel repaired: 0 is out of its range, now 1",
+         [](const ServerData& d) {
+             EXPECT_EQ(d.UserData.maxLevel, 1);
+             EXPECT_EQ(d.UserData.curLevel, 1);
+         }},
+        {R"({"UserData":{"maxLevel":6,"curLevel":2,"comboTimes":7}})", "UserData.comboTimes repaired: 7 is out of its range, now 3",
+         [](const ServerData& d) {
+             EXPECT_EQ(d.UserData.maxLevel, 6);
+             EXPECT_EQ(d.UserData.curLevel, 2);
+             EXPECT_EQ(d.UserData.comboTimes, 3);
+         }},
+        {R"({"UserData":{"comboTimes":-1,"racingData":{"level":9},"royalPass":{"round":0,"exp":-5}}})",
+         "UserData.comboTimes repaired: -1 is out of its range, now 0",
+         [](const ServerData& d) {
+             EXPECT_EQ(d.UserData.comboTimes, 0);
+             EXPECT_EQ(d.UserData.racingData->level, 5);
+             EXPECT_EQ(d.UserData.royalPass->round, 1);
+             EXPECT_EQ(d.UserData.royalPass->exp, 0);
+         }},
+        {R"({"UserData":{"Item":[{"CId":1,"Num":-20},{"CId":2,"Num":3}]},"RoleData":{"slotsLevel":[0,2,-1,4],"EquipList":[{"CId":10011,"Num":-1}]}})",
+         "UserData.Item[0].Num repaired: -20 is out of its range, now 0",
+         [](const ServerData& d) {
+             EXPECT_EQ(d.UserData.Item, std::vector<ItemData>({{1, 0}, {2, 3}}));
+             EXPECT_EQ(d.RoleData.slotsLevel, (std::array<int32_t, 4>{1, 2, 1, 4}));
+             EXPECT_EQ(d.RoleData.EquipList, std::vector<ItemData>({{10011, 0}}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        testsupport::LogCapture log;
+        ServerData doc;
+        RecordJson::Outcome o = RecordJson::ReadDocument(c.json, doc);
+        EXPECT_GT(o.repairs, 0);
+        EXPECT_EQ(log.CountErrors("ServerData: "), o.repairs);
+        EXPECT_TRUE(log.Contains(std::string("ServerData: ") + c.logged));
+        c.check(doc);
+    }
+}
+
 TEST_F(RecordJsonTest, RepairsAreLoggedWithTheirPathAndBounded) {
     testsupport::LogCapture log;
     ServerData doc;

@@ -6,6 +6,7 @@
 
 #include "Hotfix/Data/Login/LoginEvent.h"
 #include "engine/FrameLoop/Application.h"
+#include "engine/Platform/Device.h"
 #include "support/GameDataServerTest.h"
 #include "support/LogCapture.h"
 
@@ -242,5 +243,120 @@ TEST_F(ServerPushTest, AnUnreadableRecordIsKeptAsideAndTheGameStartsFromDefaults
     EXPECT_EQ(log.CountErrors("ServerData deserialization failed"), 1);
     EXPECT_EQ(testfiles::ReadText(ServerDataManager::LocalCopyPath() + ".bad"), "{\"UserData\":{\"maxLevel\":");
 }
+
+// The saved state damaged between two runs, each form as a row: the player's progress is never set
+// back by it, and what cannot be used is kept aside, not overwritten. Every row starts the same: the
+// server has top chapter 5, the local copy holds top chapter 9 not yet uploaded (the server was
+// failing).
+struct Damage {
+    const char* name;
+    // Damages the data folder (or the server's record of `id`).
+    std::function<void(const std::string& data, gameserver::GameServer& server, const std::string& id)> apply;
+    int32_t level;           // the top chapter the next run goes on from
+    const char* keptAside;   // what "record.json.bad" must hold afterwards (nullptr: not looked at)
+    const char* said;        // what the log says of it
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+std::string LocalCopyText() { return testfiles::ReadText(ServerDataManager::LocalCopyPath()); }
+void EditLocalCopy(const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json copy = nlohmann::json::parse(LocalCopyText());
+    edit(copy);
+    testfiles::WriteText(ServerDataManager::LocalCopyPath(), copy.dump());
+}
+
+constexpr const char* kStartId = "0123456789abcdef0123456789abcdef";
+std::string g_damaged;  // the damaged bytes of the row that runs
+constexpr const char* kKeptAside = "the unusable local copy of the record is kept as";
+
+const Damage kDamages[] = {
+    {"TruncatedLocalCopy", [](auto&, auto&, auto&) { g_damaged = LocalCopyText().substr(0, 40); }, 5, "", kKeptAside},
+    {"EmptyLocalCopy", [](auto&, auto&, auto&) { g_damaged = ""; }, 5, "", kKeptAside},
+    {"LocalCopyNotJson", [](auto&, auto&, auto&) { g_damaged = std::string("\x00\xff\x13 not json", 13); }, 5, "", kKeptAside},
+    {"LocalCopyNotAnObject", [](auto&, auto&, auto&) { g_damaged = "[1,2,3]"; }, 5, "", kKeptAside},
+    {"LocalCopyWithoutItsPendingMark",
+     [](auto&, auto&, auto&) {
+         nlohmann::json copy = nlohmann::json::parse(LocalCopyText());
+         copy.erase("pending");
+         g_damaged = copy.dump();
+     },
+     5, "", kKeptAside},
+    {"LocalCopyWithAnUnreadableRecord",
+     [](auto&, auto&, auto&) {
+         nlohmann::json copy = nlohmann::json::parse(LocalCopyText());
+         copy["data"] = "{\"UserData\":{\"maxLevel\":";
+         g_damaged = copy.dump();
+     },
+     5, "", kKeptAside},
+    {"OneFlippedBitInTheDeviceId",
+     [](const std::string& data, auto&, auto&) { testfiles::WriteText(data + "/device_id", "1123456789abcdef0123456789abcdef"); },
+     9, nullptr, "differs from its checked second copy; the device id is recovered from its second copy"},
+    {"DamagedSecondCopyOfTheDeviceId",
+     [](const std::string& data, auto&, auto&) { testfiles::WriteText(data + "/device_id.copy", std::string(kStartId) + " 00000000\n"); },
+     9, nullptr, "device_id.copy' is damaged; it is written again"},
+    {"BothDeviceIdFilesDamaged",
+     [](const std::string& data, auto&, auto&) {
+         testfiles::WriteText(data + "/device_id", "garbage");
+         testfiles::WriteText(data + "/device_id.copy", "more garbage");
+     },
+     9, nullptr, "does not hold a device id; the device id is recovered from the id the local copy"},
+    {"BothDeviceIdFilesGone",
+     [](const std::string& data, auto&, auto&) {
+         std::filesystem::remove(data + "/device_id");
+         std::filesystem::remove(data + "/device_id.copy");
+     },
+     9, nullptr, "is missing; the device id is recovered from the id the local copy"},
+    {"UnreadableRecordOnTheServer",
+     [](auto&, gameserver::GameServer& server, const std::string& id) {
+         EditLocalCopy([](nlohmann::json& copy) { copy["pending"] = false; });  // the last good copy, sent
+         ASSERT_TRUE(server.Store()->Save(id, "{\"UserData\":{\"maxLevel\":", 0, nullptr));
+     },
+     9, "{\"UserData\":{\"maxLevel\":", "the saved record is not a JSON object; the game goes on from the local copy"},
+};
+
+class SavedStateDamageTest : public ServerPushTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(SavedStateDamageTest, NeitherSetsTheProgressBackNorOverwritesWhatIsDamaged) {
+    struct Recovery {
+        Recovery() { ServerDataManager::InstallDeviceIdRecovery(); }
+        ~Recovery() { engine::Device::SetIdRecovery({}, nullptr); }
+    } recovery;
+    testfiles::WriteText(data / "device_id", kStartId);
+    ASSERT_TRUE(LogIn());
+    User().maxLevel = 5;
+    User().Save();
+    ASSERT_TRUE(RunUntilSaved());
+    server->AddFault({Kind::Http500, "/userdata/upload"});
+    User().maxLevel = 9;
+    User().Save();
+    engine::Application::SetPaused(true);  // flushed: the local copy holds the change
+    Run(0.5);
+    ASSERT_NE(LocalCopyText().find("\\\"maxLevel\\\":9"), std::string::npos);
+    Restart();
+    server->ClearFaults();
+
+    g_damaged.clear();
+    GetParam().apply(data.Path(), *server, kStartId);
+    const bool copyDamaged = GetParam().keptAside && !*GetParam().keptAside;
+    if (copyDamaged) testfiles::WriteText(ServerDataManager::LocalCopyPath(), g_damaged);
+    testsupport::LogCapture log;
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(DeviceId(), kStartId);
+    EXPECT_EQ(User().maxLevel, GetParam().level);
+    ASSERT_TRUE(RunUntilSaved());
+    EXPECT_EQ(StoredRecord()["UserData"]["maxLevel"], GetParam().level);
+    if (GetParam().keptAside) {
+        EXPECT_EQ(testfiles::ReadText(ServerDataManager::LocalCopyPath() + ".bad"), copyDamaged ? g_damaged : GetParam().keptAside);
+    }
+    EXPECT_TRUE(log.Contains(GetParam().said));
+    Restart();  // and it stays mended
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(DeviceId(), kStartId);
+    EXPECT_EQ(User().maxLevel, GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(BetweenTwoRuns, SavedStateDamageTest, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -40,7 +40,9 @@ TEST_F(DeviceTest, DeviceIdIsMadeOnceStoredAndStableAcrossRestarts) {
     std::string id = Device::DeviceUniqueIdentifier();
     EXPECT_TRUE(IsHexId(id)) << id;
     EXPECT_EQ(ReadText(m_tmp / "device_id"), id);
+    EXPECT_EQ(ReadText(m_tmp / "device_id.copy").substr(0, 33), id + " ");  // the checked second copy
     EXPECT_EQ(Device::DeviceUniqueIdentifier(), id);
+    EXPECT_TRUE(Device::DeviceIdKept());
 
     Device::ResetForTests();  // as a restart
     EXPECT_EQ(Device::DeviceUniqueIdentifier(), id);
@@ -76,6 +78,7 @@ TEST_F(DeviceTest, IdThatCannotBeStoredStillHoldsForTheRun) {
     EXPECT_TRUE(IsHexId(id));
     EXPECT_EQ(log.Count(LogType::Error), 1);
     EXPECT_EQ(Device::DeviceUniqueIdentifier(), id);
+    EXPECT_FALSE(Device::DeviceIdKept());
 }
 
 TEST_F(DeviceTest, HeadlessDefaultsAndSetters) {

@@ -96,6 +96,19 @@ TEST_F(ContentBuilderTest, UnchangedPackagesKeepTheirVersionAgainstAnEarlierBuil
     EXPECT_EQ(index.Find("tables")->FileVer, "1.0.0");  // same bytes as before
 }
 
+// The sample content with a sound table of one row ("battle/shoot") and one skill record.
+void WithSkillRecord(const fs::path& src, const std::string& record) {
+    WriteText(src / "content.json", R"({"resVersion": "1.0.1",
+      "tables": {"package": "tables", "path": "Config/Config0"},
+      "packages": [
+        {"name": "base", "assets": [{"folder": "skill", "path": "skill", "kind": "data"}]},
+        {"name": "tables", "dependencies": ["base"]}]})");
+    WriteText(src / "skill" / "Skill_1.json", record);
+    WriteText(src / "tables" / "schema" / "SoundVol.json",
+              R"({"name":"SoundVol","fields":[{"name":"ID","type":"int"},{"name":"SoundName","type":"string"}]})");
+    WriteText(src / "tables" / "SoundVol.csv", "ID,SoundName\n1,battle/shoot\n");
+}
+
 TEST_F(ContentBuilderTest, FailedBuildsLeaveTheEarlierBuildInPlace) {
     contenttest::WriteSampleContent(dir / "src", "1.0.0", "hello");
     ASSERT_TRUE(Build(dir / "src", dir / "out")) << Errors();
@@ -132,6 +145,11 @@ TEST_F(ContentBuilderTest, FailedBuildsLeaveTheEarlierBuildInPlace) {
         {"bad version",
          [](const fs::path& s) { WriteText(s / "content.json", R"({"resVersion":"1.0/../x","packages":[]})"); },
          "\"resVersion\" must be decimal fields"},
+        {"sound without its row",
+         [](const fs::path& s) { WithSkillRecord(s, R"({"attackAudio": "battle/shoot", "hitAudio": "battle/hit"})"); },
+         "hitAudio: the sound \"battle/hit\" has no row in table SoundVol"},
+        {"refused skill record", [](const fs::path& s) { WithSkillRecord(s, R"({"attackAudio": 5})"); },
+         "skill record skill/skill_1 ("},
     };
     for (const auto& c : cases) {
         contenttest::WriteSampleContent(dir / "src", "1.0.1", "changed");

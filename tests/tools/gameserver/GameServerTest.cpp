@@ -1,14 +1,22 @@
 #include "tools/gameserver/lib/GameServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -43,10 +51,59 @@ Reply Post(int port, const std::string& path, const std::string& body, std::opti
     return {r->status, r->body};
 }
 
+// A raw connection to the server, for what an HTTP client library will not send.
+class RawClient {
+public:
+    explicit RawClient(int port) : m_fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    ~RawClient() { ::close(m_fd); }
+    bool Connected() const { return m_connected; }
+    // False once the server no longer takes bytes.
+    bool Send(const std::string& bytes) {
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    void EndSending() { ::shutdown(m_fd, SHUT_WR); }
+    // What the server sent within `wait`, up to its close (the status line first).
+    std::string Receive(std::chrono::milliseconds wait) {
+        std::string got;
+        const auto until = std::chrono::steady_clock::now() + wait;
+        char buf[4096];
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd p{m_fd, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return got;
+            const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+            if (n <= 0) {
+                m_closed = true;
+                return got;
+            }
+            got.append(buf, static_cast<size_t>(n));
+        }
+    }
+    bool ClosedByServer() const { return m_closed; }
+
+private:
+    int m_fd;
+    bool m_connected = false;
+    bool m_closed = false;
+};
+
 std::string Upload(const std::string& mac, const std::string& record) {
     return json{{"mac", mac}, {"type", "0"}, {"data", record}}.dump();
 }
 std::string Mac(const std::string& mac) { return json::object({{"mac", mac}}).dump(); }
+
+// One chunk of a chunked body.
+std::string Chunk(const std::string& bytes) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx\r\n", bytes.size());
+    return size + bytes + "\r\n";
+}
 
 class GameServerTest : public ::testing::Test {
 protected:
@@ -60,6 +117,7 @@ protected:
         o.maxBodyBytes = 64 * 1024;
         o.noAnswerLimit = std::chrono::milliseconds(3000);
         o.keepAliveSeconds = 0;
+        o.keepRequests = true;
         server = std::make_unique<GameServer>(o);
         return server->Start();
     }
@@ -144,6 +202,10 @@ TEST_F(GameServerTest, RefusesBadBodiesAndStoresNothing) {
         {"/userdata/download", "{\"mac\":\"\\ud800\"}", 400, "malformed JSON"},
         {"/api/logCollect/v1/logPush", json{{"DeviceId", "dev"}, {"LogInfo", json::array({json::object({{"LoginDay", "x"}, {"OnlineTime", 1}})})}}.dump(), 400, "bad field LogInfo"},
         {"/api/logCollect/v1/logPush", json{{"DeviceId", "dev"}, {"LogInfo", json::array({json::object({{"LoginDay", 1}, {"OnlineTime", 5000000000LL}})})}}.dump(), 400, "bad field LogInfo"},
+        // Beyond the signed 64-bit range (the JSON reader takes them as unsigned, or as a float).
+        {"/api/logCollect/v1/logPush", R"({"PlayerId":9223372036854775808,"DeviceId":"dev","LogInfo":[]})", 400, "bad field PlayerId"},
+        {"/api/logCollect/v1/logPush", R"({"PlayerId":18446744073709551615,"DeviceId":"dev","LogInfo":[]})", 400, "bad field PlayerId"},
+        {"/api/logCollect/v1/logPush", R"({"PlayerId":1e30,"DeviceId":"dev","LogInfo":[]})", 400, "bad field PlayerId"},
     };
     testsupport::LogCapture log;
     for (const Case& c : cases) {
@@ -157,6 +219,172 @@ TEST_F(GameServerTest, RefusesBadBodiesAndStoresNothing) {
     }
     EXPECT_EQ(server->Store()->RecordCount(), 0);
     EXPECT_EQ(log.CountContaining("refused (4"), static_cast<int>(std::size(cases)));
+    std::vector<gameserver::RecordStore::OnlineDay> days;
+    ASSERT_TRUE(server->Store()->LoadOnlineLog("dev", days, nullptr));
+    EXPECT_TRUE(days.empty());
+}
+
+// Unsigned floods and oversized bodies cost the server no more than the limits: refused bodies are
+// not kept, the kept log stays within its bytes, and a body past the limit is read no further, for
+// every transfer encoding, and answered 413.
+TEST_F(GameServerTest, FloodsAndOversizedBodiesStayWithinTheLimits) {
+    server.reset();
+    GameServer::Options o;
+    o.databasePath = dir / "flood.sqlite";
+    o.signingKey = kKey;
+    o.maxBodyBytes = 64 * 1024;
+    o.keepRequests = true;
+    o.requestLogBytes = 256 * 1024;
+    server = std::make_unique<GameServer>(o);
+    ASSERT_TRUE(server->Start());
+
+    const std::string unsigned60k(60 * 1024, 'u');
+    testsupport::LogCapture quiet;
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(::Post(server->Port(), "/userdata/upload", unsigned60k, std::string(32, '0')).status, 403);
+        EXPECT_EQ(::Post(server->Port(), "/nowhere", unsigned60k).status, 404);
+    }
+    ASSERT_TRUE(server->WaitForRequests(80));
+    for (const auto& r : server->Requests()) EXPECT_TRUE(r.body.empty()) << r.path;
+
+    // Taken uploads keep their bodies, the newest ones, within the log's bytes.
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(Post("/userdata/upload", Upload("dev", "{\"n\":" + std::to_string(i) + ",\"pad\":\"" +
+                                                            std::string(50 * 1024, 'p') + "\"}")).status, 200);
+    auto kept = server->Requests();
+    size_t bodies = 0;
+    for (const auto& r : kept) bodies += r.body.size();
+    EXPECT_LE(bodies, o.requestLogBytes);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_NE(kept.back().body.find("{\\\"n\\\":39,"), std::string::npos);
+
+    const std::string head = "POST /userdata/upload HTTP/1.1\r\nHost: x\r\nmd5: " + std::string(32, '0') + "\r\n";
+    const std::string piece(64 * 1024, 'b');
+    struct Case {
+        const char* name;
+        std::string head;
+        std::function<std::string(const std::string&)> frame;  // one piece of the body on the wire
+    } cases[] = {
+        {"length", head + "Content-Length: 33554432\r\n\r\n", [](const std::string& b) { return b; }},
+        {"chunked", head + "Transfer-Encoding: chunked\r\n\r\n",
+         [](const std::string& b) { return Chunk(b); }},
+        {"until close", "POST /userdata/upload HTTP/1.0\r\nmd5: 0\r\n\r\n", [](const std::string& b) { return b; }},
+    };
+    for (const Case& c : cases) {
+        server->ClearRequests();
+        RawClient raw(server->Port());
+        ASSERT_TRUE(raw.Connected());
+        ASSERT_TRUE(raw.Send(c.head));
+        // 32 MiB offered; the server stops taking them soon after the limit.
+        for (int i = 0; i < 512 && raw.Send(c.frame(piece)); ++i) {}
+        raw.EndSending();
+        EXPECT_EQ(raw.Receive(std::chrono::seconds(5)).rfind("HTTP/1.1 413", 0), 0u) << c.name;
+        ASSERT_TRUE(server->WaitForRequests(1)) << c.name;
+        const auto r = server->Requests().at(0);
+        EXPECT_EQ(r.outcome, "too large") << c.name;
+        EXPECT_LE(r.bytes, o.maxBodyBytes + piece.size()) << c.name;
+        EXPECT_TRUE(r.body.empty()) << c.name;
+    }
+}
+
+// Clients that drip their request hold no worker the others need: a normal request is answered
+// while they drip, and each of them is cut off at the read limit.
+TEST_F(GameServerTest, SlowClientsAreCutOffAndOthersAreServed) {
+    server.reset();
+    GameServer::Options o;
+    o.databasePath = dir / "slow.sqlite";
+    o.signingKey = kKey;
+    o.keepRequests = true;
+    o.requestReadLimit = std::chrono::milliseconds(1500);
+    server = std::make_unique<GameServer>(o);
+    ASSERT_TRUE(server->Start());
+
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 14; ++i) {
+        slow.push_back(std::make_unique<RawClient>(server->Port()));
+        ASSERT_TRUE(slow.back()->Send("POST /userdata/download HTTP/1.1\r\n"));
+    }
+    std::atomic<bool> dripping{true};
+    std::thread drip([&] {
+        while (dripping) {
+            for (auto& c : slow) c->Send("X");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    Reply normal = Post("/userdata/download", Mac("dev"));
+    EXPECT_EQ(normal.status, 200) << normal.body;
+    size_t cut = 0;
+    for (auto& c : slow) {
+        c->Receive(std::chrono::seconds(10));
+        cut += c->ClosedByServer() ? 1 : 0;
+    }
+    dripping = false;
+    drip.join();
+    EXPECT_EQ(cut, slow.size());
+}
+
+// One peer holds at most its share of the workers; its further connections wait for one of its own
+// to end, and past the waiting room they are answered 503.
+TEST_F(GameServerTest, APeerHoldsItsShareOfConnections) {
+    server.reset();
+    GameServer::Options o;
+    o.databasePath = dir / "peer.sqlite";
+    o.signingKey = kKey;
+    o.maxConnectionsPerPeer = 2;
+    o.maxWaitingPerPeer = 1;
+    o.requestReadLimit = std::chrono::seconds(20);
+    o.keepAliveSeconds = 0;
+    server = std::make_unique<GameServer>(o);
+    ASSERT_TRUE(server->Start());
+
+    auto first = std::make_unique<RawClient>(server->Port());
+    RawClient second(server->Port());
+    ASSERT_TRUE(first->Send("POST /userdata/download HTTP/1.1\r\n"));  // both hold their worker
+    ASSERT_TRUE(second.Send("POST /userdata/download HTTP/1.1\r\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string body = Mac("dev");
+    RawClient waiting(server->Port());
+    ASSERT_TRUE(waiting.Send("POST /userdata/download HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
+                             "\r\nmd5: " + BaseLib::MD5Util::MD5(kKey + body) + "\r\n\r\n" + body));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RawClient beyond(server->Port());
+    EXPECT_EQ(beyond.Receive(std::chrono::seconds(5)).rfind("HTTP/1.1 503", 0), 0u);
+    EXPECT_EQ(waiting.Receive(std::chrono::milliseconds(300)), "");  // still waiting
+    first.reset();  // a connection of the peer ends: the waiting one is served
+    EXPECT_EQ(waiting.Receive(std::chrono::seconds(5)).rfind("HTTP/1.1 200", 0), 0u);
+}
+
+// Without being asked the server keeps no request log in memory; the request-log file moves aside
+// at its bound, and a player's online-time log keeps its newest days.
+TEST_F(GameServerTest, TheLogsStayWithinTheirBounds) {
+    server.reset();
+    GameServer::Options o;
+    o.databasePath = dir / "logs.sqlite";
+    o.signingKey = kKey;
+    o.requestLogPath = dir / "requests.jsonl";
+    o.requestLogFileBytes = 2048;
+    server = std::make_unique<GameServer>(o);
+    ASSERT_TRUE(server->Start());
+    for (int i = 0; i < 60; ++i) Post("/userdata/upload", Upload("dev", "{\"secret\":" + std::to_string(i) + "}"));
+    EXPECT_TRUE(server->Requests().empty());
+    const std::string current = testfiles::ReadText(dir / "requests.jsonl");
+    const std::string older = testfiles::ReadText(dir / "requests.jsonl.1");
+    EXPECT_LE(current.size(), o.requestLogFileBytes);
+    EXPECT_GT(older.size(), o.requestLogFileBytes / 2);
+    EXPECT_LE(older.size(), o.requestLogFileBytes);
+    EXPECT_EQ((current + older).find("secret"), std::string::npos);
+
+    using Day = gameserver::RecordStore::OnlineDay;
+    const auto kept = gameserver::RecordStore::kKeptOnlineDays;
+    std::vector<Day> pushed;
+    for (int32_t d = 0; d < kept + 200; ++d) pushed.push_back({19000 + d, 60});
+    ASSERT_TRUE(server->Store()->MergeOnlineLog("dev", 7, {pushed.begin(), pushed.begin() + kept}, nullptr));
+    ASSERT_TRUE(server->Store()->MergeOnlineLog("dev", 7, {pushed.begin() + kept, pushed.end()}, nullptr));
+    std::vector<Day> days;
+    ASSERT_TRUE(server->Store()->LoadOnlineLog("dev", days, nullptr));
+    ASSERT_EQ(static_cast<int64_t>(days.size()), kept);
+    EXPECT_EQ(days.front().LoginDay, 19200);
+    EXPECT_EQ(days.back().LoginDay, 19000 + kept + 199);
 }
 
 TEST_F(GameServerTest, TestSwitchesChangeTheAnswers) {

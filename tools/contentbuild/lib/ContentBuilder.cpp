@@ -22,9 +22,11 @@
 #include "engine/Platform/Log.h"
 #include "engine/UI/FontAsset.h"
 #include "engine/UI/SpriteAtlas.h"
+#include "Game/Skill/SkillResConfig.h"
 #include "tools/contentbuild/lib/AtlasPictures.h"
 #include "tools/contentbuild/lib/FileHash.h"
 #include "tools/contentbuild/lib/FigureLayouts.h"
+#include "tools/contentbuild/lib/GameDataChecks.h"
 #include "tools/contentbuild/lib/LayoutChecks.h"
 #include "tools/contentbuild/lib/TableCompiler.h"
 
@@ -35,6 +37,9 @@ using nlohmann::json;
 using BaseLib::AssetBundleConst;
 
 namespace {
+
+// Where the skill records are (the client reads "Skill/<name>.asset", ResPathUtils).
+constexpr std::string_view kSkillRecords = "skill/";
 
 struct AssetSource {
     std::string path;  // lower case
@@ -317,6 +322,7 @@ bool ContentBuilder::Build(const Options& options, BuildReport& report) {
 
     // Tables.
     std::vector<TableCompiler::Table> tables;
+    std::optional<TableCompiler::TableSet> tableSet;
     if (auto t = desc.find("tables"); t != desc.end()) {
         std::string tpkg = t->is_object() && t->contains("package") && (*t)["package"].is_string()
                                ? (*t)["package"].get<std::string>()
@@ -328,13 +334,42 @@ bool ContentBuilder::Build(const Options& options, BuildReport& report) {
         if (target == packages.end() || !engine::ContentPath::IsSafeRelative(tpath)) {
             report.Error("\"tables\" needs the \"package\" (one of the packages) and the \"path\" of the tables");
             ok = false;
-        } else if (auto compiled = TableCompiler::CompileFolder(options.source / "tables", report)) {
-            tables = std::move(*compiled);
-            for (const auto& tb : tables)
-                target->assets.push_back({tpath + "/" + engine::ContentPath::ToLower(tb.name), engine::AssetKind::Bytes, {}, &tb.bytes, {}});
         } else {
-            ok = false;
+            tableSet = TableCompiler::LoadFolder(options.source / "tables", report);
+            auto compiled = tableSet ? TableCompiler::CompileSet(*tableSet, report) : std::nullopt;
+            if (compiled) {
+                tables = std::move(*compiled);
+                for (const auto& tb : tables)
+                    target->assets.push_back({tpath + "/" + engine::ContentPath::ToLower(tb.name), engine::AssetKind::Bytes, {}, &tb.bytes, {}});
+            } else {
+                ok = false;
+            }
         }
+    }
+
+    // The sounds the skill records name (read as the client reads them) each have their row of the
+    // sound table; a record the client would refuse fails the build as well.
+    if (tableSet) {
+        std::vector<GameDataChecks::NamedSound> sounds;
+        for (const auto& pkg : packages)
+            for (const auto& a : pkg.assets) {
+                if (a.kind != engine::AssetKind::Data || a.file.empty() || a.path.rfind(kSkillRecords, 0) != 0) continue;
+                std::vector<uint8_t> bytes;
+                std::shared_ptr<Game::SkillResConfig> record;
+                if (ReadFile(a.file, bytes))
+                    record = Game::SkillResConfig::Parse(
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), a.path);
+                if (!record) {
+                    report.Error(fmt::format("package {}: skill record {} ({}) is refused (see the log)", pkg.name, a.path,
+                                             a.file.string()));
+                    ok = false;
+                    continue;
+                }
+                for (const auto& [key, name] : {std::pair{"attackAudio", record->attackAudio}, std::pair{"hitAudio", record->hitAudio}})
+                    if (!name.empty())
+                        sounds.push_back({name, fmt::format("skill record {} ({}), {}", a.path, a.file.string(), key)});
+            }
+        if (!GameDataChecks::NamedSounds(*tableSet, sounds, report)) ok = false;
     }
 
     // Every asset path in one package only.

@@ -637,4 +637,19 @@ bool GameDataChecks::Run(const TableCompiler::TableSet& tables, BuildReport& rep
     return Checker(tables, report).Run();
 }
 
+bool GameDataChecks::NamedSounds(const TableCompiler::TableSet& tables, std::span<const NamedSound> sounds,
+                                 BuildReport& report) {
+    auto table = std::find_if(tables.begin(), tables.end(), [](const auto& t) { return t.schema.name == "SoundVol"; });
+    if (table == tables.end()) return true;
+    std::set<std::string> rows;
+    for (const auto& r : table->source.rows) rows.insert(RowView(*table, r).Str("SoundName"));
+    bool ok = true;
+    for (const NamedSound& s : sounds) {
+        if (rows.count(s.name)) continue;
+        report.Error(fmt::format("{}: the sound \"{}\" has no row in table SoundVol", s.where, s.name));
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace contentbuild

@@ -23,7 +23,8 @@
 //     skin a rogue card gives;
 //   - RougeSkill's TypeList, IdList and AttrList have equal lengths, ids not 0, targets 1 to 8;
 //   - CardFormat rows of unlock type 1 come first; BattleLevel covers the longest battle;
-//     RobotName has at least 4 types; SoundVol names are unique and ExcludeID names its rows;
+//     RobotName has at least 4 types; SoundVol names are unique and ExcludeID names its rows (and
+//     NamedSounds: every sound the content names has its row);
 //   - attribute names are the battle's attribute type names (Game::AttributeType);
 //   - task types are the nine kinds, each once; guide keys are guide ids, each once;
 //   - every resource name is a plain relative name (no "..", no absolute path, no backslash);
@@ -31,6 +32,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "tools/contentbuild/lib/BuildReport.h"
@@ -41,6 +43,17 @@ namespace contentbuild {
 class GameDataChecks {
 public:
     static bool Run(const TableCompiler::TableSet& tables, BuildReport& report);
+
+    // A sound the content names outside the tables (a skill record's attack or hit sound), with
+    // where it is named.
+    struct NamedSound {
+        std::string name;
+        std::string where;
+    };
+    // Each named sound has its row of SoundVol (the sound manager plays no sound without one); one
+    // error per sound without a row, naming where it is named. True for a set without SoundVol.
+    static bool NamedSounds(const TableCompiler::TableSet& tables, std::span<const NamedSound> sounds,
+                            BuildReport& report);
 
     // The task kinds (TaskModel.TaskEnum) and the guide ids (GuideId, Idle and Over left out), by
     // name.

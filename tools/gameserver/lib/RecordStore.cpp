@@ -169,6 +169,14 @@ bool RecordStore::MergeOnlineLog(const std::string& mac, int64_t playerId, const
             return false;
         }
     }
+    Statement trim(m_db,
+                   "DELETE FROM online_log WHERE mac = ?1 AND login_day < (SELECT login_day FROM online_log "
+                   "WHERE mac = ?1 ORDER BY login_day DESC LIMIT 1 OFFSET ?2);");
+    if (!trim.Bind(1, mac) || !trim.Bind(2, kKeptOnlineDays - 1) || trim.Step() != SQLITE_DONE) {
+        SetError(error, trim.Error());
+        Exec("ROLLBACK;", nullptr);
+        return false;
+    }
     if (Exec("COMMIT;", error)) return true;
     Exec("ROLLBACK;", nullptr);
     return false;

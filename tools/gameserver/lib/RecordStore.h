@@ -26,6 +26,8 @@ namespace gameserver {
 
 class RecordStore {
 public:
+    static constexpr int64_t kKeptOnlineDays = 1000;
+
     // One day of a player's online-time log.
     struct OnlineDay {
         int32_t LoginDay = 0;
@@ -47,6 +49,7 @@ public:
     // Deletes the record and the online-time log of `mac` (nothing to delete is not an error).
     bool Clear(const std::string& mac, std::string* error);
     // Takes the pushed days of `mac` in one transaction: a day already stored keeps the larger count.
+    // A player keeps the newest kKeptOnlineDays days; older ones are deleted in the same transaction.
     bool MergeOnlineLog(const std::string& mac, int64_t playerId, const std::vector<OnlineDay>& days,
                         std::string* error);
     // The stored online-time log of `mac`, by day.

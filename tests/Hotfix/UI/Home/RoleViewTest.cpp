@@ -141,7 +141,10 @@ TEST_F(RoleViewTest, TheSlotDialogsTextsFollowTheirFormats) {
 }
 
 TEST_F(RoleViewTest, TheSlotLevelUpSpendsTheMaterialOrTipsWhenShort) {
-    Start(R"({"RoleData":{"slotsLevel":[5,0,1,1],"slotsEquip":[10011,11011,12011,13011]}})");
+    Start(R"({"RoleData":{"slotsLevel":[5,1,1,1],"slotsEquip":[10011,11011,12011,13011]}})");
+    // A slot at level 0 (a saved record's 0 is repaired to 1 when it is read; the model still
+    // takes one set in play).
+    Hotfix::LocalDataManager::Instance().RoleData->slotsLevel[1] = 0;
     SetItem(31, 2);
     RoleEquipDialog& d = Launch<RoleEquipDialog>(engine::MakeArgs(0));
     const std::string c = "SafeArea/Content/";

@@ -50,6 +50,7 @@ protected:
         o.databasePath = data / "server.sqlite";
         o.noAnswerLimit = std::chrono::milliseconds(3000);
         o.keepAliveSeconds = 0;
+        o.keepRequests = true;
         server = std::make_unique<gameserver::GameServer>(o);
         ASSERT_TRUE(server->Start());
         ASSERT_TRUE(BaseLib::HttpRequestHelper::SetServerUrl(server->BaseUrl()));
