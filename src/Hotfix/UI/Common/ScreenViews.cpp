@@ -2,6 +2,9 @@
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Home/HomeWindow.h"
+#include "Hotfix/UI/Home/Main/AddPowerDialog.h"
+#include "Hotfix/UI/Home/Main/MainView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -23,6 +26,9 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"LoseConnectDialog", LoseConnectDialog::kLayout, RowsOf(LoseConnectDialog::kBindings)},
         {"UpdateAppDialog", UpdateAppDialog::kLayout, RowsOf(UpdateAppDialog::kBindings)},
         {"GameWindow", GameWindow::kLayout, GameWindow::LayoutRows()},
+        {"HomeWindow", HomeWindow::kLayout, HomeWindow::LayoutRows()},
+        {"MainView", MainView::kLayout, MainView::LayoutRows()},
+        {"AddPowerDialog", AddPowerDialog::kLayout, RowsOf(AddPowerDialog::kBindings)},
     };
     return views;
 }

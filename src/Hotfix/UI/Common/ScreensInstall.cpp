@@ -7,6 +7,7 @@
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Home/HomeWindow.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -28,6 +29,7 @@ void ScreensInstall::Install() {
     UIWindowHelper::Provide(UIWindowHelper::kLoginWindow, [] { return std::make_unique<LoginWindow>(); });
     UIWindowHelper::Provide(UIWindowHelper::kAdsWaitWindow, [] { return std::make_unique<AdsWaitWindow>(); });
     UIWindowHelper::Provide(UIWindowHelper::kGameWindow, [] { return std::make_unique<GameWindow>(); });
+    UIWindowHelper::Provide(UIWindowHelper::kHomeWindow, [] { return std::make_unique<HomeWindow>(); });
     GameWindow::InstallRunAnswers();
 }
 

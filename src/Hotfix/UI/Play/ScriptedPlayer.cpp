@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Hotfix/UI/Play/HomePlays.h"
 #include "engine/Platform/Log.h"
 #include "engine/UI/UITestDriver.h"
 
@@ -13,6 +14,7 @@ void ScriptedPlayer::Add(std::string name, Play play) { m_plays.push_back({std::
 
 void ScriptedPlayer::AddScreenPlays() {
     // Each screen folder adds its plays here, the screens that cover others first.
+    AddHomePlays(*this);
 }
 
 bool ScriptedPlayer::Step(engine::UITestDriver& driver) {

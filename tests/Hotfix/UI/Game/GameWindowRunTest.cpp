@@ -36,7 +36,11 @@ using Hotfix::StageType;
 // The road with the screens' battle window.
 class GameWindowRunTest : public StageRoadFixture {
 protected:
-    void ProvideWindows() override { Hotfix::ScreensInstall::Install(); }
+    void ProvideWindows() override {
+        Hotfix::ScreensInstall::Install();
+        // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
+        Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
+    }
     static GameWindow* Window() { return Hotfix::WindowManager::Instance().GetWindow<GameWindow>(GameWindow::kWindowId); }
     static engine::GameObject* Child(const char* path) {
         engine::Transform* t = Window()->DisplayObject()->transform()->Find(path);

@@ -26,12 +26,17 @@
 
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/LocalData/Data/UserData.h"
+#include "Hotfix/LocalData/LocalDataManager.h"
+#include "Hotfix/UI/Home/HomeWindow.h"
+#include "Hotfix/UI/Home/Main/AddPowerDialog.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
 #include "Hotfix/UI/System/UpdateAppDialog.h"
+#include "Hotfix/UI/Home/HomeFixture.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Desktop/DesktopPlatform.h"
 #include "engine/Platform/Log.h"
@@ -74,6 +79,17 @@ engine::Task<> ItemIconRow() {
     }
 }
 
+// The home window on one of its tabs, as a player who has opened every tab sees it.
+void OpenHomeOn(HomeWindow::ViewType tab) {
+    if (UserData* user = LocalDataManager::Instance().UserData) user->maxLevel = user->curLevel = 10;  // every tab open
+    engine::Fire([](HomeWindow::ViewType type) -> engine::Task<> {
+        co_await WindowManager::Instance().OpenWindow(HomeWindow::kWindowId, {});
+        auto* home = WindowManager::Instance().GetWindow<HomeWindow>(HomeWindow::kWindowId);
+        while (home && !home->PagesLoaded()) co_await engine::NextFrame();
+        if (home) home->ChangeMenu(type, false);
+    }(tab));
+}
+
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
     {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
@@ -88,6 +104,12 @@ const Entry kEntries[] = {
      },
      [] { LoginWindow::SetBrowserHostQuery({}); }},
     {"Game_GameWindow", [] { OpenWindow(GameWindow::kWindowId); }},
+    {"Home_HomeWindow_Main", [] { OpenHomeOn(HomeWindow::ViewType::Main); }},
+    {"Home_HomeWindow_Shop", [] { OpenHomeOn(HomeWindow::ViewType::Shop); }},
+    {"Home_HomeWindow_Hero", [] { OpenHomeOn(HomeWindow::ViewType::Menu2); }},
+    {"Home_HomeWindow_Card", [] { OpenHomeOn(HomeWindow::ViewType::Menu4); }},
+    {"Home_HomeWindow_Role", [] { OpenHomeOn(HomeWindow::ViewType::Menu5); }},
+    {"Main_AddPowerDialog", [] { LaunchDialog(std::make_shared<AddPowerDialog>()); }},
 };
 
 // More than one colour in the picture.
@@ -110,7 +132,8 @@ class ScreenPictures : public screenstest::ScreensFixture, public ::testing::Wit
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        UseContentAtlases();
+        hometest::HomeFixture::LoadHomeContent(*loader);
+        UseContentAtlases();  // the content's atlases over the home tables' small "Main"
         Start();
         engine::DesktopPlatform::Options o;
         o.vsync = false;
@@ -119,13 +142,14 @@ protected:
     }
     void TearDown() override {
         desktop.Close();
+        Hotfix::UIExtensions::SetNumberText(nullptr);
         ScreensFixture::TearDown();
     }
-    // The content's own atlases "Icon" and "Role" with their pictures, as the content build packs
+    // The content's own atlases "Icon", "Role" and "Main" with their pictures, as the content build packs
     // them, in place of the fixture's picture-less ones: the icons show their labelled tiles.
     void UseContentAtlases() {
         const std::filesystem::path atlas = std::filesystem::path(LB_SOURCE_DIR) / "content" / "atlas";
-        for (const char* name : {"Icon", "Role"}) {
+        for (const char* name : {"Icon", "Role", "Main"}) {
             std::ifstream in(atlas / "sprites" / (std::string(name) + ".json"), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();

@@ -1,0 +1,19 @@
+// The cards page of the home window, shown and hidden by the window as its tab. The page's own
+// screen is not built yet: it shows its layout and nothing else.
+#pragma once
+
+#include "HotfixFramework/UIBase/UIBaseView.h"
+
+namespace Hotfix {
+
+class CardView : public UIBaseView {
+public:
+    static constexpr const char* kLayout = "Card/CardView";
+
+    CardView() : UIBaseView(kLayout) {}
+
+protected:
+    void ParseComponent() override {}
+};
+
+}  // namespace Hotfix
