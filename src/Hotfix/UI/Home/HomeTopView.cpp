@@ -37,7 +37,19 @@ ItemModel* Items() {
 void HomeTopView::ParseComponent() {
     Bind(*this, kBindings);
     _canvas = FindOnSelf<engine::Canvas>();
-    if (!_canvas) BaseLib::Logger::LogError("HomeTopView => the bar's own element has no canvas; it cannot be lifted above the dialogs");
+}
+
+engine::Canvas* HomeTopView::Layer() {
+    // Added once the bar is shown inside the window on its layer: a canvas switched on while its
+    // element is not yet under the UI canvas is laid out as a root canvas (screen-sized) and
+    // keeps that when it is parented.
+    engine::GameObject* self = DisplayObject();
+    if (!_canvas && self && self->ActiveInHierarchy()) {
+        _canvas = self->AddComponent<engine::Canvas>();
+        _canvas->SetSortingOrder(kBaseOrder);
+        _canvas->SetOverrideSorting(false);
+    }
+    return _canvas.Get();
 }
 
 std::vector<EventObserver> HomeTopView::EventObservers() {
@@ -50,6 +62,7 @@ std::vector<EventObserver> HomeTopView::EventObservers() {
 }
 
 void HomeTopView::Refresh(const engine::Args&) {
+    Layer();
     InitView();
     // Flights raised while the bar was hidden land now.
     if (ItemModel* items = Items())
@@ -124,10 +137,11 @@ void HomeTopView::OnItemFly(const std::vector<ItemData>& items) {
 }
 
 void HomeTopView::SetTopLayer(bool showTop) {
-    if (!_canvas) return;
-    _canvas->SetSortingOrder(showTop ? kTopOrder : kBaseOrder);
+    engine::Canvas* canvas = Layer();
+    if (!canvas) return;
+    canvas->SetSortingOrder(showTop ? kTopOrder : kBaseOrder);
     // Lowered, the bar is drawn in the window's own place, under every dialog.
-    _canvas->SetOverrideSorting(showTop);
+    canvas->SetOverrideSorting(showTop);
 }
 
 engine::TextGraphic* HomeTopView::NumOf(int32_t itemId) const {

@@ -67,6 +67,8 @@ private:
     void OnItemChangeEvent(const BaseEvent& evt);
     void OnTopItemBlinkEvent(const BaseEvent& evt);
     void OnItemFlyEvent(const BaseEvent& evt);
+    // The bar's drawing layer (made on its first show), or nullptr before it.
+    engine::Canvas* Layer();
     engine::TextGraphic* NumOf(int32_t itemId) const;
     engine::RectTransform* IconOf(int32_t itemId) const;
     // Counts the text to `num`: up over 0.4 s when it grows, the plain number at once otherwise.
