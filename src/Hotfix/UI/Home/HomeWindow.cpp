@@ -18,6 +18,7 @@
 #include "Hotfix/Data/Shop/Model/ShopModel.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/UI/Common/ReadyModel.h"
+#include "Hotfix/UI/Common/ViewParts.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
 #include "Hotfix/UI/Home/Hero/HeroView.h"
 #include "Hotfix/UI/Home/HomeTopView.h"
@@ -55,10 +56,6 @@ constexpr HomeWindow::ViewType kTabs[5] = {HomeWindow::ViewType::Shop, HomeWindo
                                            HomeWindow::ViewType::Main, HomeWindow::ViewType::Menu4,
                                            HomeWindow::ViewType::Menu5};
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
-
 engine::GameObject* ChildOf(const engine::Ref<engine::Button>& button, const char* name) {
     if (!button) return nullptr;
     engine::Transform* t = button->transform()->Find(name);
@@ -92,17 +89,17 @@ void HomeWindow::Menu::InitView() {
 }
 
 void HomeWindow::Menu::RefreshLock(bool isUnlock) {
-    SetActive(_lock, !isUnlock);
-    SetActive(_unlock, isUnlock);
+    SetShown(_lock, !isUnlock);
+    SetShown(_unlock, isUnlock);
 }
 
 void HomeWindow::Menu::Show() {
-    SetActive(_select, true);
+    SetShown(_select, true);
     if (m_view) m_view->Show({});
 }
 
 void HomeWindow::Menu::Hide() {
-    SetActive(_select, false);
+    SetShown(_select, false);
     if (m_view) m_view->Hide(true);
 }
 
@@ -160,10 +157,7 @@ HomeWindow::~HomeWindow() {
 
 void HomeWindow::ParseComponent() {
     Bind(*this, kBindings);
-    engine::GameObject* bar = Find(kTopViewPath);
-    if (!bar) return;  // the layout walk names it
-    _homeTopView = AddSubView(std::make_unique<HomeTopView>());
-    if (_homeTopView) _homeTopView->SetDisplayObject(bar);
+    _homeTopView = AttachSubView<HomeTopView>(*this, kTopViewPath);
 }
 
 void HomeWindow::ParseComponentExt() {
@@ -315,29 +309,29 @@ void HomeWindow::UpdateRed() {
 void HomeWindow::UpdateShopRed() {
     ShopModel* shop = ReadyModel<ShopModel>();
     const bool red = shop && shop->GetShopRed();
-    SetActive(_shopRed1, red);
-    SetActive(_shopRed2, red);
+    SetShown(_shopRed1, red);
+    SetShown(_shopRed2, red);
 }
 
 void HomeWindow::UpdateWeaponRed() {
     const HeroModel* heroes = ReadyModel<HeroModel>();
     const bool red = heroes && heroes->GetWeaponRed();
-    SetActive(_weaponRed1, red);
-    SetActive(_weaponRed2, red);
+    SetShown(_weaponRed1, red);
+    SetShown(_weaponRed2, red);
 }
 
 void HomeWindow::UpdateCardRed() {
     CardModel* cards = ReadyModel<CardModel>();
     const bool red = cards && cards->GetCardRed();
-    SetActive(_cardRed1, red);
-    SetActive(_cardRed2, red);
+    SetShown(_cardRed1, red);
+    SetShown(_cardRed2, red);
 }
 
 void HomeWindow::UpdateRoleRed() {
     RoleModel* role = ReadyModel<RoleModel>();
     const bool red = role && role->GetRoleRed();
-    SetActive(_roleRed1, red);
-    SetActive(_roleRed2, red);
+    SetShown(_roleRed1, red);
+    SetShown(_roleRed2, red);
 }
 
 void HomeWindow::OnRedEvent(const BaseEvent& evt) {

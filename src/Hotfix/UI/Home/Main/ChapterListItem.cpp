@@ -5,6 +5,7 @@
 #include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
 #include "BaseLib/UI/UIExtensions.h"
 #include "BaseLib/Utils/Logger.h"
+#include "Hotfix/UI/Common/ViewParts.h"
 #include "Hotfix/Config/ChapterConfig.h"
 #include "Hotfix/Config/ItemConfig.h"
 #include "Hotfix/Data/Item/Data/ItemKind.h"
@@ -44,14 +45,6 @@ const ViewBind<ChapterListItem> ChapterListItem::kBindings[20] = {
 namespace {
 
 constexpr int32_t kAdsBox = 1;
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool active) {
-    if (c) c->gameObject()->SetActive(active);
-}
 
 const MapModel* Map() {
     const MapModel* map = MapModel::Existing();
@@ -93,19 +86,19 @@ engine::Task<> ChapterListItem::UpdateView() {
     const int32_t r = Index();
     const int32_t top = map->GetTopLevel();
     const bool first = r == 1, last = r == ChapterListView::MaxIdx - 1;
-    SetActive(_road1, first);
-    SetActive(_road2, !first && !last);
-    SetActive(_road3, last);
+    SetShown(_road1, first);
+    SetShown(_road2, !first && !last);
+    SetShown(_road3, last);
     if (_level) _level->SetText(def->Title);
     const bool passed = _chapterId < top;
-    SetActive(_pass, passed);
-    SetActive(_pass1, first);
-    SetActive(_pass2, !first && !last);
-    SetActive(_pass3, last);
-    SetActive(_current, _chapterId == top);
+    SetShown(_pass, passed);
+    SetShown(_pass1, first);
+    SetShown(_pass2, !first && !last);
+    SetShown(_pass3, last);
+    SetShown(_current, _chapterId == top);
     if (_current) _current->SetEnabled(!first);
-    SetActive(_btnReward, def->BoxReward.has_value());
-    SetActive(_boss, def->Difficulty > 0 && !passed);
+    SetShown(_btnReward, def->BoxReward.has_value());
+    SetShown(_boss, def->Difficulty > 0 && !passed);
     if (def->Difficulty > 0 && _boss) {
         engine::Ref<engine::Image> boss = _boss;
         std::shared_ptr<const engine::Sprite> sprite =
@@ -118,8 +111,8 @@ engine::Task<> ChapterListItem::UpdateView() {
     const ChapterDef::BoxRewardClass box = *def->BoxReward;
     const ItemDef* item = ItemConfig::Get(box.Id);
     const bool hero = item && item->Type == ItemKind::HeroClip;
-    SetActive(_item, !hero);
-    SetActive(_hero, hero);
+    SetShown(_item, !hero);
+    SetShown(_hero, hero);
     if (hero && _hero) {
         co_await BaseLib::UIExtensions::AddHeroSpine(_hero.Get(), box.Id);
         if (alive.expired() || draw != m_drawSerial) co_return;
@@ -132,17 +125,17 @@ engine::Task<> ChapterListItem::UpdateView() {
         if (sprite) icon->SetNativeSize();
     }
     if (_num) _num->SetText("x" + std::to_string(box.Num));
-    SetActive(_ads, box.Type == kAdsBox);
+    SetShown(_ads, box.Type == kAdsBox);
     const bool reachable = top >= _chapterId;
-    SetActive(_currentReward, reachable);
-    SetActive(_futureReward, !reachable);
+    SetShown(_currentReward, reachable);
+    SetShown(_futureReward, !reachable);
     const MapModel* now = Map();  // read again: the loads above took frames
     if (!now) co_return;
     if (now->GetChapterBoxStatus(_chapterId) == RewardStatus::Claimed) {
-        SetActive(_btnReward, false);
+        SetShown(_btnReward, false);
         co_return;
     }
-    SetActive(_btnReward, true);
+    SetShown(_btnReward, true);
     if (_btnReward) _btnReward->transform()->SetLocalRotation(engine::Quaternion::Identity());
     if (_animator) _animator->SetEnabled(reachable);
     const float scale = reachable ? 1.0f : kFutureScale;

@@ -7,6 +7,7 @@
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/Config/ChapterConfig.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
+#include "Hotfix/UI/Common/ViewParts.h"
 #include "Hotfix/UI/Home/Main/ChapterListItem.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/RectTransform.h"
@@ -18,13 +19,8 @@
 namespace Hotfix {
 
 void ChapterListView::ParseComponent() {
-    engine::GameObject* row = Find(kTemplatePath);
-    if (!row) {
-        BaseLib::Logger::LogError(std::string("ChapterListView => no row template \"") + kTemplatePath + "\"");
-        return;
-    }
-    _chapterListItem = AddSubView(std::make_unique<ChapterListItem>());
-    if (_chapterListItem) _chapterListItem->SetDisplayObject(row);
+    _chapterListItem = AttachSubView<ChapterListItem>(*this, kTemplatePath);
+    if (!_chapterListItem) BaseLib::Logger::LogError(std::string("ChapterListView => no row template \"") + kTemplatePath + "\"");
 }
 
 void ChapterListView::ParseComponentExt() {

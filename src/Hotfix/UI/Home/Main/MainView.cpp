@@ -24,6 +24,7 @@
 #include "Hotfix/Sound/SoundManager.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/UI/Common/ReadyModel.h"
+#include "Hotfix/UI/Common/ViewParts.h"
 #include "Hotfix/UI/Home/Main/ChapterListItem.h"
 #include "Hotfix/UI/Home/Main/ChapterListView.h"
 #include "engine/Core/GameObject.h"
@@ -75,14 +76,6 @@ const ViewBind<MainView> MainView::kBindings[35] = {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool active) {
-    if (c) c->gameObject()->SetActive(active);
-}
-
 int32_t TopLevel() {
     const MapModel* map = ReadyModel<MapModel>();
     return map ? map->GetTopLevel() : 0;
@@ -120,10 +113,7 @@ std::vector<BindingRow> MainView::LayoutRows() {
 
 void MainView::ParseComponent() {
     Bind(*this, kBindings);
-    engine::GameObject* list = Find(kChapterListPath);
-    if (!list) return;  // the layout walk names it
-    _chapterListView = AddSubView(std::make_unique<ChapterListView>());
-    if (_chapterListView) _chapterListView->SetDisplayObject(list);
+    _chapterListView = AttachSubView<ChapterListView>(*this, kChapterListPath);
 }
 
 void MainView::ParseComponentExt() {
@@ -149,8 +139,8 @@ void MainView::ParseComponentExt() {
     });
     ListenButton(_btnAds.Get(), [] { Open(Dialogs().AdsReward, "advertisement rewards dialog"); });
     if (_chapterListView) _chapterListView->SetUpdateMapAction([this](int32_t id) { UpdateTempMap(id); });
-    SetActive(_royalKey, false);
-    SetActive(_racingBox, false);
+    SetShown(_royalKey, false);
+    SetShown(_racingBox, false);
 }
 
 std::vector<EventObserver> MainView::EventObservers() {
@@ -269,14 +259,14 @@ bool MainView::BackShown() const { return _back && _back->ActiveSelf(); }
 void MainView::UpdateView() {
     UpdateMap();
     ShowActivityFlyAnim();
-    SetActive(_btnEntryRewards, BaseLib::DeviceUtil::IsEditor());
+    SetShown(_btnEntryRewards, BaseLib::DeviceUtil::IsEditor());
     if (_btnEntryRewards) {
         engine::Ref<engine::Button> entry = _btnEntryRewards;
         BaseLib::DeviceUtil::ContainSideBar([entry, alive = Alive()](bool contains) {
             if (!alive.expired() && entry) entry->gameObject()->SetActive(contains || BaseLib::DeviceUtil::IsEditor());
         });
     }
-    SetActive(_btnSubscribe, BaseLib::DeviceUtil::IsInDyGame() || BaseLib::DeviceUtil::IsEditor());
+    SetShown(_btnSubscribe, BaseLib::DeviceUtil::IsInDyGame() || BaseLib::DeviceUtil::IsEditor());
     UserModel* user = ReadyModel<UserModel>();
     if (user && user->NeedPopAdsRewards() && TopLevel() > kAdsPopTopLevel) Open(Dialogs().AdsReward, "advertisement rewards dialog");
     UpdateAdsRewardIcon();
@@ -284,12 +274,12 @@ void MainView::UpdateView() {
 
 void MainView::UpdateMap() {
     const int32_t top = TopLevel();
-    SetActive(_racingLock, top < kRacingTopLevel);
-    SetActive(_racingUnlock, top >= kRacingTopLevel);
+    SetShown(_racingLock, top < kRacingTopLevel);
+    SetShown(_racingUnlock, top >= kRacingTopLevel);
     const UserModel* user = ReadyModel<UserModel>();
     const bool pass = user && user->HasOpenRoyalPass();
-    SetActive(_royalPassLock, !pass);
-    SetActive(_royalPassUnlock, pass);
+    SetShown(_royalPassLock, !pass);
+    SetShown(_royalPassUnlock, pass);
     const MapModel* map = ReadyModel<MapModel>();
     engine::Fire(DrawMap(map ? map->GetMapChapterDef() : nullptr));
 }
@@ -297,7 +287,7 @@ void MainView::UpdateMap() {
 void MainView::UpdateTempMap(int32_t chapterId) {
     engine::Fire(DrawMap(ChapterConfig::Get(chapterId)));
     const MapModel* map = ReadyModel<MapModel>();
-    SetActive(_back, !map || chapterId != map->GetLevel());
+    SetShown(_back, !map || chapterId != map->GetLevel());
 }
 
 engine::Task<> MainView::DrawMap(const ChapterDef* def) {
@@ -317,7 +307,7 @@ engine::Task<> MainView::DrawMap(const ChapterDef* def) {
     if (alive.expired() || draw != m_mapDraw) co_return;
     if (_window) _window->SetSprite(frame);
     const engine::Ref<engine::GameObject>* layers[] = {&_color1, &_color2, &_color3, &_color4, &_color5, &_color6};
-    for (int i = 0; i < 6; ++i) SetActive(*layers[i], color == i + 1);
+    for (int i = 0; i < 6; ++i) SetShown(*layers[i], color == i + 1);
 }
 
 // ---- red dots
@@ -333,40 +323,40 @@ void MainView::UpdateRedDot() {
 
 void MainView::UpdateSignInRed() {
     const SignInModel* signIn = ReadyModel<SignInModel>();
-    SetActive(_spSignRed, signIn && signIn->CheckSignRed());
+    SetShown(_spSignRed, signIn && signIn->CheckSignRed());
 }
 
 void MainView::UpdateTaskRed() {
     TaskModel* tasks = ReadyModel<TaskModel>();
-    SetActive(_spTaskRed, tasks && tasks->CheckTaskRed());
+    SetShown(_spTaskRed, tasks && tasks->CheckTaskRed());
 }
 
 void MainView::UpdateEntryRed() {
     const UserData* user = LocalDataManager::Instance().UserData;
-    SetActive(_spEntryRed, user && user->entryRewardDay != ServerDay());
+    SetShown(_spEntryRed, user && user->entryRewardDay != ServerDay());
 }
 
 void MainView::UpdateSubscribeRed() {
     const UserData* user = LocalDataManager::Instance().UserData;
-    SetActive(_spSubscribeRed, user && user->subscribeDay != ServerDay());
+    SetShown(_spSubscribeRed, user && user->subscribeDay != ServerDay());
 }
 
 void MainView::UpdateRacingRed() {
     const UserData* data = LocalDataManager::Instance().UserData;
     UserModel* user = ReadyModel<UserModel>();
     const bool notStarted = data && (!data->racingData || data->racingData->openTime == 0) && TopLevel() >= kRacingTopLevel;
-    SetActive(_spRacingRed, notStarted || (user && user->HasSettleRacing()));
+    SetShown(_spRacingRed, notStarted || (user && user->HasSettleRacing()));
 }
 
 void MainView::UpdateRoyalPassRed() {
     UserModel* user = ReadyModel<UserModel>();
-    SetActive(_spRoyalPassRed, user && user->HasRoyalPassReward());
+    SetShown(_spRoyalPassRed, user && user->HasRoyalPassReward());
 }
 
 void MainView::UpdateAdsRewardIcon() {
     UserModel* user = ReadyModel<UserModel>();
-    SetActive(_btnAds, user && user->HasAdsRewardIcon());
-    SetActive(_spAdsRed, user && user->CheckAdsRed());
+    SetShown(_btnAds, user && user->HasAdsRewardIcon());
+    SetShown(_spAdsRed, user && user->CheckAdsRed());
 }
 
 // ---- what the last battle collected
