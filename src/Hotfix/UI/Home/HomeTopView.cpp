@@ -70,15 +70,15 @@ void HomeTopView::Refresh(const engine::Args&) {
 }
 
 void HomeTopView::Hide(bool hideSubView) {
-    // Blinks, counts and flights end with the showing.
-    for (engine::RectTransform* icon : {_gold_icon.Get(), _diamond_icon.Get(), _ticket_icon.Get()})
-        if (icon) {
-            engine::Tweens::Kill(icon);
-            UIExtensions::ResetBink(icon);
-        }
-    for (engine::TextGraphic* text : {_gold_num.Get(), _diamond_num.Get(), _ticket_num.Get()})
-        if (auto* counter = text ? text->gameObject()->GetComponent<UITextCounter>() : nullptr) counter->running.Kill();
-    ItemFly::Stop(RootRect());
+    // Blinks, counts and flights end with the showing. Only a shown bar has any: a dispose at the
+    // end of the program (the bar long hidden) touches nothing shared.
+    if (IsShow()) {
+        for (engine::RectTransform* icon : {_gold_icon.Get(), _diamond_icon.Get(), _ticket_icon.Get()})
+            if (icon && engine::Tweens::Kill(icon) > 0) UIExtensions::ResetBink(icon);
+        for (engine::TextGraphic* text : {_gold_num.Get(), _diamond_num.Get(), _ticket_num.Get()})
+            if (auto* counter = text ? text->gameObject()->GetComponent<UITextCounter>() : nullptr) counter->running.Kill();
+        ItemFly::Stop(RootRect());
+    }
     UIBaseView::Hide(hideSubView);
 }
 

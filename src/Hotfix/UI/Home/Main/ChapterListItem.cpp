@@ -58,7 +58,7 @@ void ChapterListItem::ParseComponent() {
     if (_btnReward) _animator = _btnReward->gameObject()->GetComponent<engine::Animator>();
 }
 
-void ChapterListItem::ParseComponentExt() { ListenButton(_btnReward.Get(), [this] { OnRewardClick(); }); }
+void ChapterListItem::ParseComponentExt() {}
 
 std::vector<EventObserver> ChapterListItem::EventObservers() {
     return {{&MapModel::Instance(), MapEvent::ChapterRewardChange, {this, &ChapterListItem::OnChapterRewardChange}}};
@@ -66,6 +66,12 @@ std::vector<EventObserver> ChapterListItem::EventObservers() {
 
 void ChapterListItem::Refresh(const engine::Args& arg) {
     ListItemBase::Refresh(arg);
+    // Wired on the first fill, so that the template (never filled) carries no button binding into
+    // its copies.
+    if (!m_wired) {
+        m_wired = true;
+        ListenButton(_btnReward.Get(), [this] { OnRewardClick(); });
+    }
     const int32_t* id = engine::ArgPtr<int32_t>(arg, 0);
     _chapterId = id ? *id : -1;
     if (engine::GameObject* go = DisplayObject()) go->SetActive(_chapterId > 0);

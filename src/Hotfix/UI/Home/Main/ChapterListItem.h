@@ -72,6 +72,7 @@ private:
     int32_t _chapterId = -1;
     engine::Ref<engine::Animator> _animator;
     uint32_t m_drawSerial = 0;  // the latest UpdateView; an older one stops at its next await
+    bool m_wired = false;
 };
 
 }  // namespace Hotfix

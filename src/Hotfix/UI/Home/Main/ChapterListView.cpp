@@ -61,10 +61,12 @@ void ChapterListView::Refresh(const engine::Args&) {
 
 void ChapterListView::Hide(bool hideSubView) {
     m_waits.Cancel();
-    if (engine::RectTransform* content = Content()) engine::Tweens::Kill(content);
-    // Rows are not shown by a parent's show, so they are hidden here with the list.
-    for (const auto& row : ItemLIst())
-        if (row) row->Hide(true);
+    if (IsShow()) {
+        if (engine::RectTransform* content = Content()) engine::Tweens::Kill(content);
+        // Rows are not shown by a parent's show, so they are hidden here with the list.
+        for (const auto& row : ItemLIst())
+            if (row) row->Hide(true);
+    }
     ListView::Hide(hideSubView);
 }
 

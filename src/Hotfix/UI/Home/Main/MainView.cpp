@@ -177,7 +177,7 @@ void MainView::Refresh(const engine::Args&) {
 }
 
 void MainView::Hide(bool hideSubView) {
-    StopFlights();
+    if (IsShow()) StopFlights();  // a page long hidden has none (and is disposed at the program's end)
     UIBaseView::Hide(hideSubView);
 }
 
