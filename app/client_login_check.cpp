@@ -4,7 +4,8 @@
 //   2. runs the client on that data folder: it must log in, find a fresh record and save it back;
 //   3. runs it again on the same folder: the record must come back (it counts the first log-in).
 // With --runs 1 only the first run is made, and it must also hand over, log in through the login
-// window (no log-in stand-in) and stop at the home stage with the record saved.
+// window (no log-in stand-in), go on to the home window and run until --max-seconds with the record
+// saved.
 // With --battles 1 the first run also plays the first battle from the home stage (a new player's
 // chapter 1) and must win it; the second run must then find the settlement in the record it gets
 // from the server: the chapter advanced, the attempt counted, the task progress and the reward.
@@ -106,7 +107,7 @@ bool Check(const std::map<std::string, std::string>& opts) {
     if (opts.count("runs") && opts.at("runs") == "1") {
         expected.resize(1);
         expected[0].insert(expected[0].begin(), "start-up complete, the program is handed over to the game side");
-        expected[0].push_back("client: the game stops at the HomeStage; exiting");
+        expected[0].push_back("client: ran for the time given (--max-seconds); exiting");
     }
     if (road) {
         const std::string fresh = "the saved record: top chapter 1, win streak 0, pass keys 0, task progress 0, chapter 1 attempts 0, gold 500";

@@ -70,7 +70,6 @@
 #include "Hotfix/LocalData/Data/GuideData.h"
 #include "Hotfix/LocalData/Data/Levels.h"
 #include "Hotfix/LocalData/Data/UserData.h"
-#include "Hotfix/Stage/HeadlessWindow.h"
 #include "Hotfix/Stage/HotfixEntry.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/Stage/StageManager.h"
@@ -193,59 +192,35 @@ std::string RecordSummary() {
 }
 
 // With --battles N, the road a player takes after the log-in, from the home stage the login window
-// enters: N battles of the selected chapter, each started from the home window as a player
-// starts it - a new player's first through the first battle's guide - and home again after each.
-// While the screens do not provide it, the home window is a headless stand-in, and starting a
-// battle from it is the scripted player's play there. The road's counters are the player's. Done
-// back home after the last battle.
-class HomeStandIn {
+// enters: N battles of the selected chapter, each started from the home window's play button as a
+// player starts it - a new player's first through the first battle's guide - and home again after
+// each. The scripted player plays it and keeps its counters; this says each step in the log, with
+// the record as it stands back home. Done back home after the last battle.
+class RoadLog {
 public:
-    explicit HomeStandIn(Hotfix::ScriptedPlayer& player) : m_player(player) {}
+    explicit RoadLog(const Hotfix::ScriptedPlayer& player) : m_player(player) {}
     bool Enabled() const { return m_player.GetRoad().battlesWanted > 0; }
     bool Finished() const {
         const Hotfix::ScriptedPlayer::Road& road = m_player.GetRoad();
         return road.battlesEnded >= road.battlesWanted;
     }
-    // Before the init stage registers the windows.
-    void ProvideWindow() {
-        if (!Enabled()) return;
-        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] { OnHome(); });
-        m_player.Add("home stand-in", [this](Hotfix::ScriptedPlayer& player) { return StartBattle(player); });
+    // After each frame and move.
+    void Update() {
+        const Hotfix::ScriptedPlayer::Road& road = m_player.GetRoad();
+        for (; m_started < road.battlesStarted; ++m_started) {
+            const Hotfix::GuideModel* guide = Hotfix::GuideModel::Existing();
+            const bool guided = guide && guide->GetCurrentGuide() == Hotfix::GuideId::EnterBattleScene &&
+                                !guide->IsFinished(static_cast<int32_t>(Hotfix::GuideId::EnterBattleScene));
+            engine::Log::Info("client: battle " + std::to_string(m_started + 1) + " begins" + (guided ? " (the first battle's guide)" : ""));
+        }
+        for (; m_ended < road.battlesEnded; ++m_ended)
+            engine::Log::Info("client: back home after battle " + std::to_string(m_ended + 1) + "; " + RecordSummary());
     }
 
 private:
-    void OnHome() {
-        Hotfix::ScriptedPlayer::Road& road = m_player.GetRoad();
-        if (road.battlesStarted <= road.battlesEnded) return;
-        ++road.battlesEnded;
-        engine::Log::Info("client: back home after battle " + std::to_string(road.battlesEnded) + "; " + RecordSummary());
-    }
-    // The stand-in has no button: its move starts the battle as the home page's play button does.
-    std::optional<Hotfix::ScriptedPlayer::Move> StartBattle(Hotfix::ScriptedPlayer& player) {
-        Hotfix::ScriptedPlayer::Road& road = player.GetRoad();
-        if (road.battlesStarted >= road.battlesWanted || road.battlesStarted > road.battlesEnded) return std::nullopt;
-        const Hotfix::StageManager& stages = Hotfix::StageManager::Instance();
-        const Hotfix::StageBase* home = stages.CurrentStage();
-        const Hotfix::UIWindowBase* window = Hotfix::WindowManager::Instance().GetWindow(Hotfix::UIWindowHelper::kHomeWindow);
-        if (stages.GetStage() != Hotfix::StageType::HomeStage || !home || !home->Enabled || !window || !window->IsShow())
-            return std::nullopt;
-        const int32_t battle = road.battlesStarted + 1;
-        return Hotfix::ScriptedPlayer::Move{"starts battle " + std::to_string(battle) + " from the home stand-in", "",
-                                            [&road, battle](engine::UITestDriver&) {
-                                                road.battlesStarted = battle;
-                                                Hotfix::GuideModel& guide = Hotfix::GuideModel::Instance();
-                                                const Hotfix::GuideId before = guide.GetCurrentGuide();
-                                                guide.CheckGuide(Hotfix::GuideId::EnterBattleScene);  // a new player's first battle: the guide enters it
-                                                const bool guided = before != Hotfix::GuideId::EnterBattleScene &&
-                                                                    guide.GetCurrentGuide() == Hotfix::GuideId::EnterBattleScene;
-                                                engine::Log::Info("client: battle " + std::to_string(battle) + " begins" +
-                                                                  (guided ? " (the first battle's guide)" : ""));
-                                                if (!guided) Hotfix::StageManager::Instance().EnterStage(Hotfix::StageType::GameStage, {});
-                                                return true;
-                                            }};
-    }
-
-    Hotfix::ScriptedPlayer& m_player;
+    const Hotfix::ScriptedPlayer& m_player;
+    int32_t m_started = 0;
+    int32_t m_ended = 0;
 };
 
 // Watches the log-in the login window starts (the log-in model retries a failure on its own) and
@@ -486,8 +461,7 @@ int main(int argc, char** argv) {
     if (args->battles > 0 && !haveServer)
         engine::Log::Warning("client: --battles needs a game server (the serverUrl setting); no battle is played");
     player.AddScreenPlays();
-    HomeStandIn road(player);
-    road.ProvideWindow();
+    RoadLog road(player);
     BaseLib::HotFixManager::SetEntryFactory([] { return std::make_unique<ClientEntry>(); });
     engine::SceneManager::AddScene("Start", [s = *settings] { return BuildStartScene(s); });
     if (!engine::SceneManager::LoadScene("Start")) {
@@ -525,12 +499,14 @@ int main(int argc, char** argv) {
     bool ended = false;
     for (;;) {
         pacer.RunFrame();
+        road.Update();
         if (done()) {
             ended = true;
             break;
         }
         if (engine::Application::IsQuitting()) break;
         if (!player.Step(driver)) break;  // a move a player could not make: logged by the player
+        road.Update();
     }
     // The record's last changes go to its local copy and to the server (RecordFlusher), given a
     // moment to arrive.

@@ -69,6 +69,11 @@ public:
         FillTween(bar, 1, duration).OnComplete([this] { Hide(); });
     }
 
+    bool Shown() const {
+        const engine::GameObject* go = _loadingObject.Get();
+        return go && go->ActiveInHierarchy();
+    }
+
     void Hide() {
         if (engine::GameObject* go = _loadingObject.Get()) go->SetActive(false);
         if (engine::Image* bar = _barImage.Get()) bar->SetFillAmount(0);
@@ -130,6 +135,8 @@ void Loading::UpdateProgress(float progress, bool isForceProgress, float duratio
 void Loading::HideLoading(bool immediateHide, float duration) {
     if (_loadingView) _loadingView->HideLoadingView(immediateHide, duration);
 }
+
+bool Loading::IsShown() { return _loadingView && _loadingView->Shown(); }
 
 void Loading::ResetForTests() {
     // A pending hide calls back into the view: it goes with the view.

@@ -19,6 +19,8 @@ public:
     static void ShowLoading(const std::string& content, float progress, bool isForceProgress);
     static void UpdateProgress(float progress, bool isForceProgress, float duration);
     static void HideLoading(bool immediateHide, float duration);
+    // The panel is up (covering the screens below it).
+    static bool IsShown();
     // Does nothing: the first node is hidden by the first show.
     static void HideFirstNode() {}
 

@@ -35,6 +35,9 @@ public:
     StageBase* CurrentStage() const { return _curStageBase; }
     bool IsInit() const { return _isInit; }
     void EnterStage(StageType type, engine::Args args = {});
+    // A change was requested and has not entered its stage yet (a screen that starts a change asks
+    // first, so that a second request is not queued behind the first).
+    bool IsChanging() const { return m_changes.Count() > 0; }
     // The current stage's Update while its entry call has returned.
     void Update(float deltaTime);
     void Destroy();

@@ -27,6 +27,9 @@
 #include "Hotfix/UI/Home/Role/RoleView.h"
 #include "Hotfix/UI/Game/BuyItemDialog.h"
 #include "Hotfix/UI/Guide/GuideWindow.h"
+#include "Hotfix/UI/Home/HomeWindow.h"
+#include "Hotfix/UI/Home/Main/AddPowerDialog.h"
+#include "Hotfix/UI/Home/Main/MainView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -71,6 +74,9 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"RoleEquipCompareDialog", RoleEquipCompareDialog::kLayout, RoleEquipCompareDialog::LayoutRows()},
         {"BuyItemDialog", BuyItemDialog::kLayout, RowsOf(BuyItemDialog::kBindings)},
         {"GuideWindow", GuideWindow::kLayout, RowsOf(GuideWindow::kBindings)},
+        {"HomeWindow", HomeWindow::kLayout, HomeWindow::LayoutRows()},
+        {"MainView", MainView::kLayout, MainView::LayoutRows()},
+        {"AddPowerDialog", AddPowerDialog::kLayout, RowsOf(AddPowerDialog::kBindings)},
     };
     return views;
 }

@@ -16,6 +16,12 @@
 #include "Hotfix/UI/Game/VictoryDialog.h"
 #include "Hotfix/UI/Home/Hero/HeroScreens.h"
 #include "Hotfix/UI/Guide/GuideWindow.h"
+#include "Hotfix/UI/Home/HomeWindow.h"
+#include "Hotfix/UI/Home/Hero/HeroRewardsItem.h"
+#include "Hotfix/UI/Home/HomeTopView.h"
+#include "Hotfix/UI/Home/Main/MainView.h"
+#include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/UI/Home/Main/UnlockPopups.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -38,6 +44,17 @@ void ScreensInstall::Install() {
     UIWindowHelper::Provide(UIWindowHelper::kAdsWaitWindow, [] { return std::make_unique<AdsWaitWindow>(); });
     UIWindowHelper::Provide(UIWindowHelper::kGameWindow, [] { return std::make_unique<GameWindow>(); });
     UIWindowHelper::Provide(UIWindowHelper::kGuideWindow, [] { return std::make_unique<GuideWindow>(); });
+    UIWindowHelper::Provide(UIWindowHelper::kHomeWindow, [] { return std::make_unique<HomeWindow>(); });
+    // The home's main page opens the preparation from its top level on and the feature pop-ups in
+    // their fixed order; the dialogs over the home lift its top bar through the home window.
+    MainView::Dialogs().StartPrepare = [] { StartPrepareDialog::Open(); };
+    MainView::Dialogs().Unlock = [](UnlockType type) { UnlockPopups::Feature(type); };
+    const auto topBarLayer = [](bool high) {
+        if (HomeWindow* home = HomeWindow::Instance)
+            if (HomeTopView* bar = home->GetHomeTopView()) bar->SetTopLayer(high);
+    };
+    StartPrepareDialog::TopBarLayer() = topBarLayer;
+    HeroRewardsItem::TopLayerHook() = topBarLayer;
     GameWindow::InstallRunAnswers();
     GameScreens& battle = GameScreens::Installed();
     battle.ShowRogueDialog = [](const std::vector<const RougeSkillDef*>& offers, bool recommend) {

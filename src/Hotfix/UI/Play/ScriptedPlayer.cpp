@@ -8,6 +8,8 @@
 #include "Hotfix/UI/Play/LoginPlays.h"
 #include "Hotfix/UI/Play/HeroPlays.h"
 #include "Hotfix/UI/Play/BattlePlays.h"
+#include "Hotfix/UI/Play/HomePlays.h"
+#include "BaseLib/UI/Loading.h"
 #include "engine/Platform/Log.h"
 #include "engine/UI/UITestDriver.h"
 
@@ -27,6 +29,7 @@ void ScriptedPlayer::AddScreenPlays() {
     AddCardPlays(*this);
     AddHeroPlays(*this);
     AddGameWindowPlays(*this);
+    AddHomePlays(*this);
     AddLoginPlays(*this);
 }
 
@@ -36,6 +39,8 @@ bool ScriptedPlayer::Step(engine::UITestDriver& driver) {
         --m_wait;
         return true;
     }
+    // While the loading view covers the screen, a player waits for it to go.
+    if (BaseLib::Loading::IsShown()) return true;
     for (Entry& entry : m_plays) {
         std::optional<Move> move = entry.play(*this);
         if (!move) continue;

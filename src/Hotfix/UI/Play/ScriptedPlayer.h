@@ -7,6 +7,7 @@
 // element covered by another, hidden, off the screen). A refused move fails the run: Step answers
 // false and Failure() names the move, the element and the reason.
 //
+// While the loading view is up (between stages) no play is asked: the player waits for it to go.
 // A play looks at the screen (which views are shown, what they show) and answers nothing while its
 // screen is not up or has nothing to tap. After a move the player waits kThinkFrames frames before
 // asking again, so the screen has reacted (a dialog closing, a button switched off) before the next

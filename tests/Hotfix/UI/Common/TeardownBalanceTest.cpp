@@ -40,6 +40,8 @@
 #include "Hotfix/UI/Home/Role/RoleView.h"
 #include "Hotfix/UI/Game/BuyItemDialog.h"
 #include "Hotfix/UI/Guide/GuideWindow.h"
+#include "Hotfix/UI/Home/HomeWindow.h"
+#include "Hotfix/UI/Home/Main/AddPowerDialog.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
@@ -273,6 +275,28 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              WindowManager::Instance().CloseWindow(GuideWindow::kWindowId);
              Frames(3);
          }},
+        {"HomeWindow", [] {
+             engine::Fire(WindowManager::Instance().OpenWindow(HomeWindow::kWindowId, {}));
+             Advance(1);  // the pages of the first showing load one after another
+             engine::Fire(WindowManager::Instance().OpenWindow(HomeWindow::kWindowId, {}));
+             Advance(0.5);
+             WindowManager::Instance().CloseWindow(HomeWindow::kWindowId);
+             Frames(3);
+         }},
+        {"MainView", [] {
+             // The main page shown, left for another tab, shown again (a refresh with its scroll,
+             // map and flights), then hidden with the window.
+             engine::Fire(WindowManager::Instance().OpenWindow(HomeWindow::kWindowId, {}));
+             Advance(1);
+             auto* home = WindowManager::Instance().GetWindow<HomeWindow>(HomeWindow::kWindowId);
+             ASSERT_NE(home, nullptr);
+             home->ChangeMenu(HomeWindow::ViewType::Shop, false);
+             home->ChangeMenu(HomeWindow::ViewType::Main, false);
+             Advance(0.05);  // inside the scroll to the current level
+             WindowManager::Instance().CloseWindow(HomeWindow::kWindowId);
+             Frames(3);
+         }},
+        {"AddPowerDialog", [] { DialogRound(std::make_shared<AddPowerDialog>()); }},
     };
     for (const ScreenView& view : ScreenViews::All()) {
         SCOPED_TRACE(view.name);

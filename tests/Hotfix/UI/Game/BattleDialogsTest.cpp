@@ -14,6 +14,7 @@
 #include "Hotfix/Data/Item/Data/ItemID.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/UI/Common/RewardsDialog.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/UI/Game/FailDialog.h"
 #include "Hotfix/UI/Game/GamePauseDialog.h"
@@ -38,6 +39,8 @@ protected:
         BaseLib::Loading::InitLoadingView();
         BaseLib::Loading::HideLoading(true, 0);
         Hotfix::ScreensInstall::Install();
+        // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
+        Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
     }
     // A run of chapter 1 with `reward`, set up, `kill` of `total` monsters killed.
     GameModel& RunOf(const std::string& reward, int32_t kill, int32_t total) {

@@ -44,6 +44,8 @@ protected:
     void ProvideWindows() override {
         Hotfix::ScreensInstall::Install();
         InstallHeadlessDialogs();
+        // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
+        Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
     }
     static GameWindow* Window() { return Hotfix::WindowManager::Instance().GetWindow<GameWindow>(GameWindow::kWindowId); }
     static engine::GameObject* Child(const char* path) {

@@ -9,6 +9,7 @@
 #include "Game/Unit/Hero.h"
 #include "Hotfix/Data/Game/HeadlessDialogs.h"
 #include "Hotfix/Data/Game/StageRoadFixture.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Game/HeroTouchView.h"
@@ -24,6 +25,8 @@ class HeroTouchViewTest : public StageRoadFixture {
 protected:
     void ProvideWindows() override {
         Hotfix::ScreensInstall::Install();
+        // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
+        Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
         runtest::InstallHeadlessDialogs();  // the dialogs answer at once: the drag is what is tried
     }
     static Hotfix::HeroTouchView* Touch() {

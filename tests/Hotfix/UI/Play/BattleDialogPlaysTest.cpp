@@ -9,6 +9,7 @@
 
 #include "Hotfix/Data/Game/StageRoadFixture.h"
 #include "Hotfix/Data/Item/Data/ItemID.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/UI/Game/BattleResultDialog.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
@@ -26,6 +27,8 @@ protected:
     void ProvideWindows() override {
         BaseLib::Loading::InitLoadingView();  // as at start-up: the stages show and hide it
         Hotfix::ScreensInstall::Install();
+        // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
+        Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
     }
     static const Hotfix::BattleResultDialog* EndDialog() {
         auto* dialog = dynamic_cast<Hotfix::BattleResultDialog*>(Hotfix::AlertDialogView::CurrentStacked());

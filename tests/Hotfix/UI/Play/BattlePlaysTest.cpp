@@ -12,6 +12,7 @@
 #include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/LocalData/Data/GuideData.h"
 #include "Hotfix/LocalData/LocalDataManager.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/UI/Guide/GuideWindow.h"
 #include "Hotfix/UI/Play/BattleDialogPlays.h"
@@ -35,6 +36,8 @@ protected:
         // The loading view as the client runs it: it hides once the battle scene is up.
         BaseLib::Loading::InitLoadingView();
         Hotfix::ScreensInstall::Install();
+        // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
+        Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
         Hotfix::GameScreens::Installed().ShowFirstGuide = [] {};
     }
 

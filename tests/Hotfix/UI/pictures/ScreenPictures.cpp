@@ -58,6 +58,9 @@
 #include "Hotfix/LocalData/LocalDataManager.h"
 #include "Hotfix/UI/Game/BuyItemDialog.h"
 #include "Hotfix/UI/Guide/GuideWindow.h"
+#include "Hotfix/LocalData/Data/UserData.h"
+#include "Hotfix/UI/Home/HomeWindow.h"
+#include "Hotfix/UI/Home/Main/AddPowerDialog.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
@@ -65,6 +68,7 @@
 #include "Hotfix/UI/System/ReConnectDialog.h"
 #include "Hotfix/UI/System/UpdateAppDialog.h"
 #include "Hotfix/UI/Home/HeroScreensFixture.h"
+#include "Hotfix/UI/Home/HomeFixture.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Desktop/DesktopPlatform.h"
 #include "engine/Platform/Log.h"
@@ -231,6 +235,17 @@ void GuideOverTheBattle() {
     engine::Application::Advance(1.5);
 }
 
+// The home window on one of its tabs, as a player who has opened every tab sees it.
+void OpenHomeOn(HomeWindow::ViewType tab) {
+    if (UserData* user = LocalDataManager::Instance().UserData) user->maxLevel = user->curLevel = 10;  // every tab open
+    engine::Fire([](HomeWindow::ViewType type) -> engine::Task<> {
+        co_await WindowManager::Instance().OpenWindow(HomeWindow::kWindowId, {});
+        auto* home = WindowManager::Instance().GetWindow<HomeWindow>(HomeWindow::kWindowId);
+        while (home && !home->PagesLoaded()) co_await engine::NextFrame();
+        if (home) home->ChangeMenu(type, false);
+    }(tab));
+}
+
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
     {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
@@ -308,6 +323,12 @@ const Entry kEntries[] = {
          WindowManager::Instance().CloseWindow(GuideWindow::kWindowId);
          EndBattle();
      }},
+    {"Home_HomeWindow_Main", [] { OpenHomeOn(HomeWindow::ViewType::Main); }},
+    {"Home_HomeWindow_Shop", [] { OpenHomeOn(HomeWindow::ViewType::Shop); }},
+    {"Home_HomeWindow_Hero", [] { OpenHomeOn(HomeWindow::ViewType::Menu2); }},
+    {"Home_HomeWindow_Card", [] { OpenHomeOn(HomeWindow::ViewType::Menu4); }},
+    {"Home_HomeWindow_Role", [] { OpenHomeOn(HomeWindow::ViewType::Menu5); }},
+    {"Main_AddPowerDialog", [] { LaunchDialog(std::make_shared<AddPowerDialog>()); }},
 };
 
 // The atlases the content defines ("<name>.json" in its sprites folder), sorted.
@@ -339,7 +360,8 @@ class ScreenPictures : public screenstest::ScreensFixture, public ::testing::Wit
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        UseContentAtlases();
+        hometest::HomeFixture::LoadHomeContent(*loader);
+        UseContentAtlases();  // the content's atlases over the home tables' small "Main"
         Start();
         PutFigures();
         engine::DesktopPlatform::Options o;
@@ -350,6 +372,7 @@ protected:
     void TearDown() override {
         desktop.Close();
         engine::SkeletonData::SetSource({});
+        Hotfix::UIExtensions::SetNumberText(nullptr);
         ScreensFixture::TearDown();
     }
     // Every atlas of the content with its pictures, as the content build packs them, in place of

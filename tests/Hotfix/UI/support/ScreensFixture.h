@@ -157,7 +157,7 @@ public:
 
     // Item rows with pictures and qualities on top of the collection tables: 1 gold (quality 1),
     // 2 gems (quality 4), 4 a quality-3 item, 201 a hero's shards (quality 2), 9 an item without a
-    // picture in the fixture's atlas, and the
+    // picture in the fixture's atlas, 99 energy, and the
     // role equipment 10011 (quality 1, category 1) and 11011 (quality 3, category 2), 12011
     // (quality 2, no category row) and 13011 (no role-equipment row).
     static void LoadIconTables() {
@@ -170,6 +170,7 @@ public:
         ASSERT_TRUE(ItemConfig().Deserialize(Rows<ItemDef>({item(1, 1, 1, "icon_item_1"), item(2, 1, 4, "icon_item_2"),
                                                              item(3, 1, 1, "icon_item_3"), item(4, 1, 3, "icon_item_4"),
                                                              item(9, 1, 3, "icon_missing"),
+                                                             item(99, 1, 1, ""),
                                                              item(201, 2, 2, "icon_hero_201"), item(10011, 5, 1, ""),
                                                              item(11011, 5, 3, ""), item(12011, 5, 2, ""), item(13011, 5, 1, "")})));
         auto equip = [](int id, int category, int quality) {

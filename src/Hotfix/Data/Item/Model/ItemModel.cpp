@@ -183,7 +183,16 @@ std::vector<ItemData> ItemModel::ConvertItems(const std::vector<ItemData>& items
     return Assist::AssistUtils::MergeItems(opened);
 }
 
-void ItemModel::DispatchFly(const std::vector<ItemData>& items) { DispatchEvent(ItemEvent::ItemFly, items); }
+void ItemModel::DispatchFly(const std::vector<ItemData>& items) {
+    if (!HasEventListener(ItemEvent::ItemFly)) {
+        if (m_waitingFlights.size() >= kMaxWaitingFlights) m_waitingFlights.erase(m_waitingFlights.begin());
+        m_waitingFlights.push_back(items);
+        return;
+    }
+    DispatchEvent(ItemEvent::ItemFly, items);
+}
+
+std::vector<std::vector<ItemData>> ItemModel::TakeWaitingFlights() { return std::exchange(m_waitingFlights, {}); }
 
 void ItemModel::Clear() {
     std::vector<int32_t> ids;

@@ -103,8 +103,13 @@ public:
     // The same rewards with every random box opened (one draw per box) and equal ids merged, in the
     // order of first appearance. Changes nothing by itself: callers grant the result.
     std::vector<ItemData> ConvertItems(const std::vector<ItemData>& items);
-    // Asks the screens to animate flying rewards ("ItemEvent.ItemFly").
+    // Asks the screens to animate flying rewards ("ItemEvent.ItemFly"). A flight raised while no
+    // screen listens (the home top bar is hidden while a battle ends and the home screen loads)
+    // waits for the next listener to take it with TakeWaitingFlights; the newest kMaxWaitingFlights
+    // wait, older ones are dropped (the items were granted all the same).
     void DispatchFly(const std::vector<ItemData>& items);
+    static constexpr size_t kMaxWaitingFlights = 8;
+    std::vector<std::vector<ItemData>> TakeWaitingFlights();
     // Empties the bag, saves, and announces each emptied id.
     void Clear();
 
@@ -123,6 +128,7 @@ private:
 
     UserData* _userData = nullptr;
     RandomSource* m_random = nullptr;
+    std::vector<std::vector<ItemData>> m_waitingFlights;
 };
 
 }  // namespace Hotfix

@@ -8,6 +8,7 @@
 #include "Hotfix/Data/Game/StageRoadFixture.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/Stage/HeadlessWindow.h"
+#include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
@@ -25,6 +26,8 @@ protected:
     void ProvideWindows() override {
         BaseLib::Loading::InitLoadingView();  // the loading view comes and goes as the stages ask
         Hotfix::ScreensInstall::Install();
+        // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
+        Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
         Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] { ++homes; });
     }
     void TearDown() override {
