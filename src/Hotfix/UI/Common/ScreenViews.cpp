@@ -6,6 +6,7 @@
 #include "Hotfix/UI/Home/CardView/CardView.h"
 #include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/UI/Home/Shop/ShopView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -31,6 +32,7 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"ComboDetailDialog", ComboDetailDialog::kLayout, RowsOf(ComboDetailDialog::kBindings)},
         {"CardView", CardView::kLayout, CardView::LayoutRows()},
         {"CardDetailDialog", CardDetailDialog::kLayout, RowsOf(CardDetailDialog::kBindings)},
+        {"ShopView", ShopView::kLayout, ShopView::LayoutRows()},
     };
     return views;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Hotfix/UI/Play/CardPlays.h"
+#include "Hotfix/UI/Play/ShopPlays.h"
 #include "engine/Platform/Log.h"
 #include "engine/UI/UITestDriver.h"
 
@@ -15,6 +16,7 @@ void ScriptedPlayer::Add(std::string name, Play play) { m_plays.push_back({std::
 void ScriptedPlayer::AddScreenPlays() {
     // Each screen folder adds its plays here, the screens that cover others first.
     AddCardPlays(*this);
+    AddShopPlays(*this);
 }
 
 bool ScriptedPlayer::Step(engine::UITestDriver& driver) {

@@ -19,6 +19,8 @@
 #include "Hotfix/UI/Home/CardView/CardView.h"
 #include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/Data/Shop/Model/ShopModel.h"
+#include "Hotfix/UI/Home/Shop/ShopView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
@@ -146,6 +148,25 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              engine::GameObject* object = page->DisplayObject();
              page->Dispose();
              BaseLib::ResourceManager::CollectObj(object, false);
+         }},
+        {"ShopView", [&] {
+             // Shown twice, rebuilt by a re-roll while up, with picture loads still pending at the hide.
+             ShopModel::Instance().Init();  // as the log-in starts it
+             std::unique_ptr<ShopView> page;
+             auto make = [](std::unique_ptr<ShopView>& out, engine::RectTransform* parent) -> engine::Task<> {
+                 out = co_await ShopView::Create(parent);
+             };
+             engine::Fire(make(page, list));
+             ASSERT_TRUE(engine::Application::RunUntil([&] { return page != nullptr; }, 2));
+             page->Show({});
+             Advance(1.5);  // the countdowns tick
+             page->Show({});
+             ShopModel::Instance().RefreshDailyItems();
+             page->Hide(true);
+             engine::GameObject* object = page->DisplayObject();
+             page->Dispose();
+             BaseLib::ResourceManager::CollectObj(object, false);
+             ShopModel::ResetForTests();
          }},
         {"CardDetailDialog", [] {
              auto dialog = std::make_shared<CardDetailDialog>();

@@ -30,6 +30,8 @@
 #include "Hotfix/UI/Home/CardView/CardView.h"
 #include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/UI/Home/Shop/ShopView.h"
+#include "Hotfix/UI/Home/ShopScreensFixture.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
@@ -117,6 +119,41 @@ void CardRecord() {
     LocalDataManager::Instance().CardData->cardTemplates = {301, -1, -1};
 }
 
+// The shop tab over a record with some of the day's goods bought, the gem gift and two gold gifts
+// taken, a silver key in the bag, the silver box's hour running and one stage reward claimed; shown
+// at the top (daily shop, boxes) or scrolled to its end (stage shop, gem shop).
+std::unique_ptr<ShopView> g_shopView;
+
+engine::Task<> ShopTab(bool lower) {
+    shoptest::LoadShopScreenTables();
+    HttpManager::Instance().UpdateServerTime(shoptest::kServerUtc);
+    ShopModel::Instance().Init();
+    ShopModel& shop = ShopModel::Instance();
+    ItemModel::Instance().GetItem(ItemID::SliverBoxKey).Num = 1;
+    shop.ClaimItems(0);
+    shop.ClaimDiamond();
+    shop.AddGoldByAds(300);
+    shop.AddGoldByAds(300);
+    shop.DrawSliverBox(true, false);
+    shop.ClaimStageRewards();
+    auto* parent = static_cast<engine::RectTransform*>(screenstest::ScreensFixture::TopRoot());
+    g_shopView = co_await ShopView::Create(parent);
+    if (!g_shopView) co_return;
+    g_shopView->Show({});
+    engine::RectTransform* content = g_shopView->Content();
+    if (lower && content) content->SetAnchoredPosition({0, 2490.0f - 1540.0f});
+}
+
+void CloseShopTab() {
+    if (g_shopView) {
+        engine::GameObject* go = g_shopView->DisplayObject();
+        g_shopView->Hide(true);
+        g_shopView.reset();
+        if (go) engine::Destroy(go);
+    }
+    ShopModel::ResetForTests();
+}
+
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
     {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
@@ -141,6 +178,8 @@ const Entry kEntries[] = {
     {"Main_ComboDetailDialog", [] { LaunchDialog(std::make_shared<ComboDetailDialog>()); }},
     {"Card_CardView", [] { CardRecord(); engine::Fire(CardTab()); }, [] { CloseCardTab(); }},
     {"Card_CardDetailDialog", [] { CardRecord(); CardDetailDialog::Open(302); }},
+    {"Shop_ShopView", [] { engine::Fire(ShopTab(false)); }, [] { CloseShopTab(); }},
+    {"Shop_ShopView_Lower", [] { engine::Fire(ShopTab(true)); }, [] { CloseShopTab(); }},
 };
 
 // More than one colour in the picture.
@@ -178,7 +217,7 @@ protected:
     // them, in place of the fixture's picture-less ones: the icons show their labelled tiles.
     void UseContentAtlases() {
         const std::filesystem::path atlas = std::filesystem::path(LB_SOURCE_DIR) / "content" / "atlas";
-        for (const char* name : {"Icon", "Role", "Card", "Main"}) {
+        for (const char* name : {"Icon", "Role", "Card", "Main", "Shop"}) {
             std::ifstream in(atlas / "sprites" / (std::string(name) + ".json"), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
