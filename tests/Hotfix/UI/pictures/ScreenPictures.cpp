@@ -24,6 +24,9 @@
 #include <utility>
 #include <vector>
 
+#include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
+#include "Hotfix/Data/Item/Data/ItemID.h"
+#include "Hotfix/Data/Shop/Model/ShopModel.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
@@ -123,10 +126,13 @@ void CardRecord() {
 // taken, a silver key in the bag, the silver box's hour running and one stage reward claimed; shown
 // at the top (daily shop, boxes) or scrolled to its end (stage shop, gem shop).
 std::unique_ptr<ShopView> g_shopView;
+shoptest::CyclingRandom g_shopDraws;
 
 engine::Task<> ShopTab(bool lower) {
     shoptest::LoadShopScreenTables();
     HttpManager::Instance().UpdateServerTime(shoptest::kServerUtc);
+    g_shopDraws.next = 0;
+    ShopModel::Instance().SetRandomSource(&g_shopDraws);
     ShopModel::Instance().Init();
     ShopModel& shop = ShopModel::Instance();
     ItemModel::Instance().GetItem(ItemID::SliverBoxKey).Num = 1;
@@ -136,6 +142,8 @@ engine::Task<> ShopTab(bool lower) {
     shop.AddGoldByAds(300);
     shop.DrawSliverBox(true, false);
     shop.ClaimStageRewards();
+    // The pictures the layout names come from loaded atlases, as after the client's start-up.
+    co_await BaseLib::SpriteAtlasMgr::Instance().LoadSprite("Icon", "icon_item_1");
     auto* parent = static_cast<engine::RectTransform*>(screenstest::ScreensFixture::TopRoot());
     g_shopView = co_await ShopView::Create(parent);
     if (!g_shopView) co_return;
