@@ -24,6 +24,7 @@
 #include "Hotfix/LocalData/Data/ShopData.h"
 #include "Hotfix/UI/Home/Shop/DailyShopItem.h"
 #include "Hotfix/UI/Home/Shop/ShopView.h"
+#include "Hotfix/UI/support/ScreenPages.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Audio/AudioLog.h"
 #include "engine/Core/Time.h"
@@ -123,24 +124,8 @@ public:
     static int32_t Today() { return Hotfix::DateHelper::ServerDay(); }
 
     // The page under the top root, shown as the home window shows its tab.
-    Hotfix::ShopView& OpenPage() {
-        auto make = [](std::unique_ptr<Hotfix::ShopView>& out) -> engine::Task<> {
-            out = co_await Hotfix::ShopView::Create(static_cast<engine::RectTransform*>(TopRoot()));
-        };
-        engine::Fire(make(page));
-        EXPECT_TRUE(engine::Application::RunUntil([&] { return page != nullptr; }, 2));
-        page->Show({});
-        Frames(3);
-        return *page;
-    }
-    void ClosePage() {
-        if (!page) return;
-        engine::GameObject* go = page->DisplayObject();
-        page->Hide(true);
-        page.reset();
-        if (go) engine::Destroy(go);
-        Frames(1);
-    }
+    Hotfix::ShopView& OpenPage() { return screenstest::OpenPage(page); }
+    void ClosePage() { screenstest::ClosePage(page); }
     // Scrolls the page so that the section at `path` (under the content) starts at the top.
     void ScrollTo(const std::string& sectionPath) {
         engine::RectTransform* content = page->Content();

@@ -8,6 +8,10 @@
 #include "Hotfix/UI/Home/ShopScreensFixture.h"
 #include "Hotfix/UI/Home/Shop/DailyShopItem.h"
 #include "Hotfix/UI/Home/Shop/DailyShopView.h"
+#include "Hotfix/UI/Home/Shop/DiamondShopItem1.h"
+#include "Hotfix/UI/Home/Shop/DiamondShopView.h"
+#include "Hotfix/UI/Home/Shop/StageShopView.h"
+#include "Hotfix/UI/Icon/ItemIcon.h"
 #include "BaseLib/Timer/TimerHeap.h"
 
 namespace {
@@ -28,7 +32,8 @@ protected:
     static std::string SpentDay(int32_t day) {
         const std::string d = std::to_string(day);
         return R"({"ShopData":{"dailyShop":{"serverDay":)" + d + R"(,"diamondGetTimes":4,"shopItems":[{"CId":1,"Num":0},{"CId":2,"Num":0},{"CId":3,"Num":0},{"CId":4,"Num":0},{"CId":5,"Num":0}]},"diamondShop":{"serverDay":)" +
-               d + R"(,"adsGetTimes":6}}})";
+               d + R"(,"adsGetTimes":6},"stageShop":{"stageRewardsDay":)" + d +
+               R"(,"stageClaimNum":4,"StageRewards":[{"CId":1,"Num":1},{"CId":1,"Num":1},{"CId":1,"Num":1},{"CId":1,"Num":1}]}}})";
     }
     static bool AllInStock() {
         for (const ItemData& e : ShopRecord().dailyShop.shopItems)
@@ -71,6 +76,12 @@ TEST_F(DailyShopViewTest, TheDayRollsOnTheServerClockOnceAndTheCountdownNeverGoe
         EXPECT_EQ(Shown(Cell(0), "free"), c.rolled) << "the gem gift is free again on a new day";
         EXPECT_EQ(Shown(Cell(0), "saleOut"), !c.rolled);
         for (size_t i = 1; i < 6; ++i) EXPECT_EQ(Shown(Cell(i), "saleOut"), !c.rolled) << i;
+        // The rest of the page turns with the day: the gold gift is free and the stage rewards start over.
+        EXPECT_EQ(Shown(*page->Diamond()->Item1(), "free"), c.rolled);
+        EXPECT_EQ(Shown(*page->Stage(), "btnFree"), c.rolled);
+        ASSERT_EQ(page->Stage()->Icons().size(), 4u);
+        EXPECT_EQ(page->Stage()->Icons()[0]->ItemNum(), c.rolled ? 100 : 1) << "the new day's first reward";
+        EXPECT_EQ(Shown(*page->Stage()->Icons()[3], "select"), !c.rolled);
     }
     // Before any server answer the countdown shows a whole day.
     EXPECT_EQ(DailyShopView::CountdownText(0), "Resets in:24:00:00");

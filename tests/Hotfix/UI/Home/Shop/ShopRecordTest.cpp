@@ -3,17 +3,13 @@
 // shows it; purchases the page refuses leave the stored record as it was.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "BaseLib/Net/HttpRequestHelper.h"
 #include "BaseLib/SDK/DeviceUtil.h"
 #include "Hotfix/Data/Item/Data/ItemID.h"
-#include "Hotfix/Data/Login/GameModelRegistry.h"
 #include "Hotfix/Data/Login/LoginModel.h"
 #include "Hotfix/LocalData/ServerDataManager.h"
 #include "Hotfix/UI/Home/Shop/DailyShopItem.h"
@@ -23,11 +19,7 @@
 #include "Hotfix/UI/Home/Shop/GoldShopBox.h"
 #include "Hotfix/UI/Home/ShopScreensFixture.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
-#include "engine/Net/HttpClient.h"
-#include "engine/Platform/Paths.h"
-#include "engine/Platform/Preferences.h"
-#include "support/TestFiles.h"
-#include "tools/gameserver/lib/GameServer.h"
+#include "Hotfix/UI/support/ScreensGameServer.h"
 
 namespace {
 
@@ -38,49 +30,17 @@ class ShopRecordTest : public shoptest::ShopScreensFixture {
 protected:
     void SetUp() override {
         ShopScreensFixture::SetUp();
-        engine::Paths::SetDataRoot(data.Path());
-        engine::Preferences::ReloadForTests();
-        BaseLib::DeviceUtil::ResetForTests();
-        LoginModel::ResetForTests();
-        GameModelRegistry::Clear();
-        savedHttp = engine::HttpClient::Instance().GetSettings();
-        auto s = savedHttp;
-        s.requestTimeout = std::chrono::milliseconds(1500);
-        engine::HttpClient::Instance().SetSettings(s);
-        gameserver::GameServer::Options o;
-        o.databasePath = data / "server.sqlite";
-        o.noAnswerLimit = std::chrono::milliseconds(3000);
-        o.keepAliveSeconds = 0;
-        server = std::make_unique<gameserver::GameServer>(o);
-        ASSERT_TRUE(server->Start());
-        server->SetTime(shoptest::kServerUtc);
-        ASSERT_TRUE(BaseLib::HttpRequestHelper::SetServerUrl(server->BaseUrl()));
+        ASSERT_TRUE(local.Start());
+        local.server->SetTime(shoptest::kServerUtc);
     }
     void TearDown() override {
         ClosePage();
-        engine::HttpClient::Instance().Shutdown();
-        engine::HttpClient::Instance().SetSettings(savedHttp);
-        server.reset();
-        LoginModel::ResetForTests();
-        GameModelRegistry::Clear();
-        BaseLib::DeviceUtil::ResetForTests();
-        BaseLib::HttpRequestHelper::ResetSettings();
-        engine::Preferences::DeleteAll();
-        engine::Preferences::ReloadForTests();
+        local.Stop();
         ShopScreensFixture::TearDown();
-        engine::Paths::ResetToDefaults();
+        screenstest::ScreensGameServer::RestorePaths();
     }
 
-    // Frames of virtual time, delivering the server's answers (real time) between them.
-    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 20) {
-        for (double t = 0; t < maxSeconds; t += 0.05) {
-            if (done()) return true;
-            auto& http = engine::HttpClient::Instance();
-            http.WaitAndDispatch(std::chrono::milliseconds(http.InFlight() > 0 ? 20 : 0));
-            Advance(0.05);
-        }
-        return done();
-    }
+    static bool RunUntil(const std::function<bool()>& done) { return screenstest::ScreensGameServer::RunUntil(done, 20); }
     // Logs in by device id; the models start from the record the server holds.
     void LogIn() {
         RegisterGameModels();
@@ -94,7 +54,7 @@ protected:
         return RunUntil([&] { return !m.Dirty() && !m.UploadInFlight(); });
     }
     json Stored() {
-        auto text = server->StoredRecord(BaseLib::DeviceUtil::GetDeviceId());
+        auto text = local.server->StoredRecord(BaseLib::DeviceUtil::GetDeviceId());
         return text ? json::parse(*text) : json();
     }
     static int32_t StoredCount(const json& record, int32_t id) {
@@ -103,9 +63,7 @@ protected:
         return 0;
     }
 
-    testfiles::TempFolder data;
-    std::unique_ptr<gameserver::GameServer> server;
-    engine::HttpClient::Settings savedHttp;
+    screenstest::ScreensGameServer local;
 };
 
 TEST_F(ShopRecordTest, TheScriptedPlayerBuysClaimsAndOpensAndTheStoredRecordShowsIt) {
