@@ -85,6 +85,11 @@ void DateHelper::SetServerDaySource(std::function<int32_t()> source) { ServerDay
 
 int32_t DateHelper::ServerDayOf(int64_t serverTimeMs) { return static_cast<int32_t>(FloorDiv(serverTimeMs, kDayMs)); }
 
+int32_t DateHelper::SecondsToNextServerDay(int64_t serverTimeMs) {
+    const int64_t intoDay = FloorDiv(serverTimeMs, 1000) - FloorDiv(serverTimeMs, kDayMs) * (kDayMs / 1000);
+    return static_cast<int32_t>(kDayMs / 1000 - intoDay);
+}
+
 int32_t DateHelper::ServerWeekOf(int32_t serverDay) {
     return static_cast<int32_t>(FloorDiv(static_cast<int64_t>(serverDay) + 3, 7));  // day -3 was a Monday
 }

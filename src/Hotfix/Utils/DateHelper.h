@@ -42,6 +42,9 @@ public:
     static void SetServerDaySource(std::function<int32_t()> source);
     // The day of a time on the server clock that is already shifted to UTC+8.
     static int32_t ServerDayOf(int64_t serverTimeMs);
+    // Whole seconds from a time on the shifted server clock to the start of the next server day:
+    // 1 to 86,400, never negative (86,400 at a day's first second and for a clock still at 0).
+    static int32_t SecondsToNextServerDay(int64_t serverTimeMs);
     // The Monday-based week of a server day (day 0, 1970-01-01, was a Thursday of week 0).
     static int32_t ServerWeekOf(int32_t serverDay);
     static bool AreInSameServerWeek(int32_t serverDay1, int32_t serverDay2);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,13 @@ TEST_F(DateHelperTest, ServerDaysIgnoreTheDeviceZone) {
     TimeUtil::SetClockForTests([] { return int64_t{16} * 3600000; });  // midnight UTC+8
     EXPECT_EQ(DateHelper::ServerDay(), 1);
     TimeUtil::SetClockForTests({});
+}
+
+TEST_F(DateHelperTest, TheSecondsToTheNextServerDayStayWithinOneDay) {
+    const int64_t day = DateHelper::kDayMs;
+    for (const auto& [serverMs, seconds] : {std::pair<int64_t, int32_t>{0, 86400}, {999, 86400}, {1000, 86399}, {day - 1, 1},
+                                           {19000 * day + 3600000, 82800}, {-1, 1}, {-day, 86400}})
+        EXPECT_EQ(DateHelper::SecondsToNextServerDay(serverMs), seconds) << serverMs;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "Hotfix/UI/Home/HomeWindow.h"
 #include "Hotfix/UI/Home/Main/AddPowerDialog.h"
 #include "Hotfix/UI/Home/Main/MainView.h"
+#include "Hotfix/UI/Home/Shop/ShopView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -77,6 +78,7 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"HomeWindow", HomeWindow::kLayout, HomeWindow::LayoutRows()},
         {"MainView", MainView::kLayout, MainView::LayoutRows()},
         {"AddPowerDialog", AddPowerDialog::kLayout, RowsOf(AddPowerDialog::kBindings)},
+        {"ShopView", ShopView::kLayout, ShopView::LayoutRows()},
     };
     return views;
 }

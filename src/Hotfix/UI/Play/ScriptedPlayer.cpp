@@ -10,6 +10,7 @@
 #include "Hotfix/UI/Play/BattlePlays.h"
 #include "Hotfix/UI/Play/HomePlays.h"
 #include "BaseLib/UI/Loading.h"
+#include "Hotfix/UI/Play/ShopPlays.h"
 #include "engine/Platform/Log.h"
 #include "engine/UI/UITestDriver.h"
 
@@ -30,6 +31,7 @@ void ScriptedPlayer::AddScreenPlays() {
     AddHeroPlays(*this);
     AddGameWindowPlays(*this);
     AddHomePlays(*this);
+    AddShopPlays(*this);
     AddLoginPlays(*this);
 }
 

@@ -42,6 +42,8 @@
 #include "Hotfix/UI/Guide/GuideWindow.h"
 #include "Hotfix/UI/Home/HomeWindow.h"
 #include "Hotfix/UI/Home/Main/AddPowerDialog.h"
+#include "Hotfix/Data/Shop/Model/ShopModel.h"
+#include "Hotfix/UI/Home/Shop/ShopView.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
@@ -247,6 +249,25 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              page->Dispose();
              BaseLib::ResourceManager::CollectObj(object, false);
          }},
+        {"ShopView", [&] {
+             // Shown twice, rebuilt by a re-roll while up, with picture loads still pending at the hide.
+             ShopModel::Instance().Init();  // as the log-in starts it
+             std::unique_ptr<ShopView> page;
+             auto make = [](std::unique_ptr<ShopView>& out, engine::RectTransform* parent) -> engine::Task<> {
+                 out = co_await ShopView::Create(parent);
+             };
+             engine::Fire(make(page, list));
+             ASSERT_TRUE(engine::Application::RunUntil([&] { return page != nullptr; }, 2));
+             page->Show({});
+             Advance(1.5);  // the countdowns tick
+             page->Show({});
+             ShopModel::Instance().RefreshDailyItems();
+             page->Hide(true);
+             engine::GameObject* object = page->DisplayObject();
+             page->Dispose();
+             BaseLib::ResourceManager::CollectObj(object, false);
+             ShopModel::ResetForTests();
+         }},
         {"CardDetailDialog", [] {
              auto dialog = std::make_shared<CardDetailDialog>();
              AlertDialogView::Launch(dialog, engine::MakeArgs(int32_t{301}));
@@ -284,6 +305,7 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              Frames(3);
          }},
         {"MainView", [] {
+             ShopModel::Instance().Init();  // as the log-in starts it: the window visits the shop tab
              // The main page shown, left for another tab, shown again (a refresh with its scroll,
              // map and flights), then hidden with the window.
              engine::Fire(WindowManager::Instance().OpenWindow(HomeWindow::kWindowId, {}));
@@ -295,6 +317,7 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              Advance(0.05);  // inside the scroll to the current level
              WindowManager::Instance().CloseWindow(HomeWindow::kWindowId);
              Frames(3);
+             ShopModel::ResetForTests();
          }},
         {"AddPowerDialog", [] { DialogRound(std::make_shared<AddPowerDialog>()); }},
     };

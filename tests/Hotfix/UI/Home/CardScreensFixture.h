@@ -11,6 +11,7 @@
 #include "Hotfix/Config/ConfigRows.h"
 #include "Hotfix/Data/Common/CollectionFixture.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
+#include "Hotfix/UI/support/ScreenPages.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/Image.h"
@@ -55,23 +56,9 @@ public:
     }
 
     // The card page under the top root, shown as the home window shows its tab.
-    Hotfix::CardView& OpenPage() {
-        auto make = [](std::unique_ptr<Hotfix::CardView>& out) -> engine::Task<> { out = co_await Hotfix::CardView::Create(static_cast<engine::RectTransform*>(TopRoot())); };
-        engine::Fire(make(page));
-        EXPECT_TRUE(engine::Application::RunUntil([&] { return page != nullptr; }, 2));
-        page->Show({});
-        Frames(3);
-        return *page;
-    }
+    Hotfix::CardView& OpenPage() { return screenstest::OpenPage(page); }
     // The page hidden, dropped and its layout destroyed, as the home window's end would.
-    void ClosePage() {
-        if (!page) return;
-        engine::GameObject* go = page->DisplayObject();
-        page->Hide(true);
-        page.reset();
-        if (go) engine::Destroy(go);
-        Frames(1);
-    }
+    void ClosePage() { screenstest::ClosePage(page); }
     static engine::GameObject* Child(const Hotfix::UIBaseView& view, const std::string& path) {
         engine::Transform* t = view.DisplayObject()->transform()->Find(path);
         return t ? t->gameObject() : nullptr;

@@ -15,6 +15,7 @@
 #include "Hotfix/UI/Home/HomeWindow.h"
 #include "Hotfix/UI/Home/Main/MainView.h"
 #include "Hotfix/Data/Common/DataServices.h"
+#include "Hotfix/Data/Shop/Model/ShopModel.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "Hotfix/Utils/UIUtils.h"
 #include "HotfixFramework/Extensions/UIExtensions.h"
@@ -57,7 +58,13 @@ public:
         ASSERT_TRUE(Hotfix::ChapterConfig().Deserialize(Rows<Hotfix::ChapterDef>(levels)));
         Hotfix::UIExtensions::SetNumberText(Hotfix::UIUtils::NormalizeInteger);  // as the client installs it
     }
+    // The models as the log-in starts them, the shop's too (the home window holds the shop tab).
+    void Start(const std::string& record = "{}") {
+        ScreensFixture::Start(record);
+        Hotfix::ShopModel::Instance().Init();
+    }
     void TearDown() override {
+        Hotfix::ShopModel::ResetForTests();
         Hotfix::UIExtensions::SetNumberText(nullptr);
         ScreensFixture::TearDown();
     }

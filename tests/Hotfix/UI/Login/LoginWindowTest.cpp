@@ -19,6 +19,7 @@
 #include "Hotfix/UI/Play/LoginPlays.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
+#include "Hotfix/UI/support/ScreensGameServer.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Net/Utf8.h"
 #include "engine/Platform/Paths.h"
@@ -37,37 +38,13 @@ class LoginWindowTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        engine::Paths::SetDataRoot(data.Path());
-        engine::Preferences::ReloadForTests();
-        BaseLib::DeviceUtil::ResetForTests();
-        LoginModel::ResetForTests();
-        GameModelRegistry::Clear();
-        savedHttp = engine::HttpClient::Instance().GetSettings();
-        auto s = savedHttp;
-        s.requestTimeout = std::chrono::milliseconds(1500);
-        engine::HttpClient::Instance().SetSettings(s);
-        gameserver::GameServer::Options o;
-        o.databasePath = data / "server.sqlite";
-        o.noAnswerLimit = std::chrono::milliseconds(3000);
-        o.keepAliveSeconds = 0;
-        o.keepRequests = true;
-        server = std::make_unique<gameserver::GameServer>(o);
-        ASSERT_TRUE(server->Start());
-        ASSERT_TRUE(BaseLib::HttpRequestHelper::SetServerUrl(server->BaseUrl()));
+        ASSERT_TRUE(local.Start());
     }
     void TearDown() override {
-        engine::HttpClient::Instance().Shutdown();
-        engine::HttpClient::Instance().SetSettings(savedHttp);
-        server.reset();
+        local.Stop();
         LoginWindow::ResetForTests();
-        LoginModel::ResetForTests();
-        GameModelRegistry::Clear();
-        BaseLib::DeviceUtil::ResetForTests();
-        BaseLib::HttpRequestHelper::ResetSettings();
-        engine::Preferences::DeleteAll();
-        engine::Preferences::ReloadForTests();
         ScreensFixture::TearDown();
-        engine::Paths::ResetToDefaults();
+        screenstest::ScreensGameServer::RestorePaths();
     }
 
     static LoginWindow* Window() { return WindowManager::Instance().GetWindow<LoginWindow>(LoginWindow::kWindowId); }
@@ -79,15 +56,8 @@ protected:
         Frames(2);
         ASSERT_TRUE(Window()->IsShow());
     }
-    // Frames of virtual time, delivering the server's answers (real time) between them.
-    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 10) {
-        for (double t = 0; t < maxSeconds; t += 0.05) {
-            if (done()) return true;
-            auto& http = engine::HttpClient::Instance();
-            http.WaitAndDispatch(std::chrono::milliseconds(http.InFlight() > 0 ? 20 : 0));
-            Advance(0.05);
-        }
-        return done();
+    static bool RunUntil(const std::function<bool()>& done, double maxSeconds = 10) {
+        return screenstest::ScreensGameServer::RunUntil(done, maxSeconds);
     }
     std::vector<gameserver::GameServer::RequestRecord> LogInRequests() const {
         std::vector<gameserver::GameServer::RequestRecord> out;
@@ -112,9 +82,8 @@ protected:
     void Key(const std::string& name) { Tap(PathIn(*Window(), "SafeArea/loginPop/keyboard/" + name)); }
     bool LoggedInHome() { return RunUntil([this] { return Entries(StageType::HomeStage) == 1; }); }
 
-    testfiles::TempFolder data;
-    std::unique_ptr<gameserver::GameServer> server;
-    engine::HttpClient::Settings savedHttp;
+    screenstest::ScreensGameServer local;
+    std::unique_ptr<gameserver::GameServer>& server = local.server;
 };
 
 TEST_F(LoginWindowTest, OnAPhoneTheWindowShowsNothingOfItsOwnSendsOneRequestAndGoesHomeOnOk) {

@@ -25,6 +25,9 @@
 #include <utility>
 #include <vector>
 
+#include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
+#include "Hotfix/Data/Item/Data/ItemID.h"
+#include "Hotfix/Data/Shop/Model/ShopModel.h"
 #include "Hotfix/UI/Common/AdsWaitWindow.h"
 #include "Hotfix/UI/Common/ConfirmDialog.h"
 #include "Hotfix/UI/Common/RewardsDialog.h"
@@ -61,6 +64,8 @@
 #include "Hotfix/LocalData/Data/UserData.h"
 #include "Hotfix/UI/Home/HomeWindow.h"
 #include "Hotfix/UI/Home/Main/AddPowerDialog.h"
+#include "Hotfix/UI/Home/Shop/ShopView.h"
+#include "Hotfix/UI/Home/ShopScreensFixture.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
@@ -237,6 +242,7 @@ void GuideOverTheBattle() {
 
 // The home window on one of its tabs, as a player who has opened every tab sees it.
 void OpenHomeOn(HomeWindow::ViewType tab) {
+    ShopModel::Instance().Init();  // as the log-in starts it: the home window holds the shop tab
     if (UserData* user = LocalDataManager::Instance().UserData) user->maxLevel = user->curLevel = 10;  // every tab open
     engine::Fire([](HomeWindow::ViewType type) -> engine::Task<> {
         co_await WindowManager::Instance().OpenWindow(HomeWindow::kWindowId, {});
@@ -244,6 +250,46 @@ void OpenHomeOn(HomeWindow::ViewType tab) {
         while (home && !home->PagesLoaded()) co_await engine::NextFrame();
         if (home) home->ChangeMenu(type, false);
     }(tab));
+}
+
+// The shop tab over a record with some of the day's goods bought, the gem gift and two gold gifts
+// taken, a silver key in the bag, the silver box's hour running and one stage reward claimed; shown
+// at the top (daily shop, boxes) or scrolled to its end (stage shop, gem shop).
+std::unique_ptr<ShopView> g_shopView;
+shoptest::CyclingRandom g_shopDraws;
+
+engine::Task<> ShopTab(bool lower) {
+    shoptest::LoadShopScreenTables();
+    HttpManager::Instance().UpdateServerTime(shoptest::kServerUtc);
+    g_shopDraws.next = 0;
+    ShopModel::Instance().SetRandomSource(&g_shopDraws);
+    ShopModel::Instance().Init();
+    ShopModel& shop = ShopModel::Instance();
+    ItemModel::Instance().GetItem(ItemID::SliverBoxKey).Num = 1;
+    shop.ClaimItems(0);
+    shop.ClaimDiamond();
+    shop.AddGoldByAds(300);
+    shop.AddGoldByAds(300);
+    shop.DrawSliverBox(true, false);
+    shop.ClaimStageRewards();
+    // The pictures the layout names come from loaded atlases, as after the client's start-up.
+    co_await BaseLib::SpriteAtlasMgr::Instance().LoadSprite("Icon", "icon_item_1");
+    auto* parent = static_cast<engine::RectTransform*>(screenstest::ScreensFixture::TopRoot());
+    g_shopView = co_await ShopView::Create(parent);
+    if (!g_shopView) co_return;
+    g_shopView->Show({});
+    engine::RectTransform* content = g_shopView->Content();
+    if (lower && content) content->SetAnchoredPosition({0, 2490.0f - 1540.0f});
+}
+
+void CloseShopTab() {
+    if (g_shopView) {
+        engine::GameObject* go = g_shopView->DisplayObject();
+        g_shopView->Hide(true);
+        g_shopView.reset();
+        if (go) engine::Destroy(go);
+    }
+    ShopModel::ResetForTests();
 }
 
 const Entry kEntries[] = {
@@ -323,12 +369,14 @@ const Entry kEntries[] = {
          WindowManager::Instance().CloseWindow(GuideWindow::kWindowId);
          EndBattle();
      }},
-    {"Home_HomeWindow_Main", [] { OpenHomeOn(HomeWindow::ViewType::Main); }},
-    {"Home_HomeWindow_Shop", [] { OpenHomeOn(HomeWindow::ViewType::Shop); }},
-    {"Home_HomeWindow_Hero", [] { OpenHomeOn(HomeWindow::ViewType::Menu2); }},
-    {"Home_HomeWindow_Card", [] { OpenHomeOn(HomeWindow::ViewType::Menu4); }},
-    {"Home_HomeWindow_Role", [] { OpenHomeOn(HomeWindow::ViewType::Menu5); }},
+    {"Home_HomeWindow_Main", [] { OpenHomeOn(HomeWindow::ViewType::Main); }, [] { ShopModel::ResetForTests(); }},
+    {"Home_HomeWindow_Shop", [] { OpenHomeOn(HomeWindow::ViewType::Shop); }, [] { ShopModel::ResetForTests(); }},
+    {"Home_HomeWindow_Hero", [] { OpenHomeOn(HomeWindow::ViewType::Menu2); }, [] { ShopModel::ResetForTests(); }},
+    {"Home_HomeWindow_Card", [] { OpenHomeOn(HomeWindow::ViewType::Menu4); }, [] { ShopModel::ResetForTests(); }},
+    {"Home_HomeWindow_Role", [] { OpenHomeOn(HomeWindow::ViewType::Menu5); }, [] { ShopModel::ResetForTests(); }},
     {"Main_AddPowerDialog", [] { LaunchDialog(std::make_shared<AddPowerDialog>()); }},
+    {"Shop_ShopView", [] { engine::Fire(ShopTab(false)); }, [] { CloseShopTab(); }},
+    {"Shop_ShopView_Lower", [] { engine::Fire(ShopTab(true)); }, [] { CloseShopTab(); }},
 };
 
 // The atlases the content defines ("<name>.json" in its sprites folder), sorted.
