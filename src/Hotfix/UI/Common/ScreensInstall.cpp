@@ -15,6 +15,7 @@
 #include "Hotfix/UI/Game/RogueDialog.h"
 #include "Hotfix/UI/Game/VictoryDialog.h"
 #include "Hotfix/UI/Home/Hero/HeroScreens.h"
+#include "Hotfix/UI/Home/Main/RoyalPassDialog.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -48,6 +49,7 @@ void ScreensInstall::Install() {
         RewardsDialog::ShowRewards(items, type);
     };
     HeroScreens::Install();
+    VictoryDialog::SetMilestoneDialog(VictoryDialog::kRoyalPassTopLevel, [] { return std::make_shared<RoyalPassDialog>(); });
 }
 
 }  // namespace Hotfix

@@ -4,6 +4,7 @@
 
 #include "Hotfix/UI/Play/BattleDialogPlays.h"
 #include "Hotfix/UI/Play/CardPlays.h"
+#include "Hotfix/UI/Play/DailyPlays.h"
 #include "Hotfix/UI/Play/GameWindowPlays.h"
 #include "Hotfix/UI/Play/LoginPlays.h"
 #include "Hotfix/UI/Play/HeroPlays.h"
@@ -21,6 +22,7 @@ void ScriptedPlayer::AddScreenPlays() {
     // Dialogs, which cover the windows.
     AddBattleDialogPlays(*this);
     AddHeroDialogPlays(*this);
+    AddDailyPlays(*this);
     // Windows and pages.
     AddCardPlays(*this);
     AddHeroPlays(*this);
