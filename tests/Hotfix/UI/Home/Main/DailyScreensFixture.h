@@ -19,6 +19,7 @@
 #include "Hotfix/SDK/AdsModel.h"
 #include "Hotfix/UI/Home/Main/HostRewards.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/UI/Home/CardScreensFixture.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "BaseLib/SDK/AdSDK.h"
 #include "BaseLib/SDK/StandInAdProvider.h"
@@ -97,29 +98,12 @@ public:
         Tap(child.empty() ? engine::UITestDriver::PathOf(view.DisplayObject()) : PathIn(view, child));
         Frames(2);
     }
-    static engine::GameObject* Child(const Hotfix::UIBaseView& view, const std::string& path) {
-        engine::Transform* t = view.DisplayObject()->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
-    }
-    static std::string Text(const Hotfix::UIBaseView& view, const std::string& path) {
-        engine::GameObject* go = Child(view, path);
-        auto* text = go ? go->GetComponent<engine::TextGraphic>() : nullptr;
-        return text ? text->GetText() : "<no text at " + path + ">";
-    }
-    static bool Shown(const Hotfix::UIBaseView& view, const std::string& path) {
-        engine::GameObject* go = Child(view, path);
-        return go && go->ActiveInHierarchy();
-    }
-    static float Fill(const Hotfix::UIBaseView& view, const std::string& path) {
-        engine::GameObject* go = Child(view, path);
-        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
-        return image ? image->FillAmount() : -1.0f;
-    }
-    static bool Grey(const Hotfix::UIBaseView& view, const std::string& path) {
-        engine::GameObject* go = Child(view, path);
-        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
-        return image && image->GetMaterial() && image->GetMaterial()->Name() == "Gray";
-    }
+    // What a view shows, read as the card screens' tests read it.
+    using Cards = cardtest::CardScreensFixture;
+    static std::string Text(const Hotfix::UIBaseView& view, const std::string& path) { return Cards::Text(view, path); }
+    static bool Shown(const Hotfix::UIBaseView& view, const std::string& path) { return Cards::Shown(view, path); }
+    static float Fill(const Hotfix::UIBaseView& view, const std::string& path) { return Cards::Fill(view, path); }
+    static bool Grey(const Hotfix::UIBaseView& view, const std::string& path) { return Cards::Grey(view, path); }
     static int32_t Count(int32_t item) { return Hotfix::ItemModel::Instance().GetItemNum(item); }
     static Hotfix::UserData& User() { return *Hotfix::LocalDataManager::Instance().UserData; }
     // Closes every rewards dialog the claims showed.

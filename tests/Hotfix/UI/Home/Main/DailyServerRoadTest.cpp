@@ -51,16 +51,9 @@ protected:
         BaseLib::DeviceUtil::ResetForTests();
         LoginModel::ResetForTests();
         GameModelRegistry::Clear();
-        using Slot = GameModelRegistry::Slot;
-        GameModelRegistry::Register(Slot::User, [] { UserModel::Instance().Init(); });
-        GameModelRegistry::Register(Slot::Map, [] { MapModel::Instance().Init(); });
-        GameModelRegistry::Register(Slot::Item, [] { ItemModel::Instance().Init(); });
-        GameModelRegistry::Register(Slot::Hero, [] { HeroModel::Instance().Init(); });
-        GameModelRegistry::Register(Slot::Card, [] { CardModel::Instance().Init(); });
-        GameModelRegistry::Register(Slot::Role, [] { RoleModel::Instance().Init(); });
-        GameModelRegistry::Register(Slot::Task, [] { TaskModel::Instance().Init(); });
-        GameModelRegistry::Register(Slot::SignIn, [] { SignInModel::Instance().Init(); });
-        GameModelRegistry::Register(Slot::Guide, [] { GuideModel::Instance().Init(); });
+        RegisterGameModels();
+        // The shop is not part of these dialogs (and its tables are not loaded here).
+        GameModelRegistry::Register(GameModelRegistry::Slot::Shop, [] {});
         savedHttp = engine::HttpClient::Instance().GetSettings();
         auto s = savedHttp;
         s.requestTimeout = std::chrono::milliseconds(1500);
