@@ -8,7 +8,13 @@
 #include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
+#include "Hotfix/UI/Home/Main/AdsRewardDialog.h"
 #include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
+#include "Hotfix/UI/Home/Main/EntryRewardsDialog.h"
+#include "Hotfix/UI/Home/Main/RoyalPassDialog.h"
+#include "Hotfix/UI/Home/Main/SignIn/SignInDialog.h"
+#include "Hotfix/UI/Home/Main/SubscribeDialog.h"
+#include "Hotfix/UI/Home/Main/Task/TaskDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Game/ReviveDialog.h"
 #include "Hotfix/UI/Game/RogueDialog.h"
@@ -79,6 +85,12 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"MainView", MainView::kLayout, MainView::LayoutRows()},
         {"AddPowerDialog", AddPowerDialog::kLayout, RowsOf(AddPowerDialog::kBindings)},
         {"ShopView", ShopView::kLayout, ShopView::LayoutRows()},
+        {"TaskDialog", TaskDialog::kLayout, TaskDialog::LayoutRows()},
+        {"SignInDialog", SignInDialog::kLayout, SignInDialog::LayoutRows()},
+        {"EntryRewardsDialog", EntryRewardsDialog::kLayout, RowsOf(EntryRewardsDialog::kBindings)},
+        {"SubscribeDialog", SubscribeDialog::kLayout, RowsOf(SubscribeDialog::kBindings)},
+        {"RoyalPassDialog", RoyalPassDialog::kLayout, RoyalPassDialog::LayoutRows()},
+        {"AdsRewardDialog", AdsRewardDialog::kLayout, RowsOf(AdsRewardDialog::kBindings)},
     };
     return views;
 }

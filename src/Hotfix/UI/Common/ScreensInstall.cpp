@@ -19,9 +19,16 @@
 #include "Hotfix/UI/Home/HomeWindow.h"
 #include "Hotfix/UI/Home/Hero/HeroRewardsItem.h"
 #include "Hotfix/UI/Home/HomeTopView.h"
+#include "Hotfix/UI/Home/Main/AdsRewardDialog.h"
+#include "Hotfix/UI/Home/Main/EntryRewardsDialog.h"
 #include "Hotfix/UI/Home/Main/MainView.h"
+#include "Hotfix/UI/Home/Main/RoyalPassDialog.h"
+#include "Hotfix/UI/Home/Main/SignIn/SignInDialog.h"
+#include "Hotfix/UI/Home/Main/SubscribeDialog.h"
+#include "Hotfix/UI/Home/Main/Task/TaskDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Home/Main/UnlockPopups.h"
+#include "Hotfix/UI/Home/Main/RoyalPassDialog.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -47,8 +54,15 @@ void ScreensInstall::Install() {
     UIWindowHelper::Provide(UIWindowHelper::kHomeWindow, [] { return std::make_unique<HomeWindow>(); });
     // The home's main page opens the preparation from its top level on and the feature pop-ups in
     // their fixed order; the dialogs over the home lift its top bar through the home window.
-    MainView::Dialogs().StartPrepare = [] { StartPrepareDialog::Open(); };
-    MainView::Dialogs().Unlock = [](UnlockType type) { UnlockPopups::Feature(type); };
+    MainView::DialogSlots& home = MainView::Dialogs();
+    home.StartPrepare = [] { StartPrepareDialog::Open(); };
+    home.Task = [] { TaskDialog::Open(); };
+    home.SignIn = [] { SignInDialog::Open(); };
+    home.EntryRewards = [] { EntryRewardsDialog::Open(); };
+    home.Subscribe = [] { SubscribeDialog::Open(); };
+    home.RoyalPass = [] { RoyalPassDialog::Open(); };
+    home.AdsReward = [] { AdsRewardDialog::Open(); };
+    home.Unlock = [](UnlockType type) { UnlockPopups::Feature(type); };
     const auto topBarLayer = [](bool high) {
         if (HomeWindow* home = HomeWindow::Instance)
             if (HomeTopView* bar = home->GetHomeTopView()) bar->SetTopLayer(high);
@@ -67,6 +81,7 @@ void ScreensInstall::Install() {
         RewardsDialog::ShowRewards(items, type);
     };
     HeroScreens::Install();
+    VictoryDialog::SetMilestoneDialog(VictoryDialog::kRoyalPassTopLevel, [] { return std::make_shared<RoyalPassDialog>(); });
 }
 
 }  // namespace Hotfix

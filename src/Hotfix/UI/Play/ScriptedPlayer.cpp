@@ -4,6 +4,7 @@
 
 #include "Hotfix/UI/Play/BattleDialogPlays.h"
 #include "Hotfix/UI/Play/CardPlays.h"
+#include "Hotfix/UI/Play/DailyPlays.h"
 #include "Hotfix/UI/Play/GameWindowPlays.h"
 #include "Hotfix/UI/Play/LoginPlays.h"
 #include "Hotfix/UI/Play/HeroPlays.h"
@@ -27,6 +28,7 @@ void ScriptedPlayer::AddScreenPlays() {
     AddBattlePlays(*this);
     AddBattleDialogPlays(*this);
     AddHeroDialogPlays(*this);
+    AddDailyPlays(*this);
     AddCardPlays(*this);
     AddHeroPlays(*this);
     AddGameWindowPlays(*this);

@@ -23,7 +23,14 @@
 #include "Hotfix/Data/Card/Event/CardEvent.h"
 #include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
+#include "Hotfix/Data/SignIn/Model/SignInModel.h"
+#include "Hotfix/UI/Home/Main/AdsRewardDialog.h"
 #include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
+#include "Hotfix/UI/Home/Main/EntryRewardsDialog.h"
+#include "Hotfix/UI/Home/Main/RoyalPassDialog.h"
+#include "Hotfix/UI/Home/Main/SignIn/SignInDialog.h"
+#include "Hotfix/UI/Home/Main/SubscribeDialog.h"
+#include "Hotfix/UI/Home/Main/Task/TaskDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Game/ReviveDialog.h"
 #include "Hotfix/UI/Game/RogueDialog.h"
@@ -268,6 +275,15 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              BaseLib::ResourceManager::CollectObj(object, false);
              ShopModel::ResetForTests();
          }},
+        {"TaskDialog", [] { DialogRound(std::make_shared<TaskDialog>()); }},
+        {"SignInDialog", [] {
+             if (!SignInModel::Instance().IsInitialized()) SignInModel::Instance().Init();
+             DialogRound(std::make_shared<SignInDialog>());
+         }},
+        {"EntryRewardsDialog", [] { DialogRound(std::make_shared<EntryRewardsDialog>()); }},
+        {"SubscribeDialog", [] { DialogRound(std::make_shared<SubscribeDialog>()); }},
+        {"RoyalPassDialog", [] { DialogRound(std::make_shared<RoyalPassDialog>()); }},
+        {"AdsRewardDialog", [] { DialogRound(std::make_shared<AdsRewardDialog>()); }},
         {"CardDetailDialog", [] {
              auto dialog = std::make_shared<CardDetailDialog>();
              AlertDialogView::Launch(dialog, engine::MakeArgs(int32_t{301}));

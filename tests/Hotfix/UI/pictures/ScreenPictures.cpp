@@ -36,13 +36,21 @@
 #include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
+#include "Hotfix/UI/Home/Main/AdsRewardDialog.h"
 #include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
+#include "Hotfix/UI/Home/Main/DailyScreensFixture.h"
+#include "Hotfix/UI/Home/Main/EntryRewardsDialog.h"
+#include "Hotfix/UI/Home/Main/RoyalPassDialog.h"
+#include "Hotfix/UI/Home/Main/SignIn/SignInDialog.h"
+#include "Hotfix/UI/Home/Main/SubscribeDialog.h"
+#include "Hotfix/UI/Home/Main/Task/TaskDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Game/ReviveDialog.h"
 #include "Hotfix/UI/Game/RogueDialog.h"
 #include "Hotfix/UI/Game/VictoryDialog.h"
 #include "Hotfix/Config/ConfigRows.h"
 #include "Hotfix/Config/RougeSkillConfig.h"
+#include "Hotfix/Config/TaskConfig.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Home/Hero/HeroDetailDialog.h"
 #include "Hotfix/UI/Home/Hero/HeroRewardsDialog.h"
@@ -292,6 +300,34 @@ void CloseShopTab() {
     ShopModel::ResetForTests();
 }
 
+// The server clock of a first reply: day 19000, 10:00 (before it the server day is the offset alone).
+void ServerClock() { HttpManager::Instance().UpdateServerTime((int64_t{19000} * 86400 + 36000) * 1000 - HttpManager::kZoneOffsetMs); }
+
+// A player some days in: three sign-ins (the fourth due), tasks half done, the pass's first level
+// reached and its free reward taken, six advertisements watched today.
+void DailyRecord() {
+    ServerClock();
+    dailytest::LoadSignInTable();
+    const char* kinds[][2] = {{"StartBattle", "Start {0} battle"}, {"BattleVictory", "Win {0} battles"}, {"KillMonster", "Defeat {0} monsters"},
+                              {"KillBoss", "Defeat {0} bosses"}, {"MergeTopTower", "Merge {0} top towers"}, {"ShowAds", "Watch {0} ad"},
+                              {"SignIn", "Sign in {0} time"}, {"PowerBuy", "Buy energy {0} time"}, {"DrawBox", "Open {0} box"}};
+    std::vector<collection::Cells> rows;
+    for (int i = 0; i < 9; ++i) rows.push_back({{"ID", std::to_string(i + 1)}, {"Type", kinds[i][0]}, {"Desc", kinds[i][1]}});
+    (void)TaskConfig().Deserialize(configrows::Rows<TaskDef>(rows));
+    SignInModel::ResetForTests();
+    SignInModel::Instance().Init();
+    UserData& user = *LocalDataManager::Instance().UserData;
+    user.signInData.totalSignTimes = 5;
+    user.signInData.lastSignDay = DateHelper::ServerDay() - 1;
+    TaskModel& tasks = TaskModel::Instance();
+    tasks.CompleteTask(TaskModel::TaskEnum::KillMonster, 20);
+    tasks.CompleteTask(TaskModel::TaskEnum::StartBattle, 1);
+    tasks.CompleteTask(TaskModel::TaskEnum::MergeTopTower, 1);
+    UserModel::Instance().AddRoyalPassExp(14);
+    user.royalPass->claimList = {110};
+    for (int i = 0; i < 6; ++i) UserModel::Instance().AddAdsNum();
+}
+
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
     {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
@@ -352,6 +388,12 @@ const Entry kEntries[] = {
     {"Main_UnlockDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<UnlockDialog>(), engine::MakeArgs(UnlockType::Hero)); }},
     {"Role_RoleView", [] { HeroRecord(); ShowPage<RoleView>(); }, [] { g_page.reset(); }},
     {"Role_RoleEquipDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<RoleEquipDialog>(), engine::MakeArgs(int32_t{0})); }},
+    {"Main_TaskDialog", [] { DailyRecord(); TaskDialog::Open(); }, [] { SignInModel::ResetForTests(); }},
+    {"Main_SignInDialog", [] { DailyRecord(); SignInDialog::Open(); }, [] { SignInModel::ResetForTests(); }},
+    {"Main_EntryRewardsDialog", [] { ServerClock(); EntryRewardsDialog::Open(); }},
+    {"Main_SubscribeDialog", [] { ServerClock(); SubscribeDialog::Open(); }},
+    {"Main_RoyalPassDialog", [] { DailyRecord(); RoyalPassDialog::Open(); }, [] { SignInModel::ResetForTests(); }},
+    {"Main_AdsRewardDialog", [] { DailyRecord(); AdsRewardDialog::Open(); }, [] { SignInModel::ResetForTests(); }},
     {"Role_RoleEquipCompareDialog", [] { HeroRecord(); LaunchDialog(std::make_shared<RoleEquipCompareDialog>(), engine::MakeArgs(int32_t{10012})); }},
     {"Game_GameWindow_Boosters", BattleAtLevelFive, EndBattle},
     {"Game_BuyItemDialog",
