@@ -207,14 +207,15 @@ public:
     // After each frame and move.
     void Update() {
         const Hotfix::ScriptedPlayer::Road& road = m_player.GetRoad();
+        // Back home after one battle comes before the next one begins (both can move in one step).
+        for (; m_ended < road.battlesEnded; ++m_ended)
+            engine::Log::Info("client: back home after battle " + std::to_string(m_ended + 1) + "; " + RecordSummary());
         for (; m_started < road.battlesStarted; ++m_started) {
             const Hotfix::GuideModel* guide = Hotfix::GuideModel::Existing();
             const bool guided = guide && guide->GetCurrentGuide() == Hotfix::GuideId::EnterBattleScene &&
                                 !guide->IsFinished(static_cast<int32_t>(Hotfix::GuideId::EnterBattleScene));
             engine::Log::Info("client: battle " + std::to_string(m_started + 1) + " begins" + (guided ? " (the first battle's guide)" : ""));
         }
-        for (; m_ended < road.battlesEnded; ++m_ended)
-            engine::Log::Info("client: back home after battle " + std::to_string(m_ended + 1) + "; " + RecordSummary());
     }
 
 private:
