@@ -104,7 +104,9 @@ bool GameServer::Start(std::string* error) {
         m_server->set_keep_alive_timeout(m_options.keepAliveSeconds);
     else
         m_server->set_keep_alive_max_count(1);
-    m_server->set_logger([this](const httplib::Request& req, const httplib::Response& res) { Record(req, res); });
+    // Logged once the answer is made and before it is sent, so that a client holding an answer finds
+    // its request in the log.
+    m_server->set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) { Record(req, res); });
     auto route = [this](Route r) {
         return [this, r](const httplib::Request& req, httplib::Response& res) { Handle(req, res, r); };
     };

@@ -113,8 +113,9 @@ public:
     int64_t Now() const;
 
     std::vector<RequestRecord> Requests() const;
-    // A request enters the log just after its answer is sent: waits until the log holds `count`
-    // requests; false when that did not happen within `timeout`.
+    // A request enters the log just before its answer is sent (a client that holds the answer finds
+    // it there): waits until the log holds `count` requests; false when that did not happen within
+    // `timeout`.
     bool WaitForRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     void ClearRequests();
     // The record stored for `mac` (tests); none when there is none or the database failed.
