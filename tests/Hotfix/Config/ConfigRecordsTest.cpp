@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Config/BuffConfig.h"
+#include "Game/Config/SkillConfig.h"
 #include "Hotfix/Config/GameTables.h"
 #include "engine/Content/ContentTestSupport.h"
 #include "tools/contentbuild/lib/TableCompiler.h"
@@ -173,6 +175,23 @@ TEST(ConfigRecordsTest, RecordedRowsOfEveryBuiltTableReadIntoTheRecordedValues) 
         EXPECT_EQ(rows, recorded[name]["rows"]) << name;
     });
     EXPECT_EQ(tables, recorded.size());
+}
+
+// The battle's own "Skill" and "Buff" rows come from the same schemas as the game data's copies.
+TEST(ConfigRecordsTest, TheBattlesOwnRowsReadTheColumnsOfTheirSchemasAndTheRecordedValues) {
+    const json recorded = RecordedRows();
+    ASSERT_TRUE(recorded.is_object());
+    auto check = [&]<class Config>(const std::string& name) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(gametables::Layout<typename Config::DefType>(), SchemaLayout(SchemaFile(name)));
+        ASSERT_TRUE(Config().Deserialize(FromHex(recorded[name]["bytes"])));
+        json rows = json::array();
+        for (const auto& def : Config::GetDefDic()) rows.push_back(gametables::Members(def));
+        EXPECT_EQ(rows, recorded[name]["rows"]);
+        Config::ClearForTests();
+    };
+    check.template operator()<Game::SkillConfig>("Skill");
+    check.template operator()<Game::BuffConfig>("Buff");
 }
 
 }  // namespace
