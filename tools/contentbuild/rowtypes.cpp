@@ -18,13 +18,15 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> opts;
     for (int i = 1; i + 1 < argc; i += 2) opts[argv[i]] = argv[i + 1];
     if (argc != 7 || !opts.count("--manifest") || !opts.count("--schemas") || !opts.count("--out")) {
-        std::fprintf(stderr, "usage: rowtypes --manifest <RowTypes.json> --schemas <schema folder> --out <include root>\n");
+        std::fprintf(stderr,
+                     "usage: rowtypes --manifest <RowTypes.json> --schemas <schema folder> --out <include root>\n");
         return 2;
     }
     contentbuild::BuildReport report;
     auto files = contentbuild::RowTypeGenerator::Generate(opts["--manifest"], opts["--schemas"], report);
     if (!files || !contentbuild::RowTypeGenerator::Write(*files, opts["--out"], report)) {
-        std::fprintf(stderr, "rowtypes: %s failed with %zu error(s)\n", opts["--manifest"].c_str(), report.Errors().size());
+        std::fprintf(stderr, "rowtypes: %s failed with %zu error(s)\n", opts["--manifest"].c_str(),
+                     report.Errors().size());
         return 1;
     }
     return 0;

@@ -21,20 +21,21 @@ using nlohmann::json;
 
 namespace {
 
+// C++ keywords, which no member may be named.
 const std::set<std::string_view> kKeywords = {
-    "alignas",   "alignof",      "and",          "and_eq",      "asm",       "auto",        "bitand",
-    "bitor",     "bool",         "break",        "case",        "catch",     "char",        "char8_t",
-    "char16_t",  "char32_t",     "class",        "compl",       "concept",   "const",       "consteval",
-    "constexpr", "constinit",    "const_cast",   "continue",    "co_await",  "co_return",   "co_yield",
-    "decltype",  "default",      "delete",       "do",          "double",    "dynamic_cast", "else",
-    "enum",      "explicit",     "export",       "extern",      "false",     "float",       "for",
-    "friend",    "goto",         "if",           "inline",      "int",       "long",        "mutable",
-    "namespace", "new",          "noexcept",     "not",         "not_eq",    "nullptr",     "operator",
-    "or",        "or_eq",        "private",      "protected",   "public",    "register",    "reinterpret_cast",
-    "requires",  "return",       "short",        "signed",      "sizeof",    "static",      "static_assert",
-    "static_cast", "struct",     "switch",       "template",    "this",      "thread_local", "throw",
-    "true",      "try",          "typedef",      "typeid",      "typename",  "union",       "unsigned",
-    "using",     "virtual",      "void",         "volatile",    "wchar_t",   "while",       "xor",
+    "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+    "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+    "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+    "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+    "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+    "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+    "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+    "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+    "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+    "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+    "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+    "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+    "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
     "xor_eq"};
 
 // The members every row type has besides its columns.
@@ -92,7 +93,8 @@ std::optional<std::string> ReadText(const fs::path& file) {
     return ss.str();
 }
 
-bool OnlyKeys(const json& o, std::initializer_list<std::string_view> keys, const std::string& where, BuildReport& report) {
+bool OnlyKeys(const json& o, std::initializer_list<std::string_view> keys, const std::string& where,
+              BuildReport& report) {
     bool ok = true;
     for (const auto& [k, v] : o.items())
         if (std::find(keys.begin(), keys.end(), k) == keys.end()) {
@@ -117,12 +119,12 @@ std::optional<Manifest> ParseManifest(const fs::path& file, BuildReport& report)
         return std::nullopt;
     }
     bool ok = OnlyKeys(j, {"namespace", "folder", "classes", "rows"}, "row types " + m.label, report);
-    auto text_of = [&](const json& o, const char* key) {
+    auto textOf = [&](const json& o, const char* key) {
         auto it = o.find(key);
         return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
     };
-    m.ns = text_of(j, "namespace");
-    m.folder = text_of(j, "folder");
+    m.ns = textOf(j, "namespace");
+    m.folder = textOf(j, "folder");
     if (!IsIdentifier(m.ns)) {
         report.Error(fmt::format("row types {}: \"namespace\" must be a C++ identifier", m.label));
         ok = false;
@@ -140,7 +142,8 @@ std::optional<Manifest> ParseManifest(const fs::path& file, BuildReport& report)
         } else {
             for (const auto& [name, header] : j["classes"].items()) {
                 if (!IsIdentifier(name) || !header.is_string() || header.get<std::string>().empty()) {
-                    report.Error(fmt::format("row types {}, class \"{}\": needs an identifier and a header", m.label, name));
+                    report.Error(
+                        fmt::format("row types {}, class \"{}\": needs an identifier and a header", m.label, name));
                     ok = false;
                     continue;
                 }
@@ -162,8 +165,8 @@ std::optional<Manifest> ParseManifest(const fs::path& file, BuildReport& report)
         ok = OnlyKeys(entry, {"about", "row", "columns"}, where, report) && ok;
         RowEntry r;
         r.table = table;
-        r.about = text_of(entry, "about");
-        r.row = text_of(entry, "row");
+        r.about = textOf(entry, "about");
+        r.row = textOf(entry, "row");
         if (!IsIdentifier(table) || (entry.contains("row") && !IsIdentifier(r.row))) {
             report.Error(where + ": the table and its \"row\" must be C++ identifiers");
             ok = false;
@@ -183,7 +186,7 @@ std::optional<Manifest> ParseManifest(const fs::path& file, BuildReport& report)
                     continue;
                 }
                 ok = OnlyKeys(options, {"class", "note"}, at, report) && ok;
-                ColumnOptions o{text_of(options, "class"), text_of(options, "note")};
+                ColumnOptions o{textOf(options, "class"), textOf(options, "note")};
                 if (options.contains("class") && !m.classes.count(o.sharedClass)) {
                     report.Error(fmt::format("{}: the class \"{}\" is not one of \"classes\"", at, o.sharedClass));
                     ok = false;
@@ -219,13 +222,16 @@ public:
             const auto& f = m_schema.fields[i];
             const std::string where = fmt::format("schema {}, field {} ({})", m_label, i + 1, f.name);
             if (!IsIdentifier(f.name) || kRowMembers.count(f.name)) {
-                report.Error(where + ": the name is not a C++ identifier, or is a keyword or a member of every row type");
+                report.Error(where +
+                             ": the name is not a C++ identifier, or is a keyword or a member of every row type");
                 ok = false;
             }
             const bool compound = f.type == FieldType::Obj || f.type == FieldType::Map;
             if (!compound && f.type != FieldType::Int && f.type != FieldType::Float && f.type != FieldType::Bool &&
                 f.type != FieldType::String && f.type != FieldType::List) {
-                report.Error(where + ": the client has no reader for this type (int, float, bool, string, list, obj and map are read)");
+                report.Error(
+                    where +
+                    ": the client has no reader for this type (int, float, bool, string, list, obj and map are read)");
                 ok = false;
             }
             if (!compound) continue;
@@ -240,9 +246,10 @@ public:
             std::set<std::string> members;
             for (const auto& n : SplitComma(f.fields)) {
                 if (!IsIdentifier(n) || n == record || !members.insert(n).second) {
-                    report.Error(fmt::format("{}: the member \"{}\" of {} is not a C++ identifier, is a keyword, is named "
-                                             "like its record or comes twice",
-                                             where, n, record));
+                    report.Error(
+                        fmt::format("{}: the member \"{}\" of {} is not a C++ identifier, is a keyword, is named "
+                                    "like its record or comes twice",
+                                    where, n, record));
                     ok = false;
                 }
             }
@@ -251,13 +258,15 @@ public:
             if (options.sharedClass.empty() || !columns.count(name)) continue;
             const auto* f = Field(name);
             if (f->type != FieldType::Obj && f->type != FieldType::Map) {
-                report.Error(fmt::format("row types {}, row \"{}\", column \"{}\": a class is for obj and map columns only",
-                                         m_manifest.label, m_entry.table, name));
+                report.Error(
+                    fmt::format("row types {}, row \"{}\", column \"{}\": a class is for obj and map columns only",
+                                m_manifest.label, m_entry.table, name));
                 ok = false;
             } else if (nestedNames.count(options.sharedClass)) {
-                report.Error(fmt::format("row types {}, row \"{}\", column \"{}\": the shared {} is hidden by the nested "
-                                         "record of the same name in that row",
-                                         m_manifest.label, m_entry.table, name, options.sharedClass));
+                report.Error(
+                    fmt::format("row types {}, row \"{}\", column \"{}\": the shared {} is hidden by the nested "
+                                "record of the same name in that row",
+                                m_manifest.label, m_entry.table, name, options.sharedClass));
                 ok = false;
             }
         }
@@ -268,7 +277,8 @@ public:
     std::string Text(const std::string& name, const std::vector<std::string>& tables) const {
         std::string out;
         if (tables.size() == 1) {
-            out += fmt::format("// Row of the table \"{}\".{}\n", tables[0], m_entry.about.empty() ? "" : " " + m_entry.about);
+            out += fmt::format("// Row of the table \"{}\".{}\n", tables[0],
+                               m_entry.about.empty() ? "" : " " + m_entry.about);
         } else {
             std::string list;
             for (size_t i = 0; i < tables.size(); ++i)
@@ -277,7 +287,8 @@ public:
         }
         out += "// Columns in file order; a compound column with an empty cell stays unset.\n";
         out += MadeBy(tables);
-        out += "#pragma once\n\n#include <cstdint>\n#include <optional>\n#include <span>\n#include <string>\n#include <vector>\n\n";
+        out += "#pragma once\n\n"
+               "#include <cstdint>\n#include <optional>\n#include <span>\n#include <string>\n#include <vector>\n\n";
         std::set<std::string> headers;
         bool nested = false;
         for (const auto& f : m_schema.fields) {
@@ -293,18 +304,22 @@ public:
         for (const auto& h : headers) out += fmt::format("#include \"{}\"\n", h);
         out += fmt::format("\nnamespace {} {{\n\nstruct {} {{\n", m_manifest.ns, name);
         if (nested) {
-            out += "    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their\n"
-                   "    // constructors (not member initialisers) keep them default-constructible while this record is\n"
-                   "    // being defined, where its optional members ask.\n";
+            out +=
+                "    // Nested records start with zeros and empty texts; the JSON reader fills them by name. Their\n"
+                "    // constructors (not member initialisers) keep them default-constructible while this record is\n"
+                "    // being defined, where its optional members ask.\n";
             for (const auto& f : m_schema.fields) out += NestedRecord(f);
             out += "\n";
         }
         for (const auto& f : m_schema.fields) out += Member(f);
-        out += "\n    // The columns in file order, for the table reader and for the layout check of the tests.\n"
-               "    template <class Reader>\n    void Fields(Reader& r) {\n";
+        out +=
+            "\n    // The columns in file order, for the table reader and for the layout check of the tests.\n"
+            "    template <class Reader>\n    void Fields(Reader& r) {\n";
         for (const auto& f : m_schema.fields) out += ReaderCall(f);
         out += "    }\n    bool Parse(std::span<const uint8_t> bytes, int32_t& byteIndex);\n};\n\n";
-        out += "// Defined once the record is complete, so that its nested records are complete types for the JSON reader.\n";
+        out +=
+            "// Defined once the record is complete, so that its nested records are complete types for the JSON "
+            "reader.\n";
         out += fmt::format("inline bool {}::Parse(std::span<const uint8_t> bytes, int32_t& byteIndex) {{\n", name);
         out += "    return BaseLib::ConfigRowReader::ParseRow(*this, bytes, byteIndex);\n}\n\n";
         out += fmt::format("}}  // namespace {}\n", m_manifest.ns);
@@ -313,12 +328,13 @@ public:
 
     // The header of a table whose rows are the shared struct `row`.
     std::string AliasText(const std::string& row) const {
-        std::string out =
-            fmt::format("// Row of the table \"{}\".{}\n", m_entry.table, m_entry.about.empty() ? "" : " " + m_entry.about);
+        std::string out = fmt::format("// Row of the table \"{}\".{}\n", m_entry.table,
+                                      m_entry.about.empty() ? "" : " " + m_entry.about);
         out += fmt::format("// Its columns are those of the tables that share the row type {}.\n", row);
         out += MadeBy({m_entry.table});
-        out += fmt::format("#pragma once\n\n#include \"{}/{}.h\"\n\nnamespace {} {{\n\nusing {}Def = {};\n\n}}  // namespace {}\n",
-                           m_manifest.folder, row, m_manifest.ns, m_entry.table, row, m_manifest.ns);
+        out += fmt::format(
+            "#pragma once\n\n#include \"{}/{}.h\"\n\nnamespace {} {{\n\nusing {}Def = {};\n\n}}  // namespace {}\n",
+            m_manifest.folder, row, m_manifest.ns, m_entry.table, row, m_manifest.ns);
         return out;
     }
 
@@ -326,7 +342,8 @@ private:
     std::string MadeBy(const std::vector<std::string>& tables) const {
         const std::string schemas = tables.size() == 1 ? "content/tables/schema/" + tables[0] + ".json"
                                                        : std::string("the schemas of these tables");
-        return fmt::format("// Made by the build from {} and {}; edit those, not this.\n", schemas, m_manifest.fileName);
+        return fmt::format("// Made by the build from {} and {}; edit those, not this.\n", schemas,
+                           m_manifest.fileName);
     }
     const ColumnOptions* Options(const std::string& column) const {
         auto it = m_entry.columns.find(column);
@@ -352,7 +369,9 @@ private:
         std::string inits;
         for (size_t i = 0; i < names.size(); ++i) {
             out += fmt::format("        {} {};\n", CellType(types[i]), names[i]);
-            if (types[i] != "string") inits += fmt::format("{}{}({})", inits.empty() ? "" : ", ", names[i], types[i] == "bool" ? "false" : "0");
+            if (types[i] != "string")
+                inits +=
+                    fmt::format("{}{}({})", inits.empty() ? "" : ", ", names[i], types[i] == "bool" ? "false" : "0");
         }
         if (!inits.empty()) out += fmt::format("        {}() : {} {{}}\n", record, inits);
         std::string list;
@@ -367,7 +386,9 @@ private:
             case FieldType::Float: decl = fmt::format("float {} = 0;", f.name); break;
             case FieldType::Bool: decl = fmt::format("bool {} = false;", f.name); break;
             case FieldType::String: decl = fmt::format("std::string {};", f.name); break;
-            case FieldType::List: decl = fmt::format("std::optional<std::vector<{}>> {};", CellType(f.element), f.name); break;
+            case FieldType::List:
+                decl = fmt::format("std::optional<std::vector<{}>> {};", CellType(f.element), f.name);
+                break;
             case FieldType::Obj: decl = fmt::format("std::optional<{}> {};", RecordType(f), f.name); break;
             default: decl = fmt::format("std::optional<std::vector<{}>> {};", RecordType(f), f.name); break;
         }
@@ -382,7 +403,8 @@ private:
             case FieldType::Bool: return fmt::format("        r.Bool(\"{0}\", {0});\n", f.name);
             case FieldType::String: return fmt::format("        r.String(\"{0}\", {0});\n", f.name);
             case FieldType::List: return fmt::format("        r.List(\"{0}\", \"{1}\", {0});\n", f.name, f.element);
-            case FieldType::Obj: return fmt::format("        r.Obj(\"{0}\", \"{1}\", \"{2}\", {0});\n", f.name, f.fields, f.types);
+            case FieldType::Obj:
+                return fmt::format("        r.Obj(\"{0}\", \"{1}\", \"{2}\", {0});\n", f.name, f.fields, f.types);
             default: return fmt::format("        r.Map(\"{0}\", \"{1}\", \"{2}\", {0});\n", f.name, f.fields, f.types);
         }
     }
@@ -399,7 +421,8 @@ bool SameColumns(const TableSchema& a, const TableSchema& b, size_t& differs) {
         if (i >= a.fields.size() || i >= b.fields.size()) return false;
         const auto& x = a.fields[i];
         const auto& y = b.fields[i];
-        if (x.name != y.name || x.type != y.type || x.element != y.element || x.fields != y.fields || x.types != y.types)
+        if (x.name != y.name || x.type != y.type || x.element != y.element || x.fields != y.fields ||
+            x.types != y.types)
             return false;
     }
     return true;
@@ -434,7 +457,8 @@ std::optional<std::vector<RowTypeGenerator::File>> RowTypeGenerator::Generate(co
             continue;
         }
         if (schema->name != entry.table) {
-            report.Error(fmt::format("schema {}: names the table \"{}\", not \"{}\"", label, schema->name, entry.table));
+            report.Error(
+                fmt::format("schema {}: names the table \"{}\", not \"{}\"", label, schema->name, entry.table));
             ok = false;
             continue;
         }
@@ -464,12 +488,14 @@ std::optional<std::vector<RowTypeGenerator::File>> RowTypeGenerator::Generate(co
             size_t i = 0;
             if (!SameColumns(first.schema, t->schema, i)) {
                 const auto& fields = t->schema.fields;
-                report.Error(fmt::format("schema {}, field {} ({}): not as in {}, whose row type {} it shares", t->label, i + 1,
-                                         i < fields.size() ? fields[i].name : std::string("none"), first.label, row));
+                report.Error(fmt::format("schema {}, field {} ({}): not as in {}, whose row type {} it shares",
+                                         t->label, i + 1, i < fields.size() ? fields[i].name : std::string("none"),
+                                         first.label, row));
                 ok = false;
             } else if (t->entry->columnsJson != first.entry->columnsJson) {
-                report.Error(fmt::format("row types {}, row \"{}\": its \"columns\" are not those of \"{}\", whose row type {} it shares",
-                                         manifest->label, t->entry->table, first.entry->table, row));
+                report.Error(fmt::format(
+                    "row types {}, row \"{}\": its \"columns\" are not those of \"{}\", whose row type {} it shares",
+                    manifest->label, t->entry->table, first.entry->table, row));
                 ok = false;
             }
         }
