@@ -148,7 +148,8 @@ TEST(ConfigRecordsTest, RowsWrittenByTheContentBuildReadBackIntoEveryRecord) {
 }
 
 // A few rows of every built table (first, middle and last) as the content build wrote them, with the
-// values the row records read from them when the file was made.
+// values the row records read from them when the file was made. A schema change that changes how a
+// table's bytes read is meant to fail here: the file is then made again, with the new rows' values.
 json RecordedRows() {
     std::ifstream in(fs::path(LB_TEST_DATA) / "tables" / "RowValues.json");
     return json::parse(in, nullptr, false);
