@@ -1,5 +1,6 @@
-// LocalGameServer for the game data's tests: also resets the saved record, the log-in model and the
-// model registry around each test, with the constants table loaded as at start-up.
+// LocalGameServer for the game data's tests: also resets the saved record, the log-in model, the
+// models it starts and the model registry around each test, with the constants table loaded as at
+// start-up.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "Hotfix/LocalData/LocalDataManager.h"
 #include "Hotfix/LocalData/ServerDataManager.h"
 #include "support/LocalGameServer.h"
+#include "support/LoggedInModels.h"
 
 namespace testsupport {
 
@@ -25,6 +27,7 @@ protected:
         Hotfix::ServerDataManager::ResetForTests();
         Hotfix::LocalDataManager::ResetForTests();
         Hotfix::GameModelRegistry::Clear();
+        ResetLoggedInModels();
         // The init stage has loaded the tables before anyone logs in.
         ASSERT_TRUE(configrows::LoadGlobal({{"InitialItem", "1,500|2,50"}}));
     }

@@ -90,6 +90,11 @@ protected:
 
 TEST_F(DefaultDataSetTest, EveryTableLoadsWithTheRowsOfItsSourceAndTheGameDataSkillAndBuffStayEmpty) {
     RegisterAll();
+    // The tables the load does not fill start empty: earlier tests of the program may have filled them.
+    const std::vector<uint8_t> noRows = {0, 0, 0, 0};
+    gametables::AllTables::ForEach([&]<class Config>() {
+        if (!dynamic_cast<Config*>(ConfigManager::Instance().GetConfig(Config::kName))) EXPECT_TRUE(Config().Deserialize(noRows));
+    });
     contenttest::LogCapture log;
     ASSERT_TRUE(Load()) << ConfigManager::Instance().FirstFailure();
     EXPECT_FALSE(log.AnyError()) << log.All();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Config/BuffConfig.h"
+#include "Game/Config/SkillConfig.h"
 #include "Hotfix/Config/GameTables.h"
 #include "engine/Content/ContentTestSupport.h"
 #include "tools/contentbuild/lib/TableCompiler.h"
@@ -143,6 +145,54 @@ TEST(ConfigRecordsTest, RowsWrittenByTheContentBuildReadBackIntoEveryRecord) {
             }
         }
     });
+}
+
+// A few rows of every built table (first, middle and last) as the content build wrote them, with the
+// values the row records read from them when the file was made. A schema change that changes how a
+// table's bytes read is meant to fail here: the file is then made again, with the new rows' values.
+json RecordedRows() {
+    std::ifstream in(fs::path(LB_TEST_DATA) / "tables" / "RowValues.json");
+    return json::parse(in, nullptr, false);
+}
+
+std::vector<uint8_t> FromHex(const std::string& hex) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+TEST(ConfigRecordsTest, RecordedRowsOfEveryBuiltTableReadIntoTheRecordedValues) {
+    const json recorded = RecordedRows();
+    ASSERT_TRUE(recorded.is_object());
+    size_t tables = 0;
+    gametables::AllTables::ForEach([&]<class Config>() {
+        ++tables;
+        const std::string name = Config::kName;
+        ASSERT_TRUE(recorded.contains(name)) << name;
+        Config table;
+        ASSERT_TRUE(table.Deserialize(FromHex(recorded[name]["bytes"]))) << name;
+        json rows = json::array();
+        for (const auto& def : Config::GetDefDic()) rows.push_back(gametables::Members(def));
+        EXPECT_EQ(rows, recorded[name]["rows"]) << name;
+    });
+    EXPECT_EQ(tables, recorded.size());
+}
+
+// The battle's own "Skill" and "Buff" rows come from the same schemas as the game data's copies.
+TEST(ConfigRecordsTest, TheBattlesOwnRowsReadTheColumnsOfTheirSchemasAndTheRecordedValues) {
+    const json recorded = RecordedRows();
+    ASSERT_TRUE(recorded.is_object());
+    auto check = [&]<class Config>(const std::string& name) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(gametables::Layout<typename Config::DefType>(), SchemaLayout(SchemaFile(name)));
+        ASSERT_TRUE(Config().Deserialize(FromHex(recorded[name]["bytes"])));
+        json rows = json::array();
+        for (const auto& def : Config::GetDefDic()) rows.push_back(gametables::Members(def));
+        EXPECT_EQ(rows, recorded[name]["rows"]);
+        Config::ClearForTests();
+    };
+    check.template operator()<Game::SkillConfig>("Skill");
+    check.template operator()<Game::BuffConfig>("Buff");
 }
 
 }  // namespace

@@ -387,6 +387,29 @@ TEST_F(GameServerTest, TheLogsStayWithinTheirBounds) {
     EXPECT_EQ(days.back().LoginDay, 19000 + kept + 199);
 }
 
+// Tests read the log right after an answer: the request must be there already, whatever the answer.
+TEST_F(GameServerTest, EveryAnsweredRequestIsInTheLogBeforeItsAnswerArrives) {
+    const struct {
+        const char* path;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"/userdata/download", json{{"mac", "dev"}}.dump(), 200},
+        {"/userdata/upload", "[1,2]", 400},
+        {"/userdata/nowhere", "{}", 404},
+        {"/userdata/upload", Upload("dev", std::string(70 * 1024, ' ') + "{}"), 413},
+    };
+    for (int round = 0; round < 20; ++round) {
+        server->ClearRequests();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(Post(cases[i].path, cases[i].body).status, cases[i].status) << cases[i].path;
+            auto requests = server->Requests();
+            ASSERT_EQ(requests.size(), i + 1) << cases[i].path << " in round " << round;
+            EXPECT_EQ(requests.back().status, cases[i].status);
+        }
+    }
+}
+
 TEST_F(GameServerTest, TestSwitchesChangeTheAnswers) {
     const std::string body = Upload("dev", "{\"v\":1}");
     struct Case {

@@ -11,7 +11,8 @@
 //
 // Types: sbyte, byte, bool, short, ushort, int, uint, float, long, ulong, double, string, and the
 // list columns list / obj / map, which are stored as text in the cell notation of ConfigHelper.
-// The first column must be "ID" of type int.
+// The first column must be "ID" of type int. The same schema makes the client's row type of the
+// table (RowTypeGenerator), so a table's columns are written here only.
 #pragma once
 
 #include <optional>

@@ -75,20 +75,21 @@ TEST_F(ReportTest, ReportsComeBackFromThePoolEmptyWithTheirSubReports) {
     Report& first = Report::Build("a");
     first.AddProperties("x", 1);
     first.Track();
-    const size_t pool = Report::PoolSize();
     Report& again = Report::Build("b", nullptr);
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(again.Name(), "b");
     EXPECT_TRUE(again.Properties().empty());
 
     Report& sub = Report::Build("detail");
+    // What the pool holds while both are out (earlier tests of the program may have filled it).
+    const size_t pool = Report::PoolSize();
     again.AddReport(sub);
     sub.AddProperties("late", 2);  // the parent sends the sub-report's map as it is at Track
     testsupport::LogCapture log;
     again.AddProperties("x", 1).AddProperties("x", 2);
     EXPECT_EQ(log.CountErrors("already holds \"x\""), 1);
     again.Track();
-    EXPECT_EQ(Report::PoolSize(), pool + 1);  // both went back (the pool had handed out one)
+    EXPECT_EQ(Report::PoolSize(), pool + 2);  // both went back
     auto e = Events();
     EXPECT_EQ(e.back()["properties"]["detail"], json::parse(R"({"late":2})"));
     EXPECT_EQ(e.back()["properties"]["x"], 1);

@@ -43,6 +43,7 @@
 #include "engine/Math/Random.h"
 #include "engine/Platform/Paths.h"
 #include "engine/Routines/Routines.h"
+#include "support/LoggedInModels.h"
 #include "tools/battlesim/lib/BattleHarness.h"
 
 namespace runtest {
@@ -108,12 +109,7 @@ protected:
         using namespace Hotfix;
         GameModel::ResetForTests();
         RogueModel::ResetForTests();
-        UserModel::ResetForTests();
-        TaskModel::ResetForTests();
-        ShopModel::ResetForTests();
-        SignInModel::ResetForTests();
-        GuideModel::ResetForTests();
-        collection::ResetCollectionModels();
+        testsupport::ResetLoggedInModels();
         ServerDataManager::ResetForTests();
         LocalDataManager::ResetForTests();
         AnalyticsModel::ResetForTests();
