@@ -20,6 +20,9 @@
 #include "Hotfix/UI/Home/Hero/HeroRewardsItem.h"
 #include "Hotfix/UI/Home/HomeTopView.h"
 #include "Hotfix/UI/Home/Main/MainView.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingOpenDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingStartDialog.h"
+#include "Hotfix/UI/Home/Main/Setting/SettingDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Home/Main/UnlockPopups.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
@@ -49,6 +52,10 @@ void ScreensInstall::Install() {
     // their fixed order; the dialogs over the home lift its top bar through the home window.
     MainView::Dialogs().StartPrepare = [] { StartPrepareDialog::Open(); };
     MainView::Dialogs().Unlock = [](UnlockType type) { UnlockPopups::Feature(type); };
+    MainView::Dialogs().Setting = [] { SettingDialog::Open(); };
+    MainView::Dialogs().RacingOpen = [] { RacingOpenDialog::Open(); };
+    MainView::Dialogs().RacingStart = [] { RacingStartDialog::Open(); };
+    VictoryDialog::SetMilestoneDialog(MainView::kRacingTopLevel, [] { return std::make_shared<RacingStartDialog>(); });
     const auto topBarLayer = [](bool high) {
         if (HomeWindow* home = HomeWindow::Instance)
             if (HomeTopView* bar = home->GetHomeTopView()) bar->SetTopLayer(high);

@@ -64,6 +64,9 @@
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
+#include "BaseLib/SDK/DeviceUtil.h"
+#include "Hotfix/UI/Home/Main/Setting/SettingDialog.h"
+#include "Hotfix/UI/System/AccountDeletionDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
 #include "Hotfix/UI/System/UpdateAppDialog.h"
@@ -248,6 +251,14 @@ void OpenHomeOn(HomeWindow::ViewType tab) {
 
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
+    {"Common_SettingDialog", [] { LaunchDialog(std::make_shared<SettingDialog>()); }},
+    {"Common_SettingDialog_Debug", [] {
+         BaseLib::DeviceUtil::SetIsDebug(true);
+         LaunchDialog(std::make_shared<SettingDialog>());
+     },
+     [] { BaseLib::DeviceUtil::SetIsDebug(false); }},
+    {"System_AccountDeletionDialog", [] { LaunchDialog(std::make_shared<AccountDeletionDialog>()); }},
+    {"System_DeletionConfirmDialog", [] { LaunchDialog(std::make_shared<DeletionConfirmDialog>()); }},
     {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
     {"System_LoseConnectDialog", [] { LaunchDialog(std::make_shared<LoseConnectDialog>()); }},
     {"System_UpdateAppDialog", [] { LaunchDialog(std::make_shared<UpdateAppDialog>()); }},
