@@ -65,6 +65,9 @@
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
 #include "BaseLib/SDK/DeviceUtil.h"
+#include "Hotfix/Data/User/Model/UserModel.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingOpenDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingStartDialog.h"
 #include "Hotfix/UI/Home/Main/Setting/SettingDialog.h"
 #include "Hotfix/UI/System/AccountDeletionDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
@@ -257,6 +260,13 @@ const Entry kEntries[] = {
          LaunchDialog(std::make_shared<SettingDialog>());
      },
      [] { BaseLib::DeviceUtil::SetIsDebug(false); }},
+    {"Main_RacingStartDialog", [] { LaunchDialog(std::make_shared<RacingStartDialog>()); }},
+    {"Main_RacingOpenDialog", [] {
+         UserModel::Instance().OpenRacing();
+         UserModel::Instance().AddRacingLevel();
+         LaunchDialog(std::make_shared<RacingOpenDialog>());
+     },
+     [] { UserModel::Instance().SettleRacing(5); }},
     {"System_AccountDeletionDialog", [] { LaunchDialog(std::make_shared<AccountDeletionDialog>()); }},
     {"System_DeletionConfirmDialog", [] { LaunchDialog(std::make_shared<DeletionConfirmDialog>()); }},
     {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
