@@ -59,7 +59,13 @@ void Place(engine::Transform* t, float x, float y) {
 
 }  // namespace
 
-void PlaceRacingFigure(const std::vector<engine::GameObject*>& templates, int32_t k, engine::Transform* parent, bool running) {
+void PlaceRacingFigure(std::vector<engine::GameObject*>& templates, engine::GameObject* holder, int32_t k,
+                       engine::Transform* parent, bool running) {
+    if (templates.empty() && holder)
+        for (int i = 1; i <= 5; ++i) {
+            engine::Transform* t = holder->transform()->Find("spine" + std::to_string(i));
+            templates.push_back(t ? t->gameObject() : nullptr);
+        }
     if (!parent || k < 0 || static_cast<size_t>(k) >= templates.size() || !templates[static_cast<size_t>(k)]) return;
     engine::GameObject* copy = engine::Instantiate(templates[static_cast<size_t>(k)], parent);
     if (!copy) return;
@@ -205,12 +211,7 @@ void RacingOpenDialog::Hide(bool hideSubView) {
 }
 
 void RacingOpenDialog::Figure(int32_t k, engine::Transform* parent, bool running) {
-    if (m_templates.empty() && _spineHolder)
-        for (int i = 1; i <= 5; ++i) {
-            engine::Transform* t = _spineHolder->transform()->Find("spine" + std::to_string(i));
-            m_templates.push_back(t ? t->gameObject() : nullptr);
-        }
-    PlaceRacingFigure(m_templates, k, parent, running);
+    PlaceRacingFigure(m_templates, _spineHolder.Get(), k, parent, running);
 }
 
 float RacingOpenDialog::GetBoxPositionY() const { return _boxPosRect ? _boxPosRect->Position().y : 0.0f; }

@@ -16,9 +16,11 @@
 
 namespace Hotfix {
 
-// Copies the (k+1)-th of five hidden figure templates under `parent` and starts its "idle2"
-// (running) or "idle" animation. Shared by the race screen and the widget.
-void PlaceRacingFigure(const std::vector<engine::GameObject*>& templates, int32_t k, engine::Transform* parent, bool running);
+// Copies the (k+1)-th of the five hidden figure templates "spine1".."spine5" of `holder` under
+// `parent` and starts its "idle2" (running) or "idle" animation; `templates` is the list built on
+// first use. Shared by the race screen and the widget.
+void PlaceRacingFigure(std::vector<engine::GameObject*>& templates, engine::GameObject* holder, int32_t k,
+                       engine::Transform* parent, bool running);
 
 class RacingItem : public UIBaseView {
 public:

@@ -106,12 +106,7 @@ void RacingWidget::ClearCells() {
 }
 
 void RacingWidget::Figure(int32_t k, engine::Transform* parent, bool running) {
-    if (m_templates.empty() && _spineHolder)
-        for (int i = 1; i <= 5; ++i) {
-            engine::Transform* t = _spineHolder->transform()->Find("spine" + std::to_string(i));
-            m_templates.push_back(t ? t->gameObject() : nullptr);
-        }
-    PlaceRacingFigure(m_templates, k, parent, running);
+    PlaceRacingFigure(m_templates, _spineHolder.Get(), k, parent, running);
 }
 
 void RacingWidget::UpdateView() {
