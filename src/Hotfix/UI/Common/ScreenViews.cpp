@@ -22,6 +22,8 @@
 #include "Hotfix/UI/Game/RogueItem.h"
 #include "Hotfix/UI/Game/VictoryDialog.h"
 #include "Hotfix/UI/Home/Main/Setting/AudioMusicContent.h"
+#include "Hotfix/UI/Home/Main/Setting/SettingDialog.h"
+#include "Hotfix/UI/System/AccountDeletionDialog.h"
 #include "Hotfix/UI/Home/Hero/HeroDetailDialog.h"
 #include "Hotfix/UI/Home/Hero/HeroRewardsDialog.h"
 #include "Hotfix/UI/Home/Hero/HeroUnlockDialog.h"
@@ -37,6 +39,9 @@
 #include "Hotfix/UI/Home/Main/AddPowerDialog.h"
 #include "Hotfix/UI/Home/Main/MainView.h"
 #include "Hotfix/UI/Home/Shop/ShopView.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingOpenDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingStartDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingWidget.h"
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/Icon/RewardIcon.h"
@@ -70,6 +75,12 @@ const std::vector<ScreenView>& ScreenViews::All() {
         {"RewardsDialog", RewardsDialog::kLayout, RowsOf(RewardsDialog::kBindings)},
         {"ConfirmDialog", ConfirmDialog::kLayout, RowsOf(ConfirmDialog::kBindings)},
         {"AudioMusicContent", AudioMusicContent::kLayout, RowsOf(AudioMusicContent::kBindings)},
+        {"SettingDialog", SettingDialog::kLayout, SettingDialog::LayoutRows()},
+        {"AccountDeletionDialog", AccountDeletionDialog::kLayout, RowsOf(DeletionQuestion::kBindings)},
+        {"DeletionConfirmDialog", DeletionConfirmDialog::kLayout, RowsOf(DeletionQuestion::kBindings)},
+        {"RacingStartDialog", RacingStartDialog::kLayout, RowsOf(RacingStartDialog::kBindings)},
+        {"RacingOpenDialog", RacingOpenDialog::kLayout, RacingOpenDialog::LayoutRows()},
+        {"RacingWidget", RacingWidget::kLayout, RacingWidget::LayoutRows()},
         {"HeroView", HeroView::kLayout, HeroView::LayoutRows()},
         {"HeroDetailDialog", HeroDetailDialog::kLayout, HeroDetailDialog::LayoutRows()},
         {"HeroRewardsDialog", HeroRewardsDialog::kLayout, HeroRewardsDialog::LayoutRows()},

@@ -26,6 +26,9 @@
 #include "Hotfix/UI/Home/Main/SignIn/SignInDialog.h"
 #include "Hotfix/UI/Home/Main/SubscribeDialog.h"
 #include "Hotfix/UI/Home/Main/Task/TaskDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingOpenDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingStartDialog.h"
+#include "Hotfix/UI/Home/Main/Setting/SettingDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Home/Main/UnlockPopups.h"
 #include "Hotfix/UI/Home/Main/RoyalPassDialog.h"
@@ -63,6 +66,10 @@ void ScreensInstall::Install() {
     home.RoyalPass = [] { RoyalPassDialog::Open(); };
     home.AdsReward = [] { AdsRewardDialog::Open(); };
     home.Unlock = [](UnlockType type) { UnlockPopups::Feature(type); };
+    home.Setting = [] { SettingDialog::Open(); };
+    home.RacingOpen = [] { RacingOpenDialog::Open(); };
+    home.RacingStart = [] { RacingStartDialog::Open(); };
+    VictoryDialog::SetMilestoneDialog(MainView::kRacingTopLevel, [] { return std::make_shared<RacingStartDialog>(); });
     const auto topBarLayer = [](bool high) {
         if (HomeWindow* home = HomeWindow::Instance)
             if (HomeTopView* bar = home->GetHomeTopView()) bar->SetTopLayer(high);

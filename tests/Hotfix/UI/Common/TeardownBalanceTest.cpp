@@ -55,6 +55,11 @@
 #include "Hotfix/UI/Icon/RewardIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingOpenDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingStartDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingWidget.h"
+#include "Hotfix/UI/Home/Main/Setting/SettingDialog.h"
+#include "Hotfix/UI/System/AccountDeletionDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
 #include "Hotfix/UI/System/UpdateAppDialog.h"
@@ -160,6 +165,19 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
              icon->Dispose();
              BaseLib::ResourceManager::CollectObj(object, false);
          }},
+        {"RacingWidget", [&] {
+             std::unique_ptr<RacingWidget> widget;
+             auto make = [](std::unique_ptr<RacingWidget>& out, engine::RectTransform* parent) -> engine::Task<> {
+                 out = co_await RacingWidget::Create(parent);
+             };
+             engine::Fire(make(widget, list));
+             ASSERT_TRUE(engine::Application::RunUntil([&] { return widget != nullptr; }, 2));
+             Frames(3);
+             widget->Hide(true);
+             engine::GameObject* object = widget->DisplayObject();
+             widget->Dispose();
+             BaseLib::ResourceManager::CollectObj(object, false);
+         }},
         {"AdsWaitWindow", [] {
              engine::Fire(WindowManager::Instance().OpenWindow(AdsWaitWindow::kWindowId, {}));
              Advance(0.5);
@@ -172,6 +190,11 @@ TEST_F(TeardownBalanceTest, EveryViewOpenedRefreshedAndClosedLeavesNoTimerListen
         {"ReConnectDialog", [] { DialogRound(std::make_shared<ReConnectDialog>()); }},
         {"LoseConnectDialog", [] { DialogRound(std::make_shared<LoseConnectDialog>()); }},
         {"UpdateAppDialog", [] { DialogRound(std::make_shared<UpdateAppDialog>()); }},
+        {"SettingDialog", [] { DialogRound(std::make_shared<SettingDialog>()); }},
+        {"RacingStartDialog", [] { DialogRound(std::make_shared<RacingStartDialog>()); }},
+        {"RacingOpenDialog", [] { DialogRound(std::make_shared<RacingOpenDialog>()); }},
+        {"AccountDeletionDialog", [] { DialogRound(std::make_shared<AccountDeletionDialog>()); }},
+        {"DeletionConfirmDialog", [] { DialogRound(std::make_shared<DeletionConfirmDialog>()); }},
         {"LoginWindow", [] {
              // The keypad of a browser host: the phone path would start a log-in request.
              LoginWindow::SetBrowserHostQuery([] { return true; });

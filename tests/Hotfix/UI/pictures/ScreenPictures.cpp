@@ -77,6 +77,12 @@
 #include "Hotfix/UI/Icon/ItemIcon.h"
 #include "Hotfix/UI/Login/LoginWindow.h"
 #include "Hotfix/UI/System/KickDialog.h"
+#include "BaseLib/SDK/DeviceUtil.h"
+#include "Hotfix/Data/User/Model/UserModel.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingOpenDialog.h"
+#include "Hotfix/UI/Home/Main/Racing/RacingStartDialog.h"
+#include "Hotfix/UI/Home/Main/Setting/SettingDialog.h"
+#include "Hotfix/UI/System/AccountDeletionDialog.h"
 #include "Hotfix/UI/System/LoseConnectDialog.h"
 #include "Hotfix/UI/System/ReConnectDialog.h"
 #include "Hotfix/UI/System/UpdateAppDialog.h"
@@ -330,6 +336,21 @@ void DailyRecord() {
 
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
+    {"Common_SettingDialog", [] { LaunchDialog(std::make_shared<SettingDialog>()); }},
+    {"Common_SettingDialog_Debug", [] {
+         BaseLib::DeviceUtil::SetIsDebug(true);
+         LaunchDialog(std::make_shared<SettingDialog>());
+     },
+     [] { BaseLib::DeviceUtil::SetIsDebug(false); }},
+    {"Main_RacingStartDialog", [] { LaunchDialog(std::make_shared<RacingStartDialog>()); }},
+    {"Main_RacingOpenDialog", [] {
+         UserModel::Instance().OpenRacing();
+         UserModel::Instance().AddRacingLevel();
+         LaunchDialog(std::make_shared<RacingOpenDialog>());
+     },
+     [] { UserModel::Instance().SettleRacing(5); }},
+    {"System_AccountDeletionDialog", [] { LaunchDialog(std::make_shared<AccountDeletionDialog>()); }},
+    {"System_DeletionConfirmDialog", [] { LaunchDialog(std::make_shared<DeletionConfirmDialog>()); }},
     {"System_ReConnectDialog", [] { LaunchDialog(std::make_shared<ReConnectDialog>()); }},
     {"System_LoseConnectDialog", [] { LaunchDialog(std::make_shared<LoseConnectDialog>()); }},
     {"System_UpdateAppDialog", [] { LaunchDialog(std::make_shared<UpdateAppDialog>()); }},
