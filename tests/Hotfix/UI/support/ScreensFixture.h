@@ -36,6 +36,7 @@
 #include "engine/Tweens/Tweens.h"
 #include "engine/UI/UITestDriver.h"
 #include "support/LogCapture.h"
+#include "support/LoggedInModels.h"
 #include "support/ReadyStage.h"
 
 namespace screenstest {
@@ -193,6 +194,7 @@ private:
     static void ResetModels() {
         meta::ResetMetaModels();
         collection::ResetCollectionModels();
+        testsupport::ResetLoggedInModels();  // every model the log-in starts, none left on a freed record
         Hotfix::ServerDataManager::ResetForTests();
         Hotfix::LocalDataManager::ResetForTests();
         Hotfix::AnalyticsModel::ResetForTests();

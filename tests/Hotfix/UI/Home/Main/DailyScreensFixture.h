@@ -84,15 +84,18 @@ public:
     }
     static int64_t ServerSec() { return Hotfix::HttpManager::Instance().GetServerSec(); }
 
-    // Launches a dialog and lets its layout, icons and sprites arrive.
+    // Launches a dialog and lets its layout, icons and sprites arrive. The fixture keeps the dialog
+    // alive for the test, so that it can still be asked once it has closed.
     template <class D>
     D& Launch() {
         auto dialog = std::make_shared<D>();
+        m_launched.push_back(dialog);
         Hotfix::AlertDialogView::Launch(dialog, {});
         Advance(0.6);
         EXPECT_TRUE(dialog->IsShow());
         return *dialog;
     }
+    std::vector<std::shared_ptr<Hotfix::AlertDialogView>> m_launched;
     // A tap on a child of a view, as a player makes it.
     void TapIn(const Hotfix::UIBaseView& view, const std::string& child) {
         Tap(child.empty() ? engine::UITestDriver::PathOf(view.DisplayObject()) : PathIn(view, child));
