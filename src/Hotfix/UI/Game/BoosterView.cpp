@@ -17,7 +17,7 @@
 #include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/Data/Rogue/Model/RogueModel.h"
 #include "Hotfix/Sound/SoundManager.h"
-#include "Hotfix/UI/Common/UISprites.h"
+#include "Hotfix/UI/Common/SpriteInto.h"
 #include "Hotfix/UI/Game/BuyItemDialog.h"
 #include "Hotfix/Utils/UIUtils.h"
 #include "HotfixFramework/UIWidgets/TipWindow.h"
@@ -131,7 +131,7 @@ void BoosterView::Refresh(const engine::Args&) {
         engine::Transform* icon = button ? BaseLib::UIExtensions::GetChildByName(button->gameObject()->transform(), "icon") : nullptr;
         engine::Ref<engine::Image> image(icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr);
         if (image)
-            engine::Fire(UISprites::LoadInto(image, "Icon", BuyItemDialog::IconOf(kBoosters[static_cast<size_t>(idx)].itemId), false, Alive()));
+            engine::Fire(SpriteInto(image, "Icon", BuyItemDialog::IconOf(kBoosters[static_cast<size_t>(idx)].itemId), false, Alive()));
     }
     // A guide runs from its start to its end: the model keeps naming the last guide after it ended.
     const GuideModel* guide = GuideModel::Existing();

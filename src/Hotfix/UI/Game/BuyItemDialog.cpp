@@ -7,7 +7,7 @@
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
 #include "Hotfix/SDK/AdsModel.h"
-#include "Hotfix/UI/Common/UISprites.h"
+#include "Hotfix/UI/Common/SpriteInto.h"
 #include "Hotfix/UI/Game/BoosterView.h"
 #include "Hotfix/Utils/UIUtils.h"
 #include "HotfixFramework/Extensions/UIExtensions.h"
@@ -73,7 +73,7 @@ engine::Task<> BuyItemDialog::UpdateView() {
     if (_adsTimes) _adsTimes->SetText("");
     const ItemDef* row = ItemConfig::Get(_id);
     if (_titleTxt) _titleTxt->SetText(row ? row->Name : "");
-    co_await UISprites::LoadInto(_icon, "Icon", IconOf(_id), true, alive);
+    co_await SpriteInto(_icon, "Icon", IconOf(_id), true, alive);
     if (alive.expired()) co_return;
     if (_desc) _desc->SetText(row ? row->Description : "");
     ItemModel* items = Items();

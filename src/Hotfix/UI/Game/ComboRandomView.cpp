@@ -15,7 +15,7 @@
 #include "Hotfix/LocalData/LocalDataManager.h"
 #include "Hotfix/SDK/AdsModel.h"
 #include "Hotfix/Sound/SoundManager.h"
-#include "Hotfix/UI/Common/UISprites.h"
+#include "Hotfix/UI/Common/SpriteInto.h"
 #include "HotfixFramework/Extensions/StructExtensions.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Time.h"
@@ -197,7 +197,7 @@ engine::Task<> ComboRandomView::UpdateView(bool playAnim, uint32_t build) {
         if (i == count - 3) _targetTransform = t;
         engine::Transform* icon = BaseLib::UIExtensions::GetChildByName(t, "icon");
         engine::Ref<engine::Image> image(icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr);
-        if (image) co_await UISprites::LoadInto(image, "Game", row.Icon, true, alive);
+        if (image) co_await SpriteInto(image, "Game", row.Icon, true, alive);
         // A hide, or a newer strip, stops this one where it is.
         if (alive.expired() || build != m_build) co_return;
     }

@@ -11,7 +11,7 @@
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
-#include "Hotfix/UI/Common/UISprites.h"
+#include "Hotfix/UI/Common/SpriteInto.h"
 #include "Hotfix/Utils/TransformUtility.h"
 #include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Core/LayerMask.h"
@@ -303,7 +303,7 @@ engine::Task<> HeroTouchView::UpdateTail() {
     const std::weak_ptr<void> alive = Alive();
     const MapModel* map = MapModel::Existing();
     const ChapterDef* chapter = map && map->IsInitialized() ? map->GetMapChapterDef() : nullptr;
-    if (chapter) co_await UISprites::LoadInto(_tail, "Game", TailSprite(chapter->Type, chapter->MapColor), true, alive);
+    if (chapter) co_await SpriteInto(_tail, "Game", TailSprite(chapter->Type, chapter->MapColor), true, alive);
     if (alive.expired()) co_return;
     if (_fX_ToweHealthEffect) _fX_ToweHealthEffect->SetActive(false);
     if (_head) _head->SetLocalPosition(_headOriginPos);

@@ -1,6 +1,6 @@
 #include "Hotfix/UI/Icon/ItemIcon.h"
 
-#include "BaseLib/SpriteAtlas/SpriteAtlasMgr.h"
+#include "Hotfix/UI/Common/SpriteInto.h"
 #include "BaseLib/Utils/Logger.h"
 #include "Hotfix/Config/ItemConfig.h"
 #include "Hotfix/Config/RoleEquipCategoryConfig.h"
@@ -91,12 +91,8 @@ engine::Task<> ItemIcon::RefreshView() {
 
 engine::Task<> ItemIcon::LoadInto(engine::Ref<engine::Image> image, std::string atlas, std::string sprite,
                                   bool nativeSize) {
-    const std::weak_ptr<void> alive = Alive();
-    std::shared_ptr<const engine::Sprite> loaded = co_await BaseLib::SpriteAtlasMgr::Instance().LoadSprite(atlas, sprite);
-    // The icon may have been hidden, disposed or given back to its pool meanwhile.
-    if (alive.expired() || !image) co_return;
-    image->SetSprite(loaded);
-    if (loaded && nativeSize) image->SetNativeSize();
+    // The icon may be hidden, disposed or given back to its pool meanwhile: the showing's token says.
+    co_await SpriteInto(std::move(image), std::move(atlas), std::move(sprite), nativeSize, Alive());
 }
 
 void ItemIcon::SetFrameQuality(int32_t quality) {

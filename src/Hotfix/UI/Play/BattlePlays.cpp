@@ -13,6 +13,7 @@
 #include "Hotfix/UI/Game/BuyItemDialog.h"
 #include "Hotfix/UI/Game/GameWindow.h"
 #include "Hotfix/UI/Guide/GuideWindow.h"
+#include "Hotfix/UI/Play/PlayLook.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIDialog/AlertDialogView.h"
 #include "HotfixFramework/UIWindows/WindowManager.h"
@@ -52,9 +53,7 @@ bool Shown(const std::string& path) {
     return go && go->ActiveInHierarchy();
 }
 
-std::string PathIn(const GameWindow& window, const std::string& child) {
-    return engine::UITestDriver::PathOf(window.DisplayObject()) + "/" + child;
-}
+using play::PathIn;
 
 // The battle is being fought and nothing covers the battle window.
 GameModel* FightOnScreen() {

@@ -10,6 +10,7 @@
 #include "Hotfix/UI/Home/CardView/CardView.h"
 #include "Hotfix/UI/Home/Main/BoosterItemView.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
+#include "Hotfix/UI/Play/PlayLook.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIDialog/AlertDialogView.h"
 #include "engine/UI/UITestDriver.h"
@@ -20,13 +21,8 @@ namespace {
 
 using Move = ScriptedPlayer::Move;
 
-std::string PathIn(const UIBaseView& view, const std::string& child) {
-    return engine::UITestDriver::PathOf(view.DisplayObject()) + "/" + child;
-}
-
-bool Up(const AlertDialogView& dialog) {
-    return dialog.IsShow() && dialog.DisplayObject() && !dialog.IsClosing() && !dialog.IsClosed();
-}
+using play::PathIn;
+using play::Up;
 
 bool ActiveAt(const UIBaseView& view, const std::string& child) {
     engine::GameObject* go = view.Find(child);
@@ -34,9 +30,7 @@ bool ActiveAt(const UIBaseView& view, const std::string& child) {
 }
 
 std::optional<Move> PreparePlay(ScriptedPlayer&) {
-    for (AlertDialogView* dialog : AlertDialogView::ListDialogs()) {
-        auto* prepare = dynamic_cast<StartPrepareDialog*>(dialog);
-        if (!prepare || !Up(*prepare)) continue;
+    if (StartPrepareDialog* prepare = play::ListedDialog<StartPrepareDialog>()) {
         ItemModel& items = ItemModel::Instance();
         const std::string boosters = std::string(StartPrepareDialog::kBoosterPath) + "/";
         const bool chosen = ActiveAt(*prepare, boosters + "btnDoor/doorSelect") || ActiveAt(*prepare, boosters + "btnCd/cdSelect");
@@ -61,7 +55,7 @@ bool WantsDeploy(int32_t cardId) {
 
 std::optional<Move> DetailPlay(ScriptedPlayer&) {
     auto* detail = dynamic_cast<CardDetailDialog*>(AlertDialogView::CurrentStacked());
-    if (!detail || !Up(*detail)) return std::nullopt;
+    if (!detail || !Up(detail)) return std::nullopt;
     if (WantsDeploy(detail->CardId()) && ActiveAt(*detail, "SafeArea/Content/btnFormat"))
         return Move{"places the card in the formation", PathIn(*detail, "SafeArea/Content/btnFormat"), {}};
     return Move{"closes the card detail", PathIn(*detail, "SafeArea/Content/btnClose"), {}};

@@ -14,6 +14,7 @@
 #include "Hotfix/UI/Home/Main/SignIn/SignInDialog.h"
 #include "Hotfix/UI/Home/Main/SubscribeDialog.h"
 #include "Hotfix/UI/Home/Main/Task/TaskDialog.h"
+#include "Hotfix/UI/Play/PlayLook.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIDialog/AlertDialogView.h"
 #include "engine/UI/UITestDriver.h"
@@ -25,36 +26,14 @@ namespace {
 using Move = ScriptedPlayer::Move;
 using TaskType = TaskModel::TaskType;
 
-bool Up(const AlertDialogView* d) { return d && d->IsShow() && d->DisplayObject() && !d->IsClosing() && !d->IsClosed(); }
+using play::ListedDialog;
+using play::TapOn;
+using play::TopDialog;
+using play::Up;
 
-// The listed (not stacked) dialog of class D that is up.
-template <class D>
-D* Listed() {
-    for (AlertDialogView* listed : AlertDialogView::ListDialogs())
-        if (auto* d = dynamic_cast<D*>(listed); Up(d)) return d;
-    return nullptr;
-}
-
-template <class D>
-D* Stacked() {
-    auto* d = dynamic_cast<D*>(AlertDialogView::CurrentStacked());
-    return Up(d) ? d : nullptr;
-}
-
-// A tap on `child` of the view when a player could make it now (shown, on screen, not covered).
-std::optional<Move> TapOn(const UIBaseView& view, const std::string& child, const char* what) {
-    if (!view.DisplayObject()) return std::nullopt;
-    std::string path = engine::UITestDriver::PathOf(view.DisplayObject());
-    if (!child.empty()) path += "/" + child;
-    const engine::GameObject* go = engine::UITestDriver::Find(path);
-    if (!go || !go->ActiveInHierarchy()) return std::nullopt;
-    const engine::UITestDriver probe;
-    if (!probe.WhyNotTappable(path).empty()) return std::nullopt;
-    return Move{what, path, {}};
-}
 
 std::optional<Move> SignInPlay(ScriptedPlayer&) {
-    SignInDialog* d = Listed<SignInDialog>();
+    SignInDialog* d = ListedDialog<SignInDialog>();
     if (!d) return std::nullopt;
     SignInModel& signIn = SignInModel::Instance();
     for (const auto& day : d->Days()) {
@@ -69,7 +48,7 @@ std::optional<Move> SignInPlay(ScriptedPlayer&) {
 }
 
 std::optional<Move> TaskPlay(ScriptedPlayer&) {
-    TaskDialog* d = Listed<TaskDialog>();
+    TaskDialog* d = ListedDialog<TaskDialog>();
     if (!d) return std::nullopt;
     TaskModel& tasks = TaskModel::Instance();
     if (TaskListView* list = d->List()) {
@@ -88,7 +67,7 @@ std::optional<Move> TaskPlay(ScriptedPlayer&) {
 }
 
 std::optional<Move> RoyalPassPlay(ScriptedPlayer&) {
-    RoyalPassDialog* d = Listed<RoyalPassDialog>();
+    RoyalPassDialog* d = ListedDialog<RoyalPassDialog>();
     if (!d) return std::nullopt;
     UserModel& user = UserModel::Instance();
     const int32_t level = user.GetRoyalPassLevel();
@@ -104,18 +83,18 @@ std::optional<Move> RoyalPassPlay(ScriptedPlayer&) {
 }
 
 std::optional<Move> AdsRewardPlay(ScriptedPlayer&) {
-    AdsRewardDialog* d = Stacked<AdsRewardDialog>();
+    AdsRewardDialog* d = TopDialog<AdsRewardDialog>();
     if (!d) return std::nullopt;
     if (d->Ready()) return TapOn(*d, "SafeArea/Content/btnClaim", "claims an advertisement bonus");
     return TapOn(*d, "SafeArea/Content/btnClose", "closes the advertisement bonuses");
 }
 
 std::optional<Move> HostRewardsPlay(ScriptedPlayer&) {
-    if (EntryRewardsDialog* d = Listed<EntryRewardsDialog>()) {
+    if (EntryRewardsDialog* d = ListedDialog<EntryRewardsDialog>()) {
         if (auto move = TapOn(*d, "SafeArea/Content/btnReward", "claims the side-bar gems")) return move;
         return TapOn(*d, "SafeArea/Content/btnClose", "closes the side-bar reward");
     }
-    if (SubscribeDialog* d = Stacked<SubscribeDialog>()) {
+    if (SubscribeDialog* d = TopDialog<SubscribeDialog>()) {
         if (!HostRewards::SubscribeTakenToday())
             if (auto move = TapOn(*d, "SafeArea/Content/btnClaim", "claims the subscription gems")) return move;
         return TapOn(*d, "SafeArea/Content/btnClose", "closes the subscription reward");

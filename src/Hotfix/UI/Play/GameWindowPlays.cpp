@@ -5,6 +5,7 @@
 
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/UI/Play/PlayLook.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIWindows/WindowManager.h"
 #include "engine/Core/GameObject.h"
@@ -37,9 +38,7 @@ bool Shown(const GameWindow& window, const char* path) {
     return go && go->ActiveInHierarchy();
 }
 
-std::string PathIn(const GameWindow& window, const char* path) {
-    return engine::UITestDriver::PathOf(window.DisplayObject()) + "/" + path;
-}
+using play::PathIn;
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "Hotfix/UI/Home/Role/RoleEquipDialog.h"
 #include "Hotfix/UI/Home/Role/RoleEquipIcon.h"
 #include "Hotfix/UI/Home/Role/RoleView.h"
+#include "Hotfix/UI/Play/PlayLook.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIDialog/AlertDialogView.h"
 #include "engine/UI/UITestDriver.h"
@@ -27,17 +28,8 @@ namespace {
 
 using Move = ScriptedPlayer::Move;
 
-std::string PathIn(const UIBaseView& view, const std::string& child) {
-    const std::string root = engine::UITestDriver::PathOf(view.DisplayObject());
-    return child.empty() ? root : root + "/" + child;
-}
-
-// A dialog that is up and has its layout, or nullptr.
-template <class D>
-D* Up(AlertDialogView* dialog) {
-    auto* d = dynamic_cast<D*>(dialog);
-    return d && d->IsShow() && d->DisplayObject() && !d->IsClosing() && !d->IsClosed() ? d : nullptr;
-}
+using play::PathIn;
+using play::UpAs;
 
 // The draws of one showing of the hero tab are made once.
 uint32_t s_drawnShow = 0;
@@ -48,25 +40,25 @@ const HeroView* s_drawnView = nullptr;
 void AddHeroDialogPlays(ScriptedPlayer& player) {
     player.Add("unlock pop-ups", [](ScriptedPlayer&) -> std::optional<Move> {
         AlertDialogView* current = UnlockPopups::Current();
-        if (auto* d = Up<HeroUnlockDialog>(current))
+        if (auto* d = UpAs<HeroUnlockDialog>(current))
             return d->HasRescue() ? Move{"gives up the hero's rescue offer", PathIn(*d, "SafeArea/Content/resuce/btnGiveUp")}
                                   : Move{"closes the new hero's pop-up", PathIn(*d, "SafeArea/Content/btnClose")};
-        if (auto* d = Up<UnlockDialog>(current)) return Move{"closes the feature unlock pop-up", PathIn(*d, "SafeArea/btnClose")};
-        if (auto* d = Up<ItemUnlockDialog>(current)) return Move{"closes the booster unlock pop-up", PathIn(*d, "SafeArea/Content/btnClose")};
+        if (auto* d = UpAs<UnlockDialog>(current)) return Move{"closes the feature unlock pop-up", PathIn(*d, "SafeArea/btnClose")};
+        if (auto* d = UpAs<ItemUnlockDialog>(current)) return Move{"closes the booster unlock pop-up", PathIn(*d, "SafeArea/Content/btnClose")};
         return std::nullopt;
     });
     player.Add("hero dialogs", [](ScriptedPlayer&) -> std::optional<Move> {
         AlertDialogView* current = AlertDialogView::CurrentStacked();
-        if (auto* d = Up<HeroRewardsDialog>(current)) return Move{"closes the summon results", PathIn(*d, "SafeArea/Content/btnClose")};
-        if (auto* d = Up<HeroDetailDialog>(current)) {
+        if (auto* d = UpAs<HeroRewardsDialog>(current)) return Move{"closes the summon results", PathIn(*d, "SafeArea/Content/btnClose")};
+        if (auto* d = UpAs<HeroDetailDialog>(current)) {
             if (HeroModel::Instance().CanLevelUp(d->HeroId())) return Move{"levels a hero up", PathIn(*d, "SafeArea/Content/btnLevelUp")};
             return Move{"closes the hero's details", PathIn(*d, "SafeArea/Content/btnClose")};
         }
-        if (auto* d = Up<RoleEquipCompareDialog>(current)) {
+        if (auto* d = UpAs<RoleEquipCompareDialog>(current)) {
             if (RoleEquipIcon::IsBetterThanWorn(d->NewEquipId())) return Move{"equips the better piece", PathIn(*d, "SafeArea/Content/btnReplace")};
             return Move{"closes the comparison", PathIn(*d, "SafeArea/Content/btnClose")};
         }
-        if (auto* d = Up<RoleEquipDialog>(current)) return Move{"closes the slot dialog", PathIn(*d, "SafeArea/Content/btnClose")};
+        if (auto* d = UpAs<RoleEquipDialog>(current)) return Move{"closes the slot dialog", PathIn(*d, "SafeArea/Content/btnClose")};
         return std::nullopt;
     });
 }
