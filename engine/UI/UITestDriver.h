@@ -40,6 +40,10 @@ class UITestDriver {
 public:
     // Forgets pointers, queued input and the event system's state.
     explicit UITestDriver(float frameDelta = Application::kDefaultFrameDelta);
+    // A driver that only looks (paths, WhyNotTappable) and leaves input and the event system as
+    // they are, for a look between the frames of a running loop.
+    struct LookOnly {};
+    explicit UITestDriver(LookOnly) : m_frameDelta(Application::kDefaultFrameDelta) {}
 
     float FrameDelta() const { return m_frameDelta; }
     // Runs `count` frames through the frame runner.

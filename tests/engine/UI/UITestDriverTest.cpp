@@ -153,6 +153,18 @@ TEST_F(UITestDriverTest, PressHoldsUntilRelease) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A driver that only looks, made while a finger is down, leaves the press as it is: the release
+// still clicks.
+TEST_F(UITestDriverTest, ALookOnlyDriverLeavesAHeldPressAlone) {
+    ASSERT_TRUE(driver.PressPath("Canvas/Panel/Btn"));
+    const UITestDriver look{UITestDriver::LookOnly{}};
+    EXPECT_EQ(look.WhyNotTappable("Canvas/Panel/Btn"), "");
+    driver.RunFrames(2);
+    EXPECT_TRUE(btn->gameObject()->GetComponent<Button>()->IsPressed());
+    driver.Release(*driver.ScreenPoint("Canvas/Panel/Btn"));
+    EXPECT_EQ(clicks, 1);
+}
+
 // The hit test decides, not the opacity: a faded-out element that still takes touches is what a
 // player taps; one faded out and not taking touches lets the touch through to what lies below.
 TEST_F(UITestDriverTest, FadedOutElementsAreTappedWhenTheyStillTakeTouches) {

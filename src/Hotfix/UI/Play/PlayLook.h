@@ -52,7 +52,7 @@ D* ListedDialog() {
 inline std::optional<std::string> Tappable(const std::string& path) {
     const engine::GameObject* go = engine::UITestDriver::Find(path);
     if (!go || !go->ActiveInHierarchy()) return std::nullopt;
-    const engine::UITestDriver probe;
+    const engine::UITestDriver probe{engine::UITestDriver::LookOnly{}};  // the player's input stays as it is
     if (!probe.WhyNotTappable(path).empty()) return std::nullopt;
     return path;
 }
