@@ -87,6 +87,8 @@
 #include "Hotfix/UI/System/ReConnectDialog.h"
 #include "Hotfix/UI/System/UpdateAppDialog.h"
 #include "Hotfix/UI/Home/HeroScreensFixture.h"
+#include "Hotfix/Data/Common/DataServices.h"
+#include "Hotfix/UI/Home/Main/MainView.h"
 #include "Hotfix/UI/Home/HomeFixture.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "engine/Desktop/DesktopPlatform.h"
@@ -257,6 +259,10 @@ void GuideOverTheBattle() {
 // The home window on one of its tabs, as a player who has opened every tab sees it.
 void OpenHomeOn(HomeWindow::ViewType tab) {
     ShopModel::Instance().Init();  // as the log-in starts it: the home window holds the shop tab
+    // The pop-ups a first showing raises for the levels given below have pictures of their own.
+    DataServices::Installed().ShowHeroUnlock = nullptr;
+    DataServices::Installed().ShowItemUnlock = nullptr;
+    MainView::Dialogs().Unlock = nullptr;
     if (UserData* user = LocalDataManager::Instance().UserData) user->maxLevel = user->curLevel = 10;  // every tab open
     engine::Fire([](HomeWindow::ViewType type) -> engine::Task<> {
         co_await WindowManager::Instance().OpenWindow(HomeWindow::kWindowId, {});
@@ -393,8 +399,9 @@ const Entry kEntries[] = {
          AlertDialogView::Launch(std::make_shared<RogueDialog>(), engine::MakeArgs(offers, true));
      },
      [] { GameModel::ResetForTests(); }},
-    {"Game_VictoryDialog", [] { LaunchDialog(std::make_shared<VictoryDialog>()); }},
-    {"Game_FailDialog", [] { LaunchDialog(std::make_shared<FailDialog>()); }},
+    // Over a run of chapter 1, as the settlement opens them.
+    {"Game_VictoryDialog", [] { GameModel::Instance(); LaunchDialog(std::make_shared<VictoryDialog>()); }, [] { GameModel::ResetForTests(); }},
+    {"Game_FailDialog", [] { GameModel::Instance(); LaunchDialog(std::make_shared<FailDialog>()); }, [] { GameModel::ResetForTests(); }},
     {"Game_ReviveDialog", [] { LaunchDialog(std::make_shared<ReviveDialog>()); }},
     {"Game_GamePauseDialog", [] { LaunchDialog(std::make_shared<GamePauseDialog>()); }},
     {"Common_RewardsDialog", [] { RewardsDialog::ShowRewards({{1, 1200}, {2, 40}, {201, 5}, {4, 3}}, RewardType::Item); }},
