@@ -15,7 +15,7 @@
 // as they compute (--paced: in real time); a reply in flight is waited for on the real clock.
 //
 //   client [--help] [--window | --headless] [--paced] [--screenshot PATH] [--settings PATH]
-//          [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N] [--battles N]
+//          [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N] [--battles N] [--tour]
 //
 // (the options are listed in kOptions below). Exit codes: 0 handed over (the game side then runs
 // until a stage stops where a part of the game is not built yet, or for --max-seconds; 2 when the
@@ -100,7 +100,7 @@ namespace {
 
 constexpr const char* kUsageLine =
     "usage: client [--help] [--window | --headless] [--paced] [--screenshot PATH] [--settings PATH]\n"
-    "              [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N] [--battles N]\n";
+    "              [--set key=value]... [--content DIR] [--data DIR] [--max-seconds N] [--battles N] [--tour]\n";
 constexpr const char* kOptions =
     "  --window          shows the client in a desktop window (SDL2), the mouse as the finger; it runs\n"
     "                    until the window is closed (or the program quits, or --max-seconds pass)\n"
@@ -118,6 +118,9 @@ constexpr const char* kOptions =
     "  --battles N       with a game server: after the log-in, a scripted player plays N battles from the\n"
     "                    home stage through the screens (the selected chapter; a new player's first one\n"
     "                    is the guided one); with --window it can be watched\n"
+    "  --tour            with --battles: the player also tours the home before the first battle and\n"
+    "                    after the last (every open tab, every entry of the main page), claiming and\n"
+    "                    buying what it can, and says what the top bar shows at the end of each tour\n"
     "  --help            this text\n";
 
 // The game side's entry object. It announces the hand-over once the init stage has read the
@@ -200,10 +203,7 @@ class RoadLog {
 public:
     explicit RoadLog(const Hotfix::ScriptedPlayer& player) : m_player(player) {}
     bool Enabled() const { return m_player.GetRoad().battlesWanted > 0; }
-    bool Finished() const {
-        const Hotfix::ScriptedPlayer::Road& road = m_player.GetRoad();
-        return road.battlesEnded >= road.battlesWanted;
-    }
+    bool Finished() const { return m_player.GetRoad().Done(); }
     // After each frame and move.
     void Update() {
         const Hotfix::ScriptedPlayer::Road& road = m_player.GetRoad();
@@ -283,6 +283,7 @@ struct Arguments {
     std::optional<std::string> contentDir;
     std::optional<std::string> dataDir;
     int32_t battles = 0;
+    bool tour = false;
 };
 
 // An argument as it may be shown.
@@ -303,6 +304,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
         }
         if (arg == "--paced") {
             a.paced = true;
+            continue;
+        }
+        if (arg == "--tour") {
+            a.tour = true;
             continue;
         }
         const bool known = arg == "--max-seconds" || arg == "--screenshot" || arg == "--settings" || arg == "--set" || arg == "--content" ||
@@ -356,6 +361,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
     }
     if (a.screenshot && !a.window) {
         error = "--screenshot needs --window";
+        return std::nullopt;
+    }
+    if (a.tour && a.battles == 0) {
+        error = "--tour needs --battles";
         return std::nullopt;
     }
     return a;
@@ -459,6 +468,7 @@ int main(int argc, char** argv) {
     // host shows it and, with --battles, the road of battles from the home stage.
     const bool haveServer = settings->serverUrl.has_value();
     Hotfix::ScriptedPlayer player(haveServer ? args->battles : 0);
+    player.GetRoad().tours = args->tour;
     if (args->battles > 0 && !haveServer)
         engine::Log::Warning("client: --battles needs a game server (the serverUrl setting); no battle is played");
     player.AddScreenPlays();
@@ -537,6 +547,7 @@ int main(int argc, char** argv) {
                                    "; exiting");
                 return 1;
             }
+            engine::Log::Info("client: the player made " + std::to_string(player.MovesMade()) + " moves");
             engine::Log::Info("client: the battles are played and the record is saved; exiting");
             return 0;
         }

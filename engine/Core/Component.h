@@ -72,6 +72,9 @@ protected:
     // A detached copy with the same field values, or nullptr when the type is not copied by
     // Instantiate (the copy then lacks this component). ComponentT implements it.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // True for a type that is left out of copies by design (state that belongs to one object, made
+    // again for a copy): Instantiate then leaves it out without the warning it gives otherwise.
+    virtual bool LeftOutOfCopies() const { return false; }
     // Called on each copy after a whole hierarchy was copied, to re-point fields (see CloneMap).
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 

@@ -719,6 +719,7 @@ GameObject* SceneWorld::CopyTree(const GameObject* src, CloneMap& map, std::vect
         if (!c || c->m_isTransform || c->m_killing) continue;
         std::unique_ptr<Component> copy = c->Clone();
         if (!copy) {
+            if (c->LeftOutOfCopies()) continue;
             const Component& original = *c;
             Log::Warning(std::string("Instantiate: a component of type ") + typeid(original).name() + " on '" +
                          src->m_name + "' is not copyable and is left out");

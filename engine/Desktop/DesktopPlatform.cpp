@@ -96,6 +96,10 @@ bool DesktopPlatform::Open(const Options& options) {
         Application::Quit();
         Preferences::Save();
     });
+    // What the game copies reaches the desktop's clipboard (the account id of the settings).
+    Device::SetClipboardHandler([](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning(fmt::format("Desktop: the clipboard refused the text: {}", SDL_GetError()));
+    });
     Log::Info(fmt::format("Desktop: window {} x {} ({} renderer{}, font {})", options.windowWidth, options.windowHeight,
                           info.name ? info.name : "?", m->vsync ? ", vsync" : "",
                           m->frame->Text().FontPath().empty() ? "none" : m->frame->Text().FontPath()));
@@ -106,6 +110,7 @@ void DesktopPlatform::Close() {
     if (!m->window) return;
     Application::SetFramePresenter({});
     Device::SetQuitHandler({});
+    Device::SetClipboardHandler({});
     m->audio.reset();
     m->frame.reset();
     m->sheet.Clear();

@@ -34,6 +34,7 @@ struct State {
     NetworkReachability reachability = NetworkReachability::ViaLocalArea;
     std::optional<SystemLanguage> language;
     std::string clipboard;
+    std::function<void(const std::string&)> clipboardHandler;
     std::string lastUrl;
     bool quit = false;
     std::function<void()> quitHandler;
@@ -324,8 +325,18 @@ std::string Device::ClipboardText() {
     return S().clipboard;
 }
 void Device::SetClipboardText(std::string_view text) {
+    std::function<void(const std::string&)> handler;
+    std::string copy(text);
+    {
+        std::lock_guard lk(S().mu);
+        S().clipboard = copy;
+        handler = S().clipboardHandler;
+    }
+    if (handler) handler(copy);
+}
+void Device::SetClipboardHandler(std::function<void(const std::string&)> handler) {
     std::lock_guard lk(S().mu);
-    S().clipboard = text;
+    S().clipboardHandler = std::move(handler);
 }
 
 void Device::OpenURL(std::string_view url) {
@@ -372,6 +383,7 @@ void Device::ResetForTests() {
     s.reachability = NetworkReachability::ViaLocalArea;
     s.language.reset();
     s.clipboard.clear();
+    s.clipboardHandler = nullptr;
     s.lastUrl.clear();
     s.quit = false;
     s.quitHandler = nullptr;

@@ -83,9 +83,11 @@ public:
     // zh_MO / zh_Hant ChineseTraditional, a bare "zh" Chinese.
     static SystemLanguage LanguageFromLocale(std::string_view locale);
 
-    // The clipboard (kept in memory by the headless back end).
+    // The clipboard: kept in memory, and handed to the host's clipboard too while a host handler
+    // is set (the desktop window sets one; a handler is called outside the device's lock).
     static std::string ClipboardText();
     static void SetClipboardText(std::string_view text);
+    static void SetClipboardHandler(std::function<void(const std::string&)> handler);
 
     // Asks the host to open a web address. Headless: logs "Device.OpenURL: <url>" and keeps it.
     static void OpenURL(std::string_view url);

@@ -2,6 +2,7 @@
 //
 //   gameserver [--host 127.0.0.1] [--port N] [--db FILE] [--base-path /] [--settings FILE]
 //              [--port-file FILE] [--stop-with PID] [--request-log FILE] [--max-body-bytes N]
+//              [--time MS]
 //
 //   --port N          0 (the default) takes a free port; the port is printed and, with --port-file,
 //                     written to that file once the server answers
@@ -13,6 +14,8 @@
 //   --stop-with PID   ends the server when that process has ended (the client started beside it)
 //   --request-log FILE  appends one JSON line per request (no bodies); past 8 MiB the file is moved
 //                     to FILE.1 and begun anew
+//   --time MS         the server clock starts at MS (milliseconds since 1970, UTC) and runs on from
+//                     there in real time (a player's later days); default: the system clock
 // The server is for one machine: it listens on the loopback address unless --host says otherwise,
 // and says so in the log when it is told to listen elsewhere (the signature check is the client's
 // protocol, no protection on a network).
@@ -48,7 +51,8 @@ void OnSignal(int) { g_stop = true; }
 int Usage() {
     std::fprintf(stderr,
                  "usage: gameserver [--host H] [--port N] [--db FILE] [--base-path P] [--settings FILE]\n"
-                 "                  [--port-file FILE] [--stop-with PID] [--request-log FILE] [--max-body-bytes N]\n");
+                 "                  [--port-file FILE] [--stop-with PID] [--request-log FILE] [--max-body-bytes N]\n"
+                 "                  [--time MS]\n");
     return 2;
 }
 
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
         if (key.rfind("--", 0) != 0 || i + 1 >= argc) return Usage();
         opts[key.substr(2)] = argv[++i];
     }
-    static const std::string kKnown = " host port db base-path settings port-file stop-with request-log max-body-bytes ";
+    static const std::string kKnown = " host port db base-path settings port-file stop-with request-log max-body-bytes time ";
     for (const auto& [k, v] : opts)
         if (kKnown.find(" " + k + " ") == std::string::npos) return Usage();
     auto get = [&](const char* k, std::string fallback = {}) {
@@ -86,7 +90,8 @@ int main(int argc, char** argv) {
     const auto port = Number(get("port", "0"), 0, 65535);
     const auto maxBody = Number(get("max-body-bytes", std::to_string(o.maxBodyBytes)), 1, 1LL << 30);
     const auto stopWith = Number(get("stop-with", "0"), 0, 1LL << 31);
-    if (!port || !maxBody || !stopWith) return Usage();
+    const auto startTime = Number(get("time", "0"), 0, 1LL << 50);
+    if (!port || !maxBody || !stopWith || !startTime) return Usage();
     o.port = static_cast<int>(*port);
     o.maxBodyBytes = static_cast<size_t>(*maxBody);
     o.databasePath = get("db", engine::Paths::DataRoot() + "/gameserver.sqlite");
@@ -105,6 +110,7 @@ int main(int argc, char** argv) {
         engine::Log::Error("gameserver: cannot start: " + error);
         return 1;
     }
+    if (*startTime > 0) server.SetClock(*startTime);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     engine::Log::Info("gameserver: listening on " + server.BaseUrl() + " (database " + o.databasePath + ")");

@@ -18,6 +18,7 @@ public:
 
 protected:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+    bool LeftOutOfCopies() const override { return true; }
 };
 
 }  // namespace Hotfix

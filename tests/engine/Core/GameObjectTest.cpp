@@ -45,6 +45,15 @@ public:
     std::unique_ptr<int> owned = std::make_unique<int>(5);
 };
 
+class PerObjectState : public ComponentT<PerObjectState> {  // left out of copies by design, quietly
+public:
+    int token = 3;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+    bool LeftOutOfCopies() const override { return true; }
+};
+
 class Marker : public ComponentT<Marker> {
 public:
     int id = 0;
@@ -122,6 +131,7 @@ TEST_F(GameObjectTest, InstantiateCopiesTheSubtreeWithComponentFieldsAndRemapsIn
     s->target = outside;
     s->SetEnabled(false);
     tpl->AddComponent<Holder>();
+    gun->AddComponent<PerObjectState>();
 
     GameObject* copy = Instantiate(tpl);
     ASSERT_NE(copy, nullptr);
@@ -146,6 +156,8 @@ TEST_F(GameObjectTest, InstantiateCopiesTheSubtreeWithComponentFieldsAndRemapsIn
     EXPECT_EQ(cs->awakes, s->awakes + 1) << "fields are copied, then Awake runs (also when disabled)";
     EXPECT_EQ(copy->GetComponent<Holder>(), nullptr);
     EXPECT_TRUE(logs.Contains("not copyable"));
+    EXPECT_FALSE(logs.Contains("PerObjectState")) << "a type left out by design gives no warning";
+    EXPECT_EQ(copy->transform()->Find("Gun")->gameObject()->GetComponent<PerObjectState>(), nullptr);
     GameObject* copyHidden = GameObject::Find("Tank(Clone)")->transform()->Find("Gun/Hidden")->gameObject();
     EXPECT_FALSE(copyHidden->ActiveSelf());
     EXPECT_EQ(copyHidden->GetComponent<Marker>()->id, 7);

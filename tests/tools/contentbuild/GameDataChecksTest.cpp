@@ -169,7 +169,7 @@ TEST(GameDataChecksTest, EachCheckFailsOnABrokenDataSet) {
         {"rogue owner", [](Edit& e) { e.Set("RougeSkill", 3004, "Skill", 4444); }, "column Skill: 4444 is neither a hero nor the weapon skill"},
         {"card slots", [](Edit& e) { e.Set("CardFormat", 5, "UnLockType", 1); },
          "table CardFormat, row 5 (ID 5), column UnLockType: a slot open from the start comes after a slot that must be unlocked"},
-        {"battle levels", [](Edit& e) { e.SetAll("BattleLevel", "Exp", 1); }, "the levels hold 12 experience, the longest battle gives 166"},
+        {"battle levels", [](Edit& e) { e.SetAll("BattleLevel", "Exp", 1); }, "the levels hold 12 experience, the longest battle gives 144"},
         {"rival types", [](Edit& e) { e.SetAll("RobotName", "Type", 1); }, "table RobotName, column Type: 1 rival types"},
         {"attribute name", [](Edit& e) { e.Set("RougeSkill", 3002, "AttrList", "AttackRat,0.1"); },
          "column AttrList: \"AttackRat\" is not the name of a battle attribute type"},

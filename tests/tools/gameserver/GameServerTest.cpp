@@ -152,6 +152,23 @@ TEST_F(GameServerTest, StoresRecordsPerPlayerKeyByteForByte) {
     EXPECT_EQ(server->Store()->RecordCount(), 2);
 }
 
+TEST_F(GameServerTest, TheClockCanBeMovedToAnotherDayAndRunsOnFromThere) {
+    const int64_t day = 86400000;
+    const int64_t monday = 1894010400000;  // a Monday morning some years ahead (2030-01-07 10:00 UTC)
+    for (int d = 0; d < 3; ++d) {
+        server->SetClock(monday + d * day);
+        const int64_t told = Envelope(Post("/userdata/download", Mac("dev")))["time"].get<int64_t>();
+        EXPECT_GE(told, monday + d * day) << "day " << d;
+        EXPECT_LT(told, monday + d * day + 60000) << "day " << d << ": the clock runs from the time set";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(server->Now(), monday + 2 * day + 20);
+    server->SetTime(5);
+    EXPECT_EQ(server->Now(), 5) << "a fixed time stays";
+    server->SetTime(std::nullopt);
+    EXPECT_LT(server->Now(), monday) << "the system clock again";
+}
+
 TEST_F(GameServerTest, ChecksTheSignatureOnTheRawBody) {
     const std::string body = Upload("dev", "{\"t\":\"\xc3\xa9\"}");  // non-ASCII: hashed as its UTF-8 bytes
     struct Case {

@@ -485,18 +485,28 @@ void GameServer::ClearFaults() {
     m_wake.notify_all();
 }
 
+namespace {
+int64_t SystemMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 void GameServer::SetTime(std::optional<int64_t> timeMs) {
     std::lock_guard lock(m_mutex);
     m_fixedTime = timeMs;
+    m_clockOffset = 0;
+}
+
+void GameServer::SetClock(int64_t timeMs) {
+    std::lock_guard lock(m_mutex);
+    m_fixedTime.reset();
+    m_clockOffset = timeMs - SystemMs();
 }
 
 int64_t GameServer::Now() const {
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_fixedTime) return *m_fixedTime;
-    }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    std::lock_guard lock(m_mutex);
+    if (m_fixedTime) return *m_fixedTime;
+    return SystemMs() + m_clockOffset;
 }
 
 std::vector<GameServer::RequestRecord> GameServer::Requests() const {

@@ -37,7 +37,8 @@
 // Test switches (faults) change the answers of matching requests: a non-ok status, HTTP 500, a body
 // that is not JSON, an envelope without "time", a delay, or no answer at all (held until the switch
 // is cleared, the server stops or Options::noAnswerLimit passes). A faulted request is not carried
-// out, except under Delay and NoTime, which answer the real outcome. SetTime fixes the clock.
+// out, except under Delay and NoTime, which answer the real outcome. SetTime fixes the clock; SetClock
+// moves it to another time, from which it runs on.
 //
 // The in-memory request log (tests read it) is kept only with Options::keepRequests: the newest
 // requests up to kMaxRequestLog entries and Options::requestLogBytes bytes, the body only of a
@@ -142,6 +143,9 @@ public:
     void ClearFaults();
     // Fixes the server clock at `timeMs`; none: the system clock again.
     void SetTime(std::optional<int64_t> timeMs);
+    // Sets the server clock to `timeMs` now, running on in real time from there (a later day for a
+    // player's week); SetTime(nullopt) gives the system clock again.
+    void SetClock(int64_t timeMs);
     int64_t Now() const;
 
     // The in-memory request log, oldest first (empty without Options::keepRequests).
@@ -178,6 +182,7 @@ private:
     uint64_t m_faultGeneration = 0;
     bool m_stopping = false;
     std::optional<int64_t> m_fixedTime;
+    int64_t m_clockOffset = 0;  // SetClock's distance to the system clock, ms
     std::deque<RequestRecord> m_requests;
     size_t m_requestBytes = 0;     // the in-memory log's texts
     std::optional<size_t> m_logFileBytes;  // the request-log file's size, once known

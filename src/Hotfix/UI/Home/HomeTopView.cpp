@@ -108,6 +108,11 @@ void HomeTopView::OnItemChangeEvent(const BaseEvent& evt) {
     if (const ItemData* item = evt.Payload<ItemData>()) OnItemChange(*item);
 }
 
+std::string HomeTopView::ShownCount(int32_t itemId) const {
+    const engine::TextGraphic* text = NumOf(itemId);
+    return text ? text->GetText() : std::string();
+}
+
 void HomeTopView::OnItemChange(const ItemData& item) { CountTo(NumOf(item.CId), item.Num); }
 
 void HomeTopView::OnTopItemBlinkEvent(const BaseEvent& evt) {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Hotfix/Data/Item/ItemData.h"
@@ -55,6 +56,8 @@ public:
     engine::Vector3 GetDiamondPosition() const;
     engine::Vector3 GetTicketPosition() const;
     engine::Vector3 GoldIconPosition() const { return GetGoldIconPosition(); }
+    // The count written for item 1, 2 or 3 now ("" for another item or before the layout).
+    std::string ShownCount(int32_t itemId) const;
 
     void OnItemChange(const ItemData& item);
     void OnTopItemBlink(int32_t itemId);

@@ -39,11 +39,20 @@ std::optional<Move> RogueChoice(ScriptedPlayer&) {
     return std::nullopt;
 }
 
-std::optional<Move> Revive(ScriptedPlayer&) {
-    ReviveDialog* dialog = TopDialog<ReviveDialog>();
-    if (!dialog) return std::nullopt;
-    if (std::optional<Move> free = TapOn(*dialog, "SafeArea/Content/btnGuide", "takes the free revive")) return free;
-    return TapOn(*dialog, "SafeArea/Content/btnQuit", "declines the revive");
+// The free revive when offered, else one advertisement revive a battle, else the battle is given up.
+ScriptedPlayer::Play RevivePlay() {
+    auto adBattle = std::make_shared<int32_t>(-1);  // the battle revived by an advertisement
+    return [adBattle](ScriptedPlayer& p) -> std::optional<Move> {
+        ReviveDialog* dialog = TopDialog<ReviveDialog>();
+        if (!dialog) return std::nullopt;
+        if (std::optional<Move> free = TapOn(*dialog, "SafeArea/Content/btnGuide", "takes the free revive")) return free;
+        if (*adBattle != p.GetRoad().battlesStarted)
+            if (std::optional<Move> ad = TapOn(*dialog, "SafeArea/Content/btnAds", "watches an advertisement to revive")) {
+                *adBattle = p.GetRoad().battlesStarted;
+                return ad;
+            }
+        return TapOn(*dialog, "SafeArea/Content/btnQuit", "declines the revive");
+    };
 }
 
 // The end dialogs: the wheel when the multiplied gold is free, else the plain claim. The battle
@@ -75,7 +84,7 @@ std::optional<Move> Rewards(ScriptedPlayer&) {
 void AddBattleDialogPlays(ScriptedPlayer& player) {
     player.Add("rewards dialog", Rewards);
     player.Add("pause dialog", Pause);
-    player.Add("revive dialog", Revive);
+    player.Add("revive dialog", RevivePlay());
     player.Add("rogue dialog", RogueChoice);
     player.Add("end dialog", EndDialog);
 }

@@ -5,6 +5,7 @@
 
 #include "Hotfix/Data/Card/Model/CardModel.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
+#include "Hotfix/SDK/AdsModel.h"
 #include "Hotfix/UI/Home/CardView/CardDetailDialog.h"
 #include "Hotfix/UI/Home/CardView/CardItem.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
@@ -53,9 +54,18 @@ bool WantsDeploy(int32_t cardId) {
     return emptySlot && cards.GetCardLevel(cardId) && !cards.IsCardInFormat(cardId);
 }
 
+// The card is owned and its shards pay for the next level.
+bool CanLevelUp(int32_t cardId) {
+    const CardModel& cards = CardModel::Instance();
+    const int32_t cost = cards.GetLevelUpCost(cardId);
+    return cards.GetCardLevel(cardId) && cost > 0 && ItemModel::Instance().GetItemNum(cardId) >= cost;
+}
+
 std::optional<Move> DetailPlay(ScriptedPlayer&) {
     auto* detail = dynamic_cast<CardDetailDialog*>(AlertDialogView::CurrentStacked());
     if (!detail || !Up(detail)) return std::nullopt;
+    if (CanLevelUp(detail->CardId()) && ActiveAt(*detail, "SafeArea/Content/btnLevelUp"))
+        return Move{"levels the card up", PathIn(*detail, "SafeArea/Content/btnLevelUp"), {}};
     if (WantsDeploy(detail->CardId()) && ActiveAt(*detail, "SafeArea/Content/btnFormat"))
         return Move{"places the card in the formation", PathIn(*detail, "SafeArea/Content/btnFormat"), {}};
     return Move{"closes the card detail", PathIn(*detail, "SafeArea/Content/btnClose"), {}};
@@ -66,11 +76,17 @@ std::optional<Move> CardTabPlay(ScriptedPlayer&) {
     if (!view || !view->DisplayObject() || AlertDialogView::HasAnyDialogShow()) return std::nullopt;
     if (CardModel::Instance().GetMaxDrawTimes() > 0)
         return Move{"draws cards with tickets", PathIn(*view, "SafeArea/bot/btnTicketDraw"), {}};
-    // The first two rows are in view; owned cards stand first.
-    const size_t inView = 2 * CardView::kColumns;
+    if (CardModel::Instance().GetAdsRemNum() > 0 && AdsModel::Instance().WaitingCount() == 0)
+        return Move{"watches an advertisement for a card", PathIn(*view, "SafeArea/bot/btnAdsDraw"), {}};
+    // Owned cards stand first; the first rows are in view.
+    const size_t inView = 3 * CardView::kColumns;
     for (size_t i = 0; i < view->Cells().size() && i < inView; ++i) {
         const CardItem& cell = *view->Cells()[i];
-        if (WantsDeploy(cell.Id())) return Move{"opens a card to place it", PathIn(cell, "unlock"), {}};
+        // Only a cell inside the scroll window takes the tap.
+        if (WantsDeploy(cell.Id()))
+            if (auto move = play::TapOn(cell, "unlock", "opens a card to place it")) return move;
+        if (CanLevelUp(cell.Id()))
+            if (auto move = play::TapOn(cell, "unlock", "opens a card that can level up")) return move;
     }
     return std::nullopt;
 }

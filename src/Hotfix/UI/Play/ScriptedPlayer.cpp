@@ -11,6 +11,8 @@
 #include "Hotfix/UI/Play/BattlePlays.h"
 #include "Hotfix/UI/Play/HomePlays.h"
 #include "BaseLib/UI/Loading.h"
+#include "Hotfix/UI/Play/RacingPlays.h"
+#include "Hotfix/UI/Play/SettingPlays.h"
 #include "Hotfix/UI/Play/ShopPlays.h"
 #include "engine/Platform/Log.h"
 #include "engine/UI/UITestDriver.h"
@@ -29,12 +31,16 @@ void ScriptedPlayer::AddScreenPlays() {
     AddBattleDialogPlays(*this);
     AddHeroDialogPlays(*this);
     AddDailyPlays(*this);
+    AddSettingPlays(*this);
+    AddRacingPlays(*this);
     AddCardPlays(*this);
     AddHeroPlays(*this);
     AddGameWindowPlays(*this);
     AddHomePlays(*this);
     AddShopPlays(*this);
     AddLoginPlays(*this);
+    // The home tour goes on only when no other play has anything to do.
+    AddHomeTourPlays(*this);
 }
 
 bool ScriptedPlayer::Step(engine::UITestDriver& driver) {

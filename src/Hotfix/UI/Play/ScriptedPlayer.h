@@ -50,10 +50,24 @@ public:
 
     // The road: `battlesWanted` battles from the home page, each counted when it is started and
     // when it has ended (back on the home page after its end dialog).
+    // With `tours`, the player also tours the home before the first battle and after the last:
+    // every open tab, then every entry of the main page, each dialog claimed from and closed by its
+    // own play; the road is done once both tours are.
     struct Road {
         int32_t battlesWanted = 0;
         int32_t battlesStarted = 0;
         int32_t battlesEnded = 0;
+        bool tours = false;
+        bool touring = false;    // a tour is under way: the battles wait
+        int32_t toursDone = 0;
+        static constexpr int32_t kTours = 2;
+        bool Done() const { return battlesEnded >= battlesWanted && (!tours || toursDone >= kTours); }
+        // The tour due now, if any: the first at home before the battles (after the first one
+        // when its guide took a new player there at once), the second after the last battle.
+        bool TourDue() const {
+            if (!tours || touring) return false;
+            return toursDone == 0 || (toursDone == 1 && battlesEnded >= battlesWanted);
+        }
     };
 
     explicit ScriptedPlayer(int32_t battles = 0);

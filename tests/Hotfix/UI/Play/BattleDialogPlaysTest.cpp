@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "BaseLib/SDK/AdSDK.h"
+#include "BaseLib/SDK/StandInAdProvider.h"
 #include "Hotfix/Data/Game/StageRoadFixture.h"
+#include "HotfixFramework/support/ShellFixture.h"
 #include "Hotfix/Data/Item/Data/ItemID.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
+#include "Hotfix/SDK/AdsModel.h"
 #include "Hotfix/UI/Game/BattleResultDialog.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIDialog/AlertDialogView.h"
@@ -44,6 +48,17 @@ protected:
 };
 
 TEST_F(BattleDialogPlaysTest, ThreeBattlesEndThroughTheTappedDialogsAndTheRecordHoldsTheGrant) {
+    // Advertisements come from the stand-in provider, as in the client (the player watches one to
+    // revive once a battle).
+    Hotfix::AdsModel::ResetForTests();
+    Hotfix::AdsModel::SetHostBypass(false);
+    BaseLib::AdSDK::ResetForTests();
+    BaseLib::AdSDK::Instance().SetAdProvider(std::make_unique<BaseLib::StandInAdProvider>());
+    BaseLib::AdSDK::Instance().Init();
+    engine::GameObject* timers = engine::GameObject::Create("Timers");  // ticks the timers, as the start-up object does
+    timers->AddComponent<shelltest::TimerTicker>();
+    engine::DontDestroyOnLoad(timers);
+    for (int i = 0; i < 3; ++i) Frame();
     LogIn();
     Hotfix::ScriptedPlayer player(3);
     player.AddScreenPlays();
@@ -62,7 +77,9 @@ TEST_F(BattleDialogPlaysTest, ThreeBattlesEndThroughTheTappedDialogsAndTheRecord
                 return homeShows > homes || player.Failed();
             },
             600);
-        ASSERT_TRUE(home) << "battle " << battle << " did not come home; moves: " << player.MovesMade();
+        std::string last;
+        for (const std::string& move : player.History()) last += move + "; ";
+        ASSERT_TRUE(home) << "battle " << battle << " did not come home; moves: " << player.MovesMade() << " (" << last << ")";
         ASSERT_FALSE(player.Failed()) << player.Failure();
         EXPECT_GE(shownGold, 0) << "no end dialog was shown";
         EXPECT_EQ(Gold(), goldBefore + shownGold) << "the record holds the gold the end dialog granted";
@@ -70,6 +87,9 @@ TEST_F(BattleDialogPlaysTest, ThreeBattlesEndThroughTheTappedDialogsAndTheRecord
     }
     const std::vector<std::string>& moves = player.History();
     EXPECT_NE(std::find(moves.begin(), moves.end(), "picks a card"), moves.end());
+    Hotfix::AdsModel::ResetForTests();
+    BaseLib::AdSDK::ResetForTests();
+    BaseLib::TimerHeap::Reset();
 }
 
 }  // namespace

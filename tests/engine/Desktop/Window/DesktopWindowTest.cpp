@@ -277,6 +277,18 @@ TEST_F(DesktopWindowTest, ClosingTheWindowQuitsThroughTheApplicationAndSavesTheP
     EXPECT_NE(testfiles::ReadText(Preferences::FilePath()).find("\"saved_on_quit\": 7"), std::string::npos);
 }
 
+TEST_F(DesktopWindowTest, CopiedTextReachesTheDesktopClipboardWhileTheWindowIsOpen) {
+    Device::SetClipboardText("uid 复制 42");
+    EXPECT_EQ(Device::ClipboardText(), "uid 复制 42");
+    char* host = SDL_GetClipboardText();
+    ASSERT_NE(host, nullptr);
+    EXPECT_STREQ(host, "uid 复制 42");
+    SDL_free(host);
+    desktop.Close();
+    Device::SetClipboardText("after close");  // the window is gone: kept in memory only
+    EXPECT_EQ(Device::ClipboardText(), "after close");
+}
+
 TEST_F(DesktopWindowTest, TheScreenFollowsTheWindowSizeWithBars) {
     SDL_Window* w = SDL_GetWindowFromID(desktop.WindowId());
     ASSERT_NE(w, nullptr);

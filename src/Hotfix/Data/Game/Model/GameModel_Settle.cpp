@@ -12,6 +12,7 @@
 #include "Hotfix/Data/Analytics/Report.h"
 #include "Hotfix/Data/Game/Event/GameEvent.h"
 #include "Hotfix/Data/Game/Model/GameModel.h"
+#include "BaseLib/Utils/Logger.h"
 #include "Hotfix/Data/Game/Model/GameScreens.h"
 #include "Hotfix/Data/Item/Data/ItemID.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
@@ -89,6 +90,10 @@ void GameModel::GameSettle(bool victory, bool ignoreBest) {
         levels.best = std::max(levels.best, victory ? 1.0f : std::min(share, 0.99f));
     }
     userData->Save();  // the attempt counted at the set-up and the best share
+    BaseLib::Logger::Log("GameModel => chapter " + std::to_string(_chapterDef->ID) + " settled (" + result + "): " +
+                         std::to_string(KillMonster) + " of " + std::to_string(TotalMonster) + " monsters in " +
+                         std::to_string(static_cast<int32_t>(BattleManager::Instance().GetBattleTime())) + " s, level " +
+                         std::to_string(_level));
 
     if (user) user->AddRoyalPassExp(KeyCollectNum);
     const RoyalPass* pass = userData->royalPass ? &*userData->royalPass : nullptr;

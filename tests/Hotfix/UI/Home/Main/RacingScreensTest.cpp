@@ -12,6 +12,8 @@
 #include "Hotfix/UI/Home/Main/Racing/RacingOpenDialog.h"
 #include "Hotfix/UI/Home/Main/Racing/RacingStandings.h"
 #include "Hotfix/UI/Home/Main/Racing/RacingStartDialog.h"
+#include "Hotfix/UI/Play/RacingPlays.h"
+#include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "Hotfix/UI/support/ScreensFixture.h"
 #include "Hotfix/Config/ConfigRows.h"
 
@@ -120,6 +122,33 @@ TEST_F(RacingScreensTest, ASettledRaceGrantsTheRankRewardsOnlyForTheTopThree) {
         AlertDialogView::CloseAll();
         Advance(0.5);
     }
+}
+
+// The scripted player on the race: it starts the race the announcement offers, looks at a running
+// race and closes it, and claims the rank's rewards of a decided one.
+TEST_F(RacingScreensTest, TheScriptedPlayerStartsARaceAndClaimsTheRankOfADecidedOne) {
+    ScriptedPlayer player;
+    AddRacingPlays(player);
+    const auto play = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            ASSERT_TRUE(player.Step(driver)) << player.Failure();
+            Advance(1.0 / 60);
+        }
+    };
+    AlertDialogView::Launch(std::make_shared<RacingStartDialog>(), {});
+    play(2);
+    EXPECT_TRUE(User().HasOpenRacing());
+    EXPECT_EQ(AlertDialogView::CurrentStacked(), nullptr) << "the running race was looked at and closed";
+
+    Race({300, 0, 0, 0}, 5);  // decided: the player second
+    At(1800);
+    const int32_t gems = ItemModel::Instance().GetItemNum(2);
+    AlertDialogView::Launch(std::make_shared<RacingOpenDialog>(), {});
+    play(4);
+    EXPECT_EQ(User().GetRacingData().openTime, 0) << "settled";
+    EXPECT_EQ(ItemModel::Instance().GetItemNum(2), gems + 30) << "the second rank's gems";
+    const std::vector<std::string>& moves = player.History();
+    EXPECT_EQ(moves, (std::vector<std::string>{"starts a race", "looks at the race and closes it", "claims the race's rank rewards"}));
 }
 
 }  // namespace
