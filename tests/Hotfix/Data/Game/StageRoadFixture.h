@@ -2,6 +2,8 @@
 // layouts (kept across scene loads), the home window's stand-in, which hands a new player's first
 // battle to its guide, and the real home and game stages (the init and login stages are ready at
 // once). A test brings the windows of its own in ProvideWindows, before the windows register.
+// Where a battle window shows the run but nobody taps, the test has the fixture confirm the first
+// battle's guide (confirmFirstGuide).
 #pragma once
 
 #include <functional>
@@ -69,6 +71,7 @@ protected:
     // Frames as the entry object runs them: each physics step steps the current stage.
     bool FramesUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kStep) && !done(); ++i) {
+            if (confirmFirstGuide) ConfirmShownFirstGuide();
             Hotfix::StageManager::Instance().Update(kStep);
             Frame();
         }
@@ -76,6 +79,23 @@ protected:
     }
 
     int homeShows = 0;  // shows of the home window's stand-in
+    // Set by a test whose battle window waits for the first battle's guide to be tapped: between
+    // frames, a run started under that guide has it confirmed, as the player's tap would.
+    bool confirmFirstGuide = false;
+    int guidesConfirmed = 0;
+
+private:
+    void ConfirmShownFirstGuide() {
+        using Hotfix::GuideId;
+        GameModel* run = GameModel::Running();
+        const Hotfix::GuideModel* guide = Hotfix::GuideModel::Existing();
+        if (!run || !run->StartGame() || !guide || !guide->IsInitialized()) return;
+        if (guide->GetCurrentGuide() != GuideId::EnterBattleScene ||
+            guide->IsFinished(guide->ConvertGuideDefId(GuideId::EnterBattleScene)))
+            return;
+        ++guidesConfirmed;
+        ConfirmFirstGuide(*run);
+    }
 };
 
 }  // namespace runtest
