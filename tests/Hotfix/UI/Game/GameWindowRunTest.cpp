@@ -13,7 +13,6 @@
 #include "Hotfix/Data/Game/StageRoadFixture.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Stage/GameStage.h"
-#include "Hotfix/Stage/HeadlessWindow.h"
 #include "Hotfix/Stage/HomeStage.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
