@@ -9,8 +9,8 @@
 // one is a placeholder until real values are given) ends headless at the login stage, once the
 // window has started its log-in. With --battles N a scripted player goes on from the home stage,
 // where it plays N battles of the selected chapter through the screens (tapping them through the
-// UI test driver between the loop's frames; the home window, while it is not built, is a headless
-// stand-in whose battle start is the player's move), and the client ends back home once the record
+// UI test driver between the loop's frames; the player taps the home window's play button, a new
+// player's first battle where its guide points), and the client ends back home once the record
 // is saved; in a window the play can be watched. Headless, frames run on the virtual clock as fast
 // as they compute (--paced: in real time); a reply in flight is waited for on the real clock.
 //

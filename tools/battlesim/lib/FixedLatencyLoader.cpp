@@ -1,5 +1,6 @@
 #include "tools/battlesim/lib/FixedLatencyLoader.h"
 
+#include "BaseLib/AssetBundle/AssetBundleMgr.h"
 #include "engine/Content/AssetLoaders.h"
 #include "engine/Content/ObjectTree.h"
 #include "engine/Content/TemplateAsset.h"
@@ -10,9 +11,22 @@ namespace battlesim {
 bool FixedLatencyLoader::AddTemplate(const std::string& path, const std::string& objectTreeJson) {
     engine::GameObject* root = engine::ObjectTree::Build(objectTreeJson, engine::AssetLoaders::TemplateHolder(), path);
     if (!root) return false;
-    m_templates[path] = std::make_shared<engine::TemplateAsset>(path, engine::AssetKind::Template, root);
-    m_failing.erase(path);
+    StandIn(path, std::make_shared<engine::TemplateAsset>(path, engine::AssetKind::Template, root));
     return true;
+}
+
+bool FixedLatencyLoader::AddLayout(const std::string& path, const std::string& layoutJson) {
+    engine::AssetData data{BaseLib::AssetBundleMgr::ToAssetKey(path), engine::AssetKind::Layout, "test layouts",
+                           std::vector<uint8_t>(layoutJson.begin(), layoutJson.end())};
+    std::shared_ptr<engine::Asset> asset = engine::AssetLoaders::Load(std::move(data));
+    if (!asset) return false;
+    StandIn(path, std::move(asset));
+    return true;
+}
+
+void FixedLatencyLoader::StandIn(const std::string& path, std::shared_ptr<engine::Asset> asset) {
+    m_templates[path] = std::move(asset);
+    m_failing.erase(path);
 }
 
 void FixedLatencyLoader::ClearOverrides() {

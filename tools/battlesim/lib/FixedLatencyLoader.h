@@ -3,8 +3,8 @@
 // frame, then the inner synchronous load), so two runs of one scenario see their models arrive in
 // the same steps, whatever the disk and the worker threads do.
 //
-// Tests can stand in assets for paths (a template built from an object tree text) and make paths
-// fail, to play models without a collider or loads that never succeed.
+// Tests can stand in assets for paths (a template built from an object tree text or from a layout
+// text) and make paths fail, to play models without a collider or loads that never succeed.
 #pragma once
 
 #include <map>
@@ -23,6 +23,10 @@ public:
     // A template for `path` built from object tree JSON (engine/Content/FORMAT.md); false when the
     // text builds nothing.
     bool AddTemplate(const std::string& path, const std::string& objectTreeJson);
+    // A template for `path` ("UI/<name>.prefab") built from layout JSON (engine/UI/LAYOUT_FORMAT.md)
+    // by the registered layout builder, as a packed layout is; false (logged) when no builder is
+    // registered or the text builds nothing.
+    bool AddLayout(const std::string& path, const std::string& layoutJson);
     // Loads of `path` answer nothing.
     void FailPath(const std::string& path) { m_failing.insert(path); }
     void ClearOverrides();
@@ -39,6 +43,7 @@ public:
     void RetainRes(const std::string& path) override;
 
 private:
+    void StandIn(const std::string& path, std::shared_ptr<engine::Asset> asset);
     bool Overridden(const std::string& path) const { return m_templates.count(path) || m_failing.count(path); }
 
     std::shared_ptr<BaseLib::IResourceLoader> m_inner;

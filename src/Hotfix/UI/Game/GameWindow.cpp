@@ -21,8 +21,6 @@
 #include "Hotfix/Data/User/Model/UserModel.h"
 #include "Hotfix/SDK/AdsModel.h"
 #include "Hotfix/Sound/SoundManager.h"
-#include "Hotfix/Stage/HeadlessWindow.h"
-#include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Game/BattleDamagePanel.h"
 #include "Hotfix/UI/Game/BoosterView.h"
 #include "Hotfix/UI/Game/ComboRandomView.h"
@@ -31,7 +29,6 @@
 #include "Hotfix/UI/Game/KeyCollectView.h"
 #include "Hotfix/UI/Game/MonsterPreView.h"
 #include "Hotfix/Utils/TransformUtility.h"
-#include "HotfixFramework/UIWindows/WindowManager.h"
 #include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Random.h"
@@ -148,11 +145,7 @@ void GameWindow::InstallRunAnswers() {
     };
     screens.ShowFirstGuide = [] {
         GameModel* run = GameModel::Running();
-        if (!run) return;
-        // A headless road whose home screen is a stand-in has no player to tap the guide: the guide
-        // is confirmed and recorded at once, as the player's tap would.
-        const bool unplayed = dynamic_cast<HeadlessWindow*>(WindowManager::Instance().GetWindow(UIWindowHelper::kHomeWindow));
-        if (ObserverOf(run) && !unplayed) return;
+        if (!run || ObserverOf(run)) return;
         BaseLib::Logger::LogWarning("GameWindow => nobody plays the first battle's guide; it is confirmed at once");
         GameScreens::ConfirmFirstGuide(*run);
         if (GuideModel* guide = GuideModel::Existing(); guide && guide->IsInitialized())

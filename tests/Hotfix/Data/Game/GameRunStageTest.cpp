@@ -7,10 +7,10 @@
 #include "Hotfix/Data/Game/StageRoadFixture.h"
 #include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/Stage/GameStage.h"
-#include "Hotfix/Stage/HeadlessWindow.h"
 #include "Hotfix/Stage/HomeStage.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
+#include "Hotfix/Stage/support/StandInWindow.h"
 #include "HotfixFramework/UIWindows/WindowManager.h"
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
@@ -28,7 +28,7 @@ using Hotfix::StageType;
 // The road with the stand-in battle window.
 class GameRunStageTest : public StageRoadFixture {
 protected:
-    void ProvideWindows() override { Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kGameWindow, nullptr); }
+    void ProvideWindows() override { testsupport::StandInWindow::ProvideMissing(Hotfix::UIWindowHelper::kGameWindow, nullptr); }
 };
 
 TEST_F(GameRunStageTest, ANewPlayerWinsChapterOneFromTheHomeStageAndComesBack) {

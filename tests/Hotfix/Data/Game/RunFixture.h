@@ -85,12 +85,15 @@ protected:
             if (GameModel* run = GameModel::Running()) run->GameStart();
         };
         screens.ShowFirstGuide = [] {
-            GameModel* run = GameModel::Running();
-            if (!run) return;
-            Hotfix::GameScreens::ConfirmFirstGuide(*run);
-            if (Hotfix::GuideModel* guide = Hotfix::GuideModel::Existing(); guide && guide->IsInitialized())
-                guide->EndGuide(Hotfix::GuideId::EnterBattleScene, false);
+            if (GameModel* run = GameModel::Running()) ConfirmFirstGuide(*run);
         };
+    }
+    // The first battle's guide confirmed and recorded as done, as the player's tap on its panel and
+    // the guide window's close do it.
+    static void ConfirmFirstGuide(GameModel& run) {
+        Hotfix::GameScreens::ConfirmFirstGuide(run);
+        if (Hotfix::GuideModel* guide = Hotfix::GuideModel::Existing(); guide && guide->IsInitialized())
+            guide->EndGuide(Hotfix::GuideId::EnterBattleScene, false);
     }
     void TearDown() override {
         if (GameModel* run = GameModel::Existing()) run->Dispose();

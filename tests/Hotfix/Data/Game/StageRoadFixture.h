@@ -1,7 +1,9 @@
 // The stage road over a real battle run: the first scene's screen root from the content's
-// layouts (kept across scene loads), the home window's stand-in, which hands a new player's first
-// battle to its guide, and the real home and game stages (the init and login stages are ready at
-// once). A test brings the windows of its own in ProvideWindows, before the windows register.
+// layouts (kept across scene loads), the home window's stand-in (support/StandInWindow.h), which
+// hands a new player's first battle to its guide, and the real home and game stages (the init and
+// login stages are ready at once). A test brings the windows of its own in ProvideWindows, before
+// the windows register. Where a battle window shows the run but nobody taps, the test has the
+// fixture confirm the first battle's guide (confirmFirstGuide).
 #pragma once
 
 #include <functional>
@@ -16,10 +18,10 @@
 #include "Hotfix/Data/Game/RunFixture.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Stage/GameStage.h"
-#include "Hotfix/Stage/HeadlessWindow.h"
 #include "Hotfix/Stage/HomeStage.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
+#include "Hotfix/Stage/support/StandInWindow.h"
 #include "HotfixFramework/UIWindows/WindowManager.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/Paths.h"
@@ -43,8 +45,9 @@ protected:
         engine::DontDestroyOnLoad(uiRoot);
         // A layout that copies another (a dialog's buttons) finds it in its package, as in the client.
         BaseLib::AssetBundleMgr::InstallPackedLayouts();
+        ASSERT_TRUE(testsupport::StandInWindow::ProvideLayout());
         ProvideWindows();
-        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] {
+        testsupport::StandInWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] {
             if (++homeShows == 1) Hotfix::GuideModel::Instance().CheckGuide(Hotfix::GuideId::EnterBattleScene);
         });
         Hotfix::UIWindowHelper::Init();
@@ -69,6 +72,7 @@ protected:
     // Frames as the entry object runs them: each physics step steps the current stage.
     bool FramesUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kStep) && !done(); ++i) {
+            if (confirmFirstGuide) ConfirmShownFirstGuide();
             Hotfix::StageManager::Instance().Update(kStep);
             Frame();
         }
@@ -76,6 +80,23 @@ protected:
     }
 
     int homeShows = 0;  // shows of the home window's stand-in
+    // Set by a test whose battle window waits for the first battle's guide to be tapped: between
+    // frames, a run started under that guide has it confirmed, as the player's tap would.
+    bool confirmFirstGuide = false;
+    int guidesConfirmed = 0;
+
+private:
+    void ConfirmShownFirstGuide() {
+        using Hotfix::GuideId;
+        GameModel* run = GameModel::Running();
+        const Hotfix::GuideModel* guide = Hotfix::GuideModel::Existing();
+        if (!run || !run->StartGame() || !guide || !guide->IsInitialized()) return;
+        if (guide->GetCurrentGuide() != GuideId::EnterBattleScene ||
+            guide->IsFinished(guide->ConvertGuideDefId(GuideId::EnterBattleScene)))
+            return;
+        ++guidesConfirmed;
+        ConfirmFirstGuide(*run);
+    }
 };
 
 }  // namespace runtest

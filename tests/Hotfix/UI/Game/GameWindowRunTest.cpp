@@ -13,7 +13,6 @@
 #include "Hotfix/Data/Game/StageRoadFixture.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Stage/GameStage.h"
-#include "Hotfix/Stage/HeadlessWindow.h"
 #include "Hotfix/Stage/HomeStage.h"
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
@@ -46,6 +45,7 @@ protected:
         InstallHeadlessDialogs();
         // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
         Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
+        confirmFirstGuide = true;  // the window waits for the guide's tap
     }
     static GameWindow* Window() { return Hotfix::WindowManager::Instance().GetWindow<GameWindow>(GameWindow::kWindowId); }
     static engine::GameObject* Child(const char* path) {
@@ -91,6 +91,7 @@ TEST_F(GameWindowRunTest, TwoBattlesInOneWindowFillTheBarFromLandingOrbsAndStart
         if (battle > 1) StageManager::Instance().EnterStage(StageType::GameStage);
         EXPECT_GT(PlayOneBattle(), 0.0f) << "no orb landed on the bar";
         EXPECT_EQ(GameModel::Existing(), nullptr) << "leaving the battle drops the run; the window makes none";
+        EXPECT_EQ(guidesConfirmed, 1) << "only the first battle shows its guide, and the window waits for it";
     }
 }
 

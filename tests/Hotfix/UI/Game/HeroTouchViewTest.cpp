@@ -28,6 +28,7 @@ protected:
         // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
         Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
         runtest::InstallHeadlessDialogs();  // the dialogs answer at once: the drag is what is tried
+        confirmFirstGuide = true;           // the window waits for the guide's tap
     }
     static Hotfix::HeroTouchView* Touch() {
         auto* window = Hotfix::WindowManager::Instance().GetWindow<Hotfix::GameWindow>(Hotfix::GameWindow::kWindowId);

@@ -7,8 +7,8 @@
 #include "BaseLib/UI/Loading.h"
 #include "Hotfix/Data/Game/StageRoadFixture.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
-#include "Hotfix/Stage/HeadlessWindow.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
+#include "Hotfix/Stage/support/StandInWindow.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
@@ -28,7 +28,7 @@ protected:
         Hotfix::ScreensInstall::Install();
         // The fixture's home stand-in counts the returns home (and hands the first battle to its guide).
         Hotfix::UIWindowHelper::Provide(Hotfix::UIWindowHelper::kHomeWindow, nullptr);
-        Hotfix::HeadlessWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] { ++homes; });
+        testsupport::StandInWindow::ProvideMissing(Hotfix::UIWindowHelper::kHomeWindow, [this] { ++homes; });
     }
     void TearDown() override {
         Hotfix::AlertDialogView::CloseAll();
