@@ -11,7 +11,8 @@
 // where it plays N battles of the selected chapter through the screens (tapping them through the
 // UI test driver between the loop's frames; the player taps the home window's play button, a new
 // player's first battle where its guide points), and the client ends back home once the record
-// is saved; in a window the play can be watched. Headless, frames run on the virtual clock as fast
+// is saved (with --tour, once the player has also toured the home before the first battle and
+// after the last, saying what the top bar shows); in a window the play can be watched. Headless, frames run on the virtual clock as fast
 // as they compute (--paced: in real time); a reply in flight is waited for on the real clock.
 //
 //   client [--help] [--window | --headless] [--paced] [--screenshot PATH] [--settings PATH]
