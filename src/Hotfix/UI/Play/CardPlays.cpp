@@ -1,5 +1,6 @@
 #include "Hotfix/UI/Play/CardPlays.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "Hotfix/UI/Home/CardView/CardItem.h"
 #include "Hotfix/UI/Home/CardView/CardView.h"
 #include "Hotfix/UI/Home/Main/BoosterItemView.h"
+#include "Hotfix/UI/Home/Main/ComboDetailDialog.h"
 #include "Hotfix/UI/Home/Main/StartPrepareDialog.h"
 #include "Hotfix/UI/Play/PlayLook.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
@@ -30,7 +32,11 @@ bool ActiveAt(const UIBaseView& view, const std::string& child) {
     return go && go->ActiveInHierarchy();
 }
 
-std::optional<Move> PreparePlay(ScriptedPlayer&) {
+// `comboRead`: once a run of the client the player reads the streak rewards of the preparation
+// before it starts the battle.
+std::optional<Move> PreparePlay(bool& comboRead) {
+    if (ComboDetailDialog* detail = play::TopDialog<ComboDetailDialog>())
+        return play::TapOn(*detail, "SafeArea/btnClose", "closes the streak rewards");
     if (StartPrepareDialog* prepare = play::ListedDialog<StartPrepareDialog>()) {
         ItemModel& items = ItemModel::Instance();
         const std::string boosters = std::string(StartPrepareDialog::kBoosterPath) + "/";
@@ -41,6 +47,11 @@ std::optional<Move> PreparePlay(ScriptedPlayer&) {
             if (items.CheckItemEnough(BoosterItemView::kCdItem, 1))
                 return Move{"takes double experience into the battle", PathIn(*prepare, boosters + "btnCd"), {}};
         }
+        if (!comboRead)
+            if (auto move = play::TapOn(*prepare, std::string(StartPrepareDialog::kComboPath) + "/btnInfo", "reads the streak rewards")) {
+                comboRead = true;
+                return move;
+            }
         return Move{"starts the battle from the preparation", PathIn(*prepare, "SafeArea/btnPlay"), {}};
     }
     return std::nullopt;
@@ -94,7 +105,7 @@ std::optional<Move> CardTabPlay(ScriptedPlayer&) {
 }  // namespace
 
 void AddCardPlays(ScriptedPlayer& player) {
-    player.Add("preparation", PreparePlay);
+    player.Add("preparation", [comboRead = std::make_shared<bool>(false)](ScriptedPlayer&) { return PreparePlay(*comboRead); });
     player.Add("card detail", DetailPlay);
     player.Add("card tab", CardTabPlay);
 }

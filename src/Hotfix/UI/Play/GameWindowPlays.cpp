@@ -1,10 +1,12 @@
 #include "Hotfix/UI/Play/GameWindowPlays.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Game/GameWindow.h"
+#include "Hotfix/Data/Map/Model/MapModel.h"
 #include "Hotfix/UI/Play/PlayLook.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIWindows/WindowManager.h"
@@ -43,6 +45,16 @@ using play::PathIn;
 }  // namespace
 
 void AddGameWindowPlays(ScriptedPlayer& player) {
+    // Once a run of the client, as a player looks at it: the pause menu (which the first chapter
+    // does not have), left again through its continue button by the pause dialog's play.
+    auto paused = std::make_shared<bool>(false);
+    player.Add("battle pause", [paused](ScriptedPlayer&) -> std::optional<ScriptedPlayer::Move> {
+        const GameWindow* window = FightingWindow();
+        const MapModel* map = MapModel::Existing();
+        if (*paused || !window || !map || map->GetTopLevel() <= 1 || !Shown(*window, "SafeArea/top/btnQuit")) return std::nullopt;
+        *paused = true;
+        return ScriptedPlayer::Move{"pauses the battle", PathIn(*window, "SafeArea/top/btnQuit"), {}};
+    });
     player.Add("battle speed", [](ScriptedPlayer&) -> std::optional<ScriptedPlayer::Move> {
         const GameWindow* window = FightingWindow();
         if (!window) return std::nullopt;

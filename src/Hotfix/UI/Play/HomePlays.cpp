@@ -14,7 +14,10 @@
 #include "Hotfix/UI/Home/HomeWindow.h"
 #include "Hotfix/UI/Play/PlayLook.h"
 #include "engine/Platform/Log.h"
+#include "Hotfix/UI/Home/Main/ChapterListItem.h"
+#include "Hotfix/UI/Home/Main/ChapterListView.h"
 #include "Hotfix/UI/Home/Main/MainView.h"
+#include "Hotfix/SDK/AdsModel.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIDialog/AlertDialogView.h"
 #include "engine/UI/Button.h"
@@ -45,7 +48,7 @@ HomeWindow* ReadyHome() {
 struct TourStop {
     const char* what;
     HomeWindow::ViewType tab = HomeWindow::ViewType::None;  // None: an entry of the main page
-    const char* entry = "";                                   // its path in the page
+    const char* entry = "";                                   // its path in the page; "": the chapter boxes
 };
 
 constexpr TourStop kTour[] = {
@@ -54,6 +57,7 @@ constexpr TourStop kTour[] = {
     {"goes to the cards", HomeWindow::ViewType::Menu4},
     {"goes to the equipment", HomeWindow::ViewType::Menu5},
     {"goes back to the main page", HomeWindow::ViewType::Main},
+    {"claims a chapter box", HomeWindow::ViewType::None, ""},
     {"opens the settings", HomeWindow::ViewType::None, "SafeArea/btnSetting"},
     {"opens the sign-in", HomeWindow::ViewType::None, "SafeArea/rightIcons/btnSignIn"},
     {"opens the tasks", HomeWindow::ViewType::None, "SafeArea/rightIcons/btnTask"},
@@ -69,6 +73,8 @@ constexpr size_t kStops = sizeof(kTour) / sizeof(kTour[0]);
 constexpr int kSettledLooks = 40;
 // A tab that stays unshown after this many taps is passed by (logged).
 constexpr int kTabTries = 3;
+// At most this many chapter-box taps a tour (a box whose claim does not go through stays due).
+constexpr int kMaxBoxes = 12;
 // A shown tab is looked at this many times (one a frame) before the tour goes on, so that its
 // page has built what its plays act on.
 constexpr int kDwellLooks = 30;
@@ -94,6 +100,20 @@ bool EntryOpen(const std::string& entry) {
         return user && user->HasOpenRoyalPass();
     }
     return true;
+}
+
+// The reward button of a chapter box in view that the player can claim now.
+std::optional<std::string> DueChapterBox(const MainView& main) {
+    const ChapterListView* list = main.ChapterList();
+    const MapModel* map = ReadyModel<MapModel>();
+    if (!list || !map) return std::nullopt;
+    for (const auto& row : list->ItemLIst()) {
+        const auto* item = dynamic_cast<const ChapterListItem*>(row.get());
+        if (!item || !item->IsShow() || !item->DisplayObject() || item->ChapterId() <= 0) continue;
+        if (item->ChapterId() > map->GetTopLevel() || map->GetChapterBoxStatus(item->ChapterId()) != RewardStatus::Reward) continue;
+        if (std::optional<std::string> path = play::Tappable(play::PathIn(*item, "btnReward"))) return path;
+    }
+    return std::nullopt;
 }
 
 std::string TopCounts(const HomeWindow& home) {
@@ -137,7 +157,15 @@ void AddHomeTourPlays(ScriptedPlayer& player) {
             }
             if (home->CurrentType() != HomeWindow::ViewType::Main) return std::nullopt;  // back on its way
             auto* main = dynamic_cast<MainView*>(home->Page(HomeWindow::ViewType::Main));
-            if (!main || !main->IsShow() || !EntryOpen(stop.entry)) continue;
+            if (!main || !main->IsShow()) continue;
+            if (*stop.entry == '\0') {
+                // Each box in view that is due (one that takes an advertisement once none is playing).
+                if (AdsModel::Instance().WaitingCount() > 0) return std::nullopt;
+                if (std::optional<std::string> box = DueChapterBox(*main); box && tour->tries++ < kMaxBoxes)
+                    return ScriptedPlayer::Move{stop.what, *box, {}};
+                continue;
+            }
+            if (!EntryOpen(stop.entry)) continue;
             std::optional<std::string> path = play::Tappable(play::PathIn(*main, stop.entry));
             if (!path) continue;  // not on this device (the side-bar and subscription entries are the hosts')
             ++tour->stop;

@@ -16,6 +16,8 @@
 #include "BaseLib/UI/Loading.h"
 #include "BaseLib/UI/RegisterUIComponents.h"
 #include "Hotfix/Data/Game/RunFixture.h"
+#include "HotfixFramework/support/ShellFixture.h"
+#include "BaseLib/Timer/TimerHeap.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
 #include "Hotfix/Stage/GameStage.h"
 #include "Hotfix/Stage/HomeStage.h"
@@ -36,6 +38,11 @@ protected:
     void SetUp() override {
         using Hotfix::StageType;
         RunFixture::SetUp();
+        // The timers tick once a frame, as the start-up object makes them tick in the client.
+        BaseLib::TimerHeap::Reset();
+        engine::GameObject* timers = engine::GameObject::Create("Timers");
+        timers->AddComponent<shelltest::TimerTicker>();
+        engine::DontDestroyOnLoad(timers);
         BaseLib::RegisterUIComponents();
         BaseLib::Loading::ResetForTests();
         engine::Paths::SetContentRoot(LB_SOURCE_DIR "/content");
@@ -64,6 +71,7 @@ protected:
         Hotfix::UIWindowHelper::ResetForTests();
         BaseLib::Loading::ResetForTests();
         RunFixture::TearDown();
+        BaseLib::TimerHeap::Reset();
         engine::Paths::ResetToDefaults();
     }
     // The windows the test brings (the screens' own, or stand-ins).

@@ -10,7 +10,6 @@
 #include "BaseLib/SDK/AdSDK.h"
 #include "BaseLib/SDK/StandInAdProvider.h"
 #include "Hotfix/Data/Game/StageRoadFixture.h"
-#include "HotfixFramework/support/ShellFixture.h"
 #include "Hotfix/Data/Item/Data/ItemID.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
@@ -55,9 +54,6 @@ TEST_F(BattleDialogPlaysTest, ThreeBattlesEndThroughTheTappedDialogsAndTheRecord
     BaseLib::AdSDK::ResetForTests();
     BaseLib::AdSDK::Instance().SetAdProvider(std::make_unique<BaseLib::StandInAdProvider>());
     BaseLib::AdSDK::Instance().Init();
-    engine::GameObject* timers = engine::GameObject::Create("Timers");  // ticks the timers, as the start-up object does
-    timers->AddComponent<shelltest::TimerTicker>();
-    engine::DontDestroyOnLoad(timers);
     for (int i = 0; i < 3; ++i) Frame();
     LogIn();
     Hotfix::ScriptedPlayer player(3);
@@ -89,7 +85,6 @@ TEST_F(BattleDialogPlaysTest, ThreeBattlesEndThroughTheTappedDialogsAndTheRecord
     EXPECT_NE(std::find(moves.begin(), moves.end(), "picks a card"), moves.end());
     Hotfix::AdsModel::ResetForTests();
     BaseLib::AdSDK::ResetForTests();
-    BaseLib::TimerHeap::Reset();
 }
 
 }  // namespace

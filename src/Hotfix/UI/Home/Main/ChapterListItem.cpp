@@ -75,7 +75,11 @@ void ChapterListItem::Refresh(const engine::Args& arg) {
     }
     const int32_t* id = engine::ArgPtr<int32_t>(arg, 0);
     _chapterId = id ? *id : -1;
-    if (engine::GameObject* go = DisplayObject()) go->SetActive(_chapterId > 0);
+    if (engine::GameObject* go = DisplayObject()) {
+        go->SetActive(_chapterId > 0);
+        // A name per level, so that a driver path reaches the row of one level, not the first copy.
+        if (_chapterId > 0) go->SetName("chapter" + std::to_string(_chapterId));
+    }
     if (_chapterId != -1) engine::Fire(UpdateView());
 }
 

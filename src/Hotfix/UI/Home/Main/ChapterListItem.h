@@ -2,7 +2,7 @@
 // with its title, the mark of a passed level, the marker of the top level, a boss badge on hard
 // and boss levels not yet passed and, on a level that carries one, its box. Rows are copies of the
 // template "Viewport/ChapterListItem" of the main page's layout, made and recycled by the list;
-// the end rows (argument -1) are hidden.
+// the end rows (argument -1) are hidden. A filled row is named "chapter<id>" after its level.
 //
 // What callers rely on:
 // - The box can be claimed from the top level down (reached, won or not); a box of a level above
