@@ -31,9 +31,11 @@ using Move = ScriptedPlayer::Move;
 using play::PathIn;
 using play::UpAs;
 
-// The draws of one showing of the hero tab are made once.
+// A showing of the hero tab draws at most kDrawsPerShow times.
+constexpr int kDrawsPerShow = 3;
 uint32_t s_drawnShow = 0;
 const HeroView* s_drawnView = nullptr;
+int s_draws = 0;
 
 }  // namespace
 
@@ -67,11 +69,14 @@ void AddHeroPlays(ScriptedPlayer& player) {
     player.Add("hero tab", [](ScriptedPlayer&) -> std::optional<Move> {
         const HeroView* view = HeroView::Shown();
         if (!view || !view->DisplayObject() || AlertDialogView::HasAnyDialogShow()) return std::nullopt;
-        const bool drawn = s_drawnView == view && s_drawnShow == view->ShowCount();
-        const int32_t gold = ItemModel::Instance().GetItemNum(ItemID::Gold);
-        if (!drawn && engine::UITestDriver::IsVisible(view->Find("SafeArea/bot/summon")) && gold >= HeroModel::DrawOneCost) {
+        if (s_drawnView != view || s_drawnShow != view->ShowCount()) {
             s_drawnView = view;
             s_drawnShow = view->ShowCount();
+            s_draws = 0;
+        }
+        const int32_t gold = ItemModel::Instance().GetItemNum(ItemID::Gold);
+        if (s_draws < kDrawsPerShow && engine::UITestDriver::IsVisible(view->Find("SafeArea/bot/summon")) && gold >= HeroModel::DrawOneCost) {
+            ++s_draws;
             return gold >= HeroModel::DrawTenCost ? Move{"draws ten hero shards", PathIn(*view, "SafeArea/bot/summon/btnDrawTen")}
                                                   : Move{"draws a hero shard", PathIn(*view, "SafeArea/bot/summon/btnDrawOne")};
         }
