@@ -9,6 +9,7 @@
 #include "Hotfix/Sound/SoundClipAsset.h"
 #include "Hotfix/Sound/SoundManager.h"
 #include "engine/Core/GameObject.h"
+#include "engine/FrameLoop/Application.h"
 
 namespace Hotfix {
 
@@ -42,6 +43,8 @@ engine::Task<> SoundPlayer::LoadAndPlay(std::string name, float vol, float delay
         SoundManager::Instance().StopSound(SoundPlayerId, _isMusic);
         co_return;
     }
+    // A load cut short by the application's end is no missing sound.
+    if (!clip && engine::Application::IsQuitting()) co_return;
     if (!clip) BaseLib::Logger::LogWarning("SoundPlayer.PlaySound() => 加载音频文件失败，name:" + name);
     source->SetClip(clip ? clip->Clip() : nullptr);
     source->SetLoop(_isLoop);
