@@ -90,7 +90,7 @@ void Open(const std::function<void()>& slot, const char* what) {
         slot();
         return;
     }
-    BaseLib::Logger::LogError(std::string("MainView => the ") + what + " is not built yet; nothing opens");
+    BaseLib::Logger::LogError(std::string("MainView => the ") + what + " is not installed; nothing opens");
 }
 
 void TrackClick(const char* id) { Report::Build("ui_button_click").AddProperties("ui_id", std::string(id)).Track(); }
@@ -214,7 +214,7 @@ void MainView::ShowUnlock(UnlockType type) {
         Dialogs().Unlock(type);
         return;
     }
-    BaseLib::Logger::LogError("MainView => the unlock pop-up is not built yet; nothing opens");
+    BaseLib::Logger::LogError("MainView => the unlock pop-up is not installed; nothing opens");
 }
 
 // ---- play and racing
@@ -233,14 +233,8 @@ void MainView::OnPlayClick() {
         stages.EnterStage(StageType::GameStage, {});
         return;
     }
-    if (Dialogs().StartPrepare) {
-        Dialogs().StartPrepare();
-        return;
-    }
-    // Stand-in while the preparation dialog is not built: its play button would enter the game
-    // stage, so the page enters it at once.
-    m_playEntered = true;
-    stages.EnterStage(StageType::GameStage, {});
+    // From the preparation's level on the battle starts from the preparation dialog's play button.
+    Open(Dialogs().StartPrepare, "preparation dialog");
 }
 
 void MainView::OnRacingClick() {

@@ -14,9 +14,7 @@
 //   enters the game stage at most once.
 // - Map pictures: the level drawn last wins, whatever order the sprite loads finish in.
 // - The dialogs the entries open are built by their own screens; they are reached through the
-//   slots of Dialogs(), which the client installs. An empty slot is logged and opens nothing,
-//   except the preparation dialog's, whose empty slot enters the game stage at once (the road of
-//   the lower levels) until that dialog is built.
+//   slots of Dialogs(), which the client installs. An empty slot is logged and opens nothing.
 // Main thread only.
 #pragma once
 
