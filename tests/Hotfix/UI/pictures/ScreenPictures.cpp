@@ -340,6 +340,19 @@ void DailyRecord() {
     for (int i = 0; i < 6; ++i) UserModel::Instance().AddAdsNum();
 }
 
+// The result dialogs over a run (not started: its chapter pays nothing), while a race runs, whose
+// widget they show.
+void ResultRun() {
+    ServerClock();
+    UserModel::Instance().OpenRacing();
+    UserModel::Instance().AddRacingLevel();
+    GameModel::Instance();
+}
+void EndResultRun() {
+    GameModel::ResetForTests();
+    UserModel::Instance().SettleRacing(5);
+}
+
 const Entry kEntries[] = {
     {"System_KickDialog", [] { LaunchDialog(std::make_shared<KickDialog>()); }},
     {"Common_SettingDialog", [] { LaunchDialog(std::make_shared<SettingDialog>()); }},
@@ -399,9 +412,9 @@ const Entry kEntries[] = {
          AlertDialogView::Launch(std::make_shared<RogueDialog>(), engine::MakeArgs(offers, true));
      },
      [] { GameModel::ResetForTests(); }},
-    // Over a run of chapter 1, as the settlement opens them.
-    {"Game_VictoryDialog", [] { GameModel::Instance(); LaunchDialog(std::make_shared<VictoryDialog>()); }, [] { GameModel::ResetForTests(); }},
-    {"Game_FailDialog", [] { GameModel::Instance(); LaunchDialog(std::make_shared<FailDialog>()); }, [] { GameModel::ResetForTests(); }},
+    // Over a run, during a race, as the settlement opens them.
+    {"Game_VictoryDialog", [] { ResultRun(); LaunchDialog(std::make_shared<VictoryDialog>()); }, EndResultRun},
+    {"Game_FailDialog", [] { ResultRun(); LaunchDialog(std::make_shared<FailDialog>()); }, EndResultRun},
     {"Game_ReviveDialog", [] { LaunchDialog(std::make_shared<ReviveDialog>()); }},
     {"Game_GamePauseDialog", [] { LaunchDialog(std::make_shared<GamePauseDialog>()); }},
     {"Common_RewardsDialog", [] { RewardsDialog::ShowRewards({{1, 1200}, {2, 40}, {201, 5}, {4, 3}}, RewardType::Item); }},
