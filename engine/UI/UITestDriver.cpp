@@ -55,26 +55,57 @@ void UITestDriver::RunFrames(int count) {
     }
 }
 
+namespace {
+
+// The child of `parent` named `name`: the first active one when several share the name (a pooled
+// copy kept inactive beside the live one), else the first.
+Transform* ChildNamed(const Transform* parent, std::string_view name) {
+    Transform* first = nullptr;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        Transform* child = parent->GetChild(i);
+        if (!child || child->gameObject()->Name() != name) continue;
+        if (child->gameObject()->ActiveSelf()) return child;
+        if (!first) first = child;
+    }
+    return first;
+}
+
+Transform* Walk(Transform* from, std::string_view path) {
+    while (from && !path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (!name.empty()) from = ChildNamed(from, name);
+    }
+    return from;
+}
+
+}  // namespace
+
 GameObject* UITestDriver::Find(std::string_view path) {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     if (path.empty()) return nullptr;
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    GameObject* fallback = nullptr;
     for (Scene scene : {SceneManager::ActiveScene(), SceneManager::KeptScene()}) {
         for (GameObject* root : scene.GetRootGameObjects()) {
             if (root->Name() != rootName) continue;
-            if (Transform* t = root->transform()->Find(rest)) return t->gameObject();
+            Transform* t = Walk(root->transform(), rest);
+            if (!t) continue;
+            if (t->gameObject()->ActiveInHierarchy()) return t->gameObject();
+            if (!fallback) fallback = t->gameObject();
         }
     }
-    return nullptr;
+    return fallback;
 }
 
 GameObject* UITestDriver::Find(const GameObject* root, std::string_view path) {
     if (!root) return nullptr;
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     if (path.empty()) return const_cast<GameObject*>(root);
-    Transform* t = root->transform()->Find(path);
+    Transform* t = Walk(root->transform(), path);
     return t ? t->gameObject() : nullptr;
 }
 

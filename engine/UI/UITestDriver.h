@@ -54,8 +54,10 @@ public:
     using FrameRunner = std::function<void()>;
     void SetFrameRunner(FrameRunner runner) { m_frameRunner = std::move(runner); }
 
-    // The object at a path, inactive ones included; nullptr when there is none. The static forms
-    // ignore the driver's scope; the member Resolve honours it.
+    // The object at a path, inactive ones included; nullptr when there is none. Where siblings
+    // share a name (a pooled copy kept inactive beside the live one) the path goes through the
+    // first active one, else the first. The static forms ignore the driver's scope; the member
+    // Resolve honours it.
     static GameObject* Find(std::string_view path);
     // The object at `path` under `root` (the empty path: root itself); nullptr for no root.
     static GameObject* Find(const GameObject* root, std::string_view path);

@@ -239,6 +239,22 @@ TEST_F(UITestDriverTest, PathsUnderAViewRootAndNestedScopes) {
     }
 }
 
+// A pooled copy kept inactive before the live one under the same name: a path reaches the live
+// one, as a player's eye does; with no active one it still finds the first.
+TEST_F(UITestDriverTest, APathGoesThroughTheActiveOneOfSiblingsThatShareAName) {
+    RectTransform* pooled = Element("Panel", canvas, {0, 0}, {600, 600}, false);
+    pooled->SetSiblingIndex(0);
+    Element("Btn", pooled, {0, 0}, {200, 100});
+    pooled->gameObject()->SetActive(false);
+    EXPECT_EQ(UITestDriver::Find("Canvas/Panel/Btn"), btn->gameObject());
+    EXPECT_EQ(UITestDriver::Find(canvas->gameObject(), "Panel/Btn"), btn->gameObject());
+    EXPECT_EQ(UITestDriver::Find(UITestDriver::PathOf(btn->gameObject())), btn->gameObject()) << "a path of an object finds it again";
+    EXPECT_TRUE(driver.TapPath("Canvas/Panel/Btn")) << driver.LastError();
+    EXPECT_EQ(clicks, 1);
+    panel->gameObject()->SetActive(false);
+    EXPECT_EQ(UITestDriver::Find("Canvas/Panel"), pooled->gameObject()) << "none active: the first";
+}
+
 TEST_F(UITestDriverTest, ReadersOfMaterialsSortingFiguresAnimatorsEffectsAndSelectables) {
     // Material.
     auto* img = btn->gameObject()->GetComponent<Image>();

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Hotfix/Data/Hero/Model/HeroModel.h"
 #include "Hotfix/Data/Item/Data/ItemID.h"
 #include "Hotfix/Data/Item/Model/ItemModel.h"
+#include "Hotfix/Data/Role/Model/RoleModel.h"
 #include "Hotfix/UI/Home/Hero/HeroDetailDialog.h"
 #include "Hotfix/UI/Home/Hero/HeroRewardsDialog.h"
 #include "Hotfix/UI/Home/Hero/HeroUnlockDialog.h"
@@ -16,6 +18,7 @@
 #include "Hotfix/UI/Home/Role/RoleEquipCompareDialog.h"
 #include "Hotfix/UI/Home/Role/RoleEquipDialog.h"
 #include "Hotfix/UI/Home/Role/RoleEquipIcon.h"
+#include "Hotfix/UI/Home/Role/RoleEquipSlot.h"
 #include "Hotfix/UI/Home/Role/RoleView.h"
 #include "Hotfix/UI/Play/PlayLook.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
@@ -30,6 +33,13 @@ using Move = ScriptedPlayer::Move;
 
 using play::PathIn;
 using play::UpAs;
+
+// The role slot's next level is paid for by the materials in the bag.
+bool SlotAffordable(int32_t slot) {
+    const RoleModel& role = RoleModel::Instance();
+    const int32_t cost = RoleModel::GetLevelUpCost(role.GetSlotLevel(slot));
+    return cost > 0 && ItemModel::Instance().GetItemNum(RoleModel::GetItemClip(slot)) >= cost;
+}
 
 // A showing of the hero tab draws at most kDrawsPerShow times.
 constexpr int kDrawsPerShow = 3;
@@ -60,7 +70,10 @@ void AddHeroDialogPlays(ScriptedPlayer& player) {
             if (RoleEquipIcon::IsBetterThanWorn(d->NewEquipId())) return Move{"equips the better piece", PathIn(*d, "SafeArea/Content/btnReplace")};
             return Move{"closes the comparison", PathIn(*d, "SafeArea/Content/btnClose")};
         }
-        if (auto* d = UpAs<RoleEquipDialog>(current)) return Move{"closes the slot dialog", PathIn(*d, "SafeArea/Content/btnClose")};
+        if (auto* d = UpAs<RoleEquipDialog>(current)) {
+            if (SlotAffordable(d->SlotIdx())) return Move{"levels the slot up", PathIn(*d, "SafeArea/Content/levelUp/btnLevelUp")};
+            return Move{"closes the slot dialog", PathIn(*d, "SafeArea/Content/btnClose")};
+        }
         return std::nullopt;
     });
 }
@@ -95,6 +108,9 @@ void AddHeroPlays(ScriptedPlayer& player) {
                 if (icon && icon->DisplayObject() && RoleEquipIcon::IsBetterThanWorn(icon->EquipId()))
                     return Move{"opens a better piece of equipment", PathIn(*icon, "")};
         }
+        for (const RoleEquipSlot* slot : view->Slots())
+            if (slot && SlotAffordable(slot->SlotIdx()))
+                if (auto move = play::TapOn(*slot, "btnContent", "opens a slot it can level up")) return move;
         return std::nullopt;
     });
 }

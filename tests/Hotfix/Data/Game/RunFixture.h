@@ -38,6 +38,7 @@
 #include "Hotfix/Data/User/Model/UserModel.h"
 #include "Hotfix/LocalData/Data/UserData.h"
 #include "Hotfix/SDK/AdsServices.h"
+#include "Game/Manager/SkeletonResPool.h"
 #include "Hotfix/Stage/StageServices.h"
 #include "engine/FrameLoop/Application.h"
 #include "engine/Math/Random.h"
@@ -57,6 +58,8 @@ protected:
 
     void SetUp() override {
         engine::Application::Reset();
+        // Figures an earlier test could not load (its content had none) are looked up again here.
+        Game::SkeletonResPool::Release();
         engine::Random::InitState(kSeed);  // the run's draws (replacements, keys, cards) repeat
         std::string error;
         ASSERT_TRUE(battlesim::BattleHarness::StartUp(ContentFolder(), error)) << error;

@@ -24,6 +24,7 @@
 #include "Hotfix/Stage/StageManager.h"
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/Stage/support/StandInWindow.h"
+#include "HotfixFramework/UIDialog/AlertDialogView.h"
 #include "HotfixFramework/UIWindows/WindowManager.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/Paths.h"
@@ -67,6 +68,9 @@ protected:
     }
     void TearDown() override {
         Hotfix::StageManager::Instance().Destroy();
+        // No dialog of this test is left open, nor in the dialogs' bookkeeping, for the next one.
+        Hotfix::AlertDialogView::CloseAll();
+        Hotfix::AlertDialogView::ResetForTests();
         Hotfix::WindowManager::ResetForTests();
         Hotfix::UIWindowHelper::ResetForTests();
         BaseLib::Loading::ResetForTests();

@@ -14,6 +14,7 @@
 #include "Hotfix/Stage/UIWindowHelper.h"
 #include "Hotfix/UI/Common/ScreensInstall.h"
 #include "Hotfix/SDK/AdsModel.h"
+#include "Hotfix/Data/Game/Model/GameModel.h"
 #include "Hotfix/UI/Game/BattleResultDialog.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
 #include "HotfixFramework/UIDialog/AlertDialogView.h"
@@ -75,7 +76,16 @@ TEST_F(BattleDialogPlaysTest, ThreeBattlesEndThroughTheTappedDialogsAndTheRecord
             600);
         std::string last;
         for (const std::string& move : player.History()) last += move + "; ";
-        ASSERT_TRUE(home) << "battle " << battle << " did not come home; moves: " << player.MovesMade() << " (" << last << ")";
+        {
+            const Hotfix::GameModel* run = Hotfix::GameModel::Existing();
+            Hotfix::AlertDialogView* top = Hotfix::AlertDialogView::CurrentStacked();
+            ASSERT_TRUE(home) << "battle " << battle << " did not come home; moves: " << player.MovesMade() << " (" << last << ")"
+                              << " stage " << static_cast<int>(StageManager::Instance().GetStage()) << " run " << (run ? 1 : 0)
+                              << " paused " << (run ? run->IsPause() : -1) << " settle " << (run ? run->IsSettle() : -1)
+                              << " dialog " << (top ? top->UIName() : std::string("none")) << " listed " << Hotfix::AlertDialogView::ListDialogs().size()
+                              << " claim: " << (top ? driver.WhyNotTappable(engine::UITestDriver::PathOf(top->DisplayObject()) + "/SafeArea/Content/btnClaim") : "")
+                              << " double: " << (top ? driver.WhyNotTappable(engine::UITestDriver::PathOf(top->DisplayObject()) + "/SafeArea/Content/btnDouble") : "");
+        }
         ASSERT_FALSE(player.Failed()) << player.Failure();
         EXPECT_GE(shownGold, 0) << "no end dialog was shown";
         EXPECT_EQ(Gold(), goldBefore + shownGold) << "the record holds the gold the end dialog granted";
