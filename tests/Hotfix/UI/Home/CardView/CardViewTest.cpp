@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "BaseLib/Utils/TimeUtil.h"
+#include "engine/Core/Time.h"
 #include "Hotfix/Config/CardLevelConfig.h"
 #include "Hotfix/Data/Card/Event/CardEvent.h"
 #include "Hotfix/Data/Card/Model/CardModel.h"
@@ -141,6 +143,8 @@ TEST_F(CardViewTest, AShardBarIsAClampedFillEvenWhenTheLevelUpCostsNothing) {
 }
 
 TEST_F(CardViewTest, ABurstOfChangesRebuildsTheGridOnceAndAHiddenTabNotAtAll) {
+    // The device clock follows the frames' unscaled time, so that a slow machine keeps the 50 ms.
+    BaseLib::TimeUtil::SetClockForTests([] { return static_cast<int64_t>(engine::Time::UnscaledTime() * 1000.0); });
     Start();
     CardView& view = OpenPage();
     const CardItem* first = view.Cells()[0].get();
