@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
          "the value of --max-seconds must be a number of seconds above 0, not \"soon\""},
         {"a number of battles out of range", {"--battles", "-1"}, false, {}, 2,
          "the value of --battles must be a number of battles from 0 to 100, not \"-1\""},
+        {"a tour without battles", {"--tour"}, false, {}, 2, "client: --tour needs --battles"},
         {"an unknown --set key", {"--set", "nosuchsetting=1"}, true, {}, 2, "--set: unknown setting \"nosuchsetting\""},
         {"--set without a value", {"--set", "openDebug"}, true, {}, 2, "--set needs key=value"},
         {"a settings file that is not there", {"--settings", "{dir}/none.json"}, true, {}, 1,
