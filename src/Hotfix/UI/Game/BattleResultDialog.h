@@ -80,7 +80,7 @@ protected:
 
     void ParseComponentExt() override;
     // The victory dialog's own part of the view (crown, other rewards), after the counters.
-    virtual engine::Task<> UpdateExtras(std::weak_ptr<void> alive) { co_return; }
+    virtual engine::Task<> UpdateExtras(std::weak_ptr<void> /*alive*/) { co_return; }
     // After the home stage was asked for (the victory dialog's milestone dialogs).
     virtual void AfterBack() {}
 

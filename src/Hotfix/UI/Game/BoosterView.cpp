@@ -51,10 +51,7 @@ namespace {
 // The rows of the buttons in the binding table.
 constexpr std::array<size_t, BoosterView::kBoosterCount> kButtonRows = {1, 4, 6, 8};
 
-int32_t TopLevel() {
-    const MapModel* map = MapModel::Existing();
-    return map && map->IsInitialized() ? map->GetTopLevel() : 1;
-}
+int32_t TopLevel() { return MapModel::TopLevelOr(1); }
 
 ItemModel* Items() {
     ItemModel* items = ItemModel::Existing();

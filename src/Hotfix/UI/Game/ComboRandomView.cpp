@@ -47,10 +47,7 @@ int32_t Streak() {
     return user ? user->comboTimes : 0;
 }
 
-int32_t TopLevel() {
-    const MapModel* map = MapModel::Existing();
-    return map && map->IsInitialized() ? map->GetTopLevel() : 1;
-}
+int32_t TopLevel() { return MapModel::TopLevelOr(1); }
 
 GameModel* Run() {
     GameModel* run = GameModel::Existing();

@@ -63,10 +63,7 @@ engine::GameObject* ChildOf(const engine::Ref<engine::Button>& button, const cha
     return t ? t->gameObject() : nullptr;
 }
 
-int32_t TopLevel() {
-    const MapModel* map = ReadyModel<MapModel>();
-    return map ? map->GetTopLevel() : 0;
-}
+int32_t TopLevel() { return MapModel::TopLevelOr(0); }
 
 int32_t RoleUnlockChapter() {
     const GlobalDef* def = Global::Def();

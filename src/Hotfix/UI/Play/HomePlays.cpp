@@ -87,10 +87,7 @@ struct TourState {
     std::string counts;
 };
 
-int32_t TopLevel() {
-    const MapModel* map = ReadyModel<MapModel>();
-    return map ? map->GetTopLevel() : 0;
-}
+int32_t TopLevel() { return MapModel::TopLevelOr(0); }
 
 // Whether the main page's entry is one a player can use now (the locked ones do nothing).
 bool EntryOpen(const std::string& entry) {

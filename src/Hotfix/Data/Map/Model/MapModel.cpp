@@ -32,6 +32,11 @@ int32_t MapModel::GetLevel() const { return _userData->curLevel; }
 
 int32_t MapModel::GetTopLevel() const { return _userData->maxLevel; }
 
+int32_t MapModel::TopLevelOr(int32_t none) {
+    const MapModel* map = Existing();
+    return map && map->IsInitialized() ? map->GetTopLevel() : none;
+}
+
 bool MapModel::IsTopLevel() const { return _userData->curLevel == _userData->maxLevel; }
 
 const ChapterDef* MapModel::GetMapChapterDef() const { return ChapterConfig::Get(_userData->curLevel); }

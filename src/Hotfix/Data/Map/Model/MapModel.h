@@ -29,6 +29,8 @@ class MapModel : public ModelBase<MapModel> {
 public:
     int32_t GetLevel() const;
     int32_t GetTopLevel() const;
+    // The started model's top level; `none` while no model has been started over a record.
+    static int32_t TopLevelOr(int32_t none);
     bool IsTopLevel() const;
     // The row of the selected chapter, or nullptr.
     const ChapterDef* GetMapChapterDef() const;

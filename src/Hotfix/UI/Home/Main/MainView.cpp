@@ -77,10 +77,7 @@ const ViewBind<MainView> MainView::kBindings[35] = {
 
 namespace {
 
-int32_t TopLevel() {
-    const MapModel* map = ReadyModel<MapModel>();
-    return map ? map->GetTopLevel() : 0;
-}
+int32_t TopLevel() { return MapModel::TopLevelOr(0); }
 
 int32_t ServerDay() { return HttpManager::Instance().GetServerDay(); }
 

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "BaseLib/Net/HttpRequestHelper.h"
 #include "BaseLib/SDK/DeviceUtil.h"
 #include "Hotfix/Data/Card/Model/CardModel.h"
 #include "Hotfix/Data/Guide/Model/GuideModel.h"
@@ -29,11 +28,7 @@
 #include "Hotfix/UI/Home/Main/SubscribeDialog.h"
 #include "Hotfix/UI/Home/Main/Task/TaskDialog.h"
 #include "Hotfix/UI/Play/ScriptedPlayer.h"
-#include "engine/Net/HttpClient.h"
-#include "engine/Platform/Paths.h"
-#include "engine/Platform/Preferences.h"
-#include "support/TestFiles.h"
-#include "tools/gameserver/lib/GameServer.h"
+#include "Hotfix/UI/support/ScreensGameServer.h"
 
 namespace {
 
@@ -46,66 +41,34 @@ class DailyServerRoadTest : public dailytest::DailyScreensFixture {
 protected:
     void SetUp() override {
         DailyScreensFixture::SetUp();
-        engine::Paths::SetDataRoot(data.Path());
-        engine::Preferences::ReloadForTests();
-        BaseLib::DeviceUtil::ResetForTests();
-        LoginModel::ResetForTests();
-        GameModelRegistry::Clear();
+        ASSERT_TRUE(game.Start());
         RegisterGameModels();
         // The shop is not part of these dialogs (and its tables are not loaded here).
         GameModelRegistry::Register(GameModelRegistry::Slot::Shop, [] {});
-        savedHttp = engine::HttpClient::Instance().GetSettings();
-        auto s = savedHttp;
-        s.requestTimeout = std::chrono::milliseconds(1500);
-        engine::HttpClient::Instance().SetSettings(s);
-        gameserver::GameServer::Options o;
-        o.databasePath = data / "server.sqlite";
-        o.noAnswerLimit = std::chrono::milliseconds(3000);
-        o.keepAliveSeconds = 0;
-        server = std::make_unique<gameserver::GameServer>(o);
-        ASSERT_TRUE(server->Start());
-        ASSERT_TRUE(BaseLib::HttpRequestHelper::SetServerUrl(server->BaseUrl()));
         HostRewards::SideBarQuery() = [] { return true; };
         HostRewards::FeedQuery() = [](std::function<void(bool)> answer) { answer(true); };
     }
     void TearDown() override {
         AlertDialogView::CloseAll();
         Frames(2);
-        engine::HttpClient::Instance().Shutdown();
-        engine::HttpClient::Instance().SetSettings(savedHttp);
-        server.reset();
-        LoginModel::ResetForTests();
-        GameModelRegistry::Clear();
-        BaseLib::DeviceUtil::ResetForTests();
-        BaseLib::HttpRequestHelper::ResetSettings();
-        engine::Preferences::DeleteAll();
-        engine::Preferences::ReloadForTests();
+        game.Stop();
         DailyScreensFixture::TearDown();
-        engine::Paths::ResetToDefaults();
+        screenstest::ScreensGameServer::RestorePaths();
     }
 
-    // Frames of virtual time, delivering the server's answers (real time) between them.
-    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 20) {
-        for (double t = 0; t < maxSeconds; t += 0.05) {
-            if (done()) return true;
-            auto& http = engine::HttpClient::Instance();
-            http.WaitAndDispatch(std::chrono::milliseconds(http.InFlight() > 0 ? 20 : 0));
-            Advance(0.05);
-        }
-        return done();
-    }
+    static bool RunUntil(const std::function<bool()>& done) { return screenstest::ScreensGameServer::RunUntil(done, 20); }
     bool Saved() {
         auto& m = ServerDataManager::Instance();
         return RunUntil([&] { return !m.Dirty() && !m.UploadInFlight(); });
     }
     json Stored() {
-        auto text = server->StoredRecord(BaseLib::DeviceUtil::GetDeviceId());
+        auto text = game.server->StoredRecord(BaseLib::DeviceUtil::GetDeviceId());
         return text ? json::parse(*text) : json();
     }
     // The server's clock and the client's at 10:00 of server day `day`.
     void ServerDay(int64_t day) {
         const int64_t utcMs = day * kDayMs + 36000000 - HttpManager::kZoneOffsetMs;
-        server->SetTime(utcMs);
+        game.server->SetTime(utcMs);
         HttpManager::Instance().UpdateServerTime(utcMs);
     }
     // What the day offers: a finished task, an advertisement bonus due, ten keys more.
@@ -138,9 +101,7 @@ protected:
         PlayDialog<SubscribeDialog>(player);
     }
 
-    testfiles::TempFolder data;
-    std::unique_ptr<gameserver::GameServer> server;
-    engine::HttpClient::Settings savedHttp;
+    screenstest::ScreensGameServer game;
 };
 
 TEST_F(DailyServerRoadTest, OverTwoServerDaysEachDialogsRewardIsClaimedOnceADayAndStored) {
